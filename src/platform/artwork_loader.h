@@ -1,0 +1,21 @@
+// Reads and checks an artwork file. A bad file never crashes: it gives an ArtworkError whose
+// message names the file and, where they apply, the symbol, the frame and what is wrong.
+#pragma once
+
+#include "platform/artwork.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class ArtworkError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Artwork loadArtworkFile(const std::string& path);
+// Parses artwork from text; `origin` names the source in error messages.
+Artwork parseArtwork(const std::string& text, const std::string& origin);
+
+}  // namespace platform

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,13 @@ public:
     bool hasEventListener(const std::string& type) const;
 
 private:
-    struct Registration;
+    struct Registration {
+        ListenerPtr strong;                    // null for a weak registration
+        std::weak_ptr<const Listener> weak;    // always set; identifies the listener
+        bool useCapture;
+        int priority;
+        std::uint64_t order;
+    };
     std::map<std::string, std::vector<Registration>> byType_;
     std::uint64_t nextOrder_ = 0;
 };

@@ -41,6 +41,11 @@ public:
     virtual ~NativeComponent() = default;
     virtual Answer call(const std::string& function, const WireArgs& args) = 0;
     void report(const std::string& code, const std::string& level);
+
+private:
+    friend class NativeExtensions;
+    // Told each time a context is opened on this component, with the context's qualifier.
+    virtual void contextOpened(const std::string& /*contextType*/) {}
 };
 
 using StatusHandler = std::function<void(const std::string& code, const std::string& level)>;

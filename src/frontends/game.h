@@ -1,0 +1,37 @@
+// What every front end does to start the game: the stage on the artwork, the classes of the main
+// scene and of the props, the native services component, and the main scene started on frame 1.
+#pragma once
+
+#include "platform/native_extension.h"
+#include "platform/stage.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+struct GameOptions {
+    std::string artworkPath;
+    bool hidden = false;  // the main scene starts detached from the display
+    // The native services component; null when there is none.
+    std::shared_ptr<platform::NativeComponent> services;
+};
+
+class Game {
+public:
+    // Throws platform::ArtworkError for a missing or bad artwork file.
+    explicit Game(const GameOptions& options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    platform::Stage& stage() { return *stage_; }
+    platform::Timeline& scene() { return *scene_; }
+
+private:
+    std::unique_ptr<platform::Stage> stage_;
+    std::shared_ptr<platform::Timeline> scene_;
+    bool registeredServices_ = false;
+};
+
+}  // namespace game

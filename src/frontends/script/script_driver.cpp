@@ -1,0 +1,420 @@
+#include "frontends/script/script_driver.h"
+
+#include "components/recording_component.h"
+#include "components/wire_format.h"
+#include "frontends/game.h"
+#include "frontends/script/bridge_calls.h"
+#include "frontends/script/script_tokens.h"
+#include "platform/artwork_loader.h"
+#include "props/prop_table.h"
+#include "services/extension_id.h"
+#include "services/vantu_event.h"
+#include "services/vantu_sdk.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace script {
+
+namespace {
+
+using Args = std::vector<Token>;
+
+class ExpectFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string jsonText(const std::string& s)
+{
+    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+template <typename Int>
+Int parseInt(const Token& token, const std::string& what)
+{
+    Int value{};
+    const char* first = token.value.data();
+    const char* last = first + token.value.size();
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (token.isText || ec != std::errc{} || end != last)
+        throw ScriptError(what + " must be a whole number, not " + token.value);
+    return value;
+}
+
+class ScriptDriver {
+public:
+    ScriptDriver(std::ostream& out, const DriverOptions& options);
+    ~ScriptDriver();
+    void run(const Args& line);
+    void flush() { out_.flush(); }
+
+private:
+    using Command = void (ScriptDriver::*)(const Args&);
+    static const std::map<std::string, Command, std::less<>>& commands();
+
+    void trace(const std::string& line) { out_ << line << '\n'; }
+    platform::Stage& stage() { return game_->stage(); }
+
+    void tick(const Args& a);
+    void wait(const Args& a);
+    void click(const Args& a);
+    void press(const Args& a);
+    void release(const Args& a);
+    void type(const Args& a);
+    void key(const Args& a);
+    void show(const Args& a);
+    void hide(const Args& a);
+    void status(const Args& a);
+    void listen(const Args& a);
+    void call(const Args& a);
+    void component(const Args& a);
+    void state(const Args& a);
+    void shown(const Args& a);
+    void expect(const Args& a);
+    void locate(const Args& a);
+
+    std::shared_ptr<platform::Control> shownControl(const Token& name);
+
+    std::ostream& out_;
+    std::shared_ptr<components::RecordingComponent> recording_;
+    std::unique_ptr<game::Game> game_;
+    std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
+};
+
+void expectCount(const Args& a, std::size_t least, std::size_t most, const char* usage)
+{
+    if (a.size() < least || a.size() > most)
+        throw ScriptError(std::string("usage: ") + usage);
+}
+
+const std::string& word(const Args& a, std::size_t i, const char* what)
+{
+    if (a[i].isText)
+        throw ScriptError(std::string(what) + " must be a plain word, not a TEXT");
+    return a[i].value;
+}
+
+platform::WireValue parseWireValue(const Token& token)
+{
+    if (token.isText)
+        return platform::Text(token.value);
+    if (token.value == "true" || token.value == "false")
+        return token.value == "true";
+    if (token.value == "null")
+        return platform::Text();
+    return parseInt<std::int32_t>(token, "VALUE");
+}
+
+ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
+    : out_(out),
+      recording_(std::make_shared<components::RecordingComponent>([this](const std::string& l) { trace(l); }))
+{
+    game::GameOptions gameOptions;
+    gameOptions.artworkPath = options.artworkPath;
+    gameOptions.hidden = options.hidden;
+    if (options.services)
+        gameOptions.services = recording_;
+    game_ = std::make_unique<game::Game>(gameOptions);
+    stage().setLogSink([this](const std::string& l) { trace("log " + l); });
+}
+
+ScriptDriver::~ScriptDriver()
+{
+    for (const auto& [type, listener] : listeners_)
+        services::VantuSDK::removeEventListener(type, listener);
+}
+
+// The start-up happens while the game is made, before the first command: its trace lines must
+// wait for a sink that exists, so the game is made once the sink is set (see runScript).
+
+const std::map<std::string, ScriptDriver::Command, std::less<>>& ScriptDriver::commands()
+{
+    static const std::map<std::string, Command, std::less<>> table = {
+        {"tick", &ScriptDriver::tick},       {"wait", &ScriptDriver::wait},
+        {"click", &ScriptDriver::click},     {"press", &ScriptDriver::press},
+        {"release", &ScriptDriver::release}, {"type", &ScriptDriver::type},
+        {"key", &ScriptDriver::key},         {"show", &ScriptDriver::show},
+        {"hide", &ScriptDriver::hide},       {"status", &ScriptDriver::status},
+        {"listen", &ScriptDriver::listen},   {"call", &ScriptDriver::call},
+        {"component", &ScriptDriver::component}, {"state", &ScriptDriver::state},
+        {"shown", &ScriptDriver::shown},     {"expect", &ScriptDriver::expect},
+        {"locate", &ScriptDriver::locate},
+    };
+    return table;
+}
+
+void ScriptDriver::run(const Args& line)
+{
+    if (line.front().isText)
+        throw ScriptError("a line must start with a command, not a TEXT");
+    auto found = commands().find(line.front().value);
+    if (found == commands().end())
+        throw ScriptError("unknown command \"" + line.front().value + "\"");
+    (this->*found->second)(Args(line.begin() + 1, line.end()));
+    stage().deliverReports();
+}
+
+std::shared_ptr<platform::Control> ScriptDriver::shownControl(const Token& name)
+{
+    auto control = stage().findShown(name.value);
+    if (!control)
+        throw ScriptError("no control named \"" + name.value + "\" is shown");
+    return control;
+}
+
+void ScriptDriver::tick(const Args& a)
+{
+    expectCount(a, 0, 1, "tick [N]");
+    const int count = a.empty() ? 1 : parseInt<int>(a[0], "N");
+    if (count < 0)
+        throw ScriptError("N must not be negative");
+    stage().runTicks(count);
+}
+
+void ScriptDriver::wait(const Args& a)
+{
+    expectCount(a, 1, 1, "wait MS");
+    const auto ms = parseInt<std::int64_t>(a[0], "MS");
+    if (ms < 0 || ms > std::int64_t{1} << 40)
+        throw ScriptError("MS must be between 0 and 2^40");
+    stage().advanceTo(stage().now() + ms * 1000);
+}
+
+void ScriptDriver::click(const Args& a)
+{
+    expectCount(a, 1, 1, "click NAME");
+    auto control = shownControl(a[0]);
+    stage().press(*control);
+    // The release lands on the same control only if it is still shown after the press.
+    stage().release(control->isAttached() ? control.get() : nullptr);
+}
+
+void ScriptDriver::press(const Args& a)
+{
+    expectCount(a, 1, 1, "press NAME");
+    stage().press(*shownControl(a[0]));
+}
+
+void ScriptDriver::release(const Args& a)
+{
+    expectCount(a, 0, 1, "release [NAME]");
+    if (a.empty())
+        stage().release(nullptr);
+    else
+        stage().release(shownControl(a[0]).get());
+}
+
+void ScriptDriver::type(const Args& a)
+{
+    expectCount(a, 2, 2, "type NAME TEXT");
+    auto field = std::dynamic_pointer_cast<platform::TextField>(shownControl(a[0]));
+    if (!field)
+        throw ScriptError("\"" + a[0].value + "\" is not a text field");
+    if (!a[1].isText)
+        throw ScriptError("the text to type must be a TEXT (a JSON string literal)");
+    field->setText(a[1].value);
+}
+
+void ScriptDriver::key(const Args& a)
+{
+    expectCount(a, 1, 1, "key back|menu|search|enter|other");
+    static const std::map<std::string, platform::Key, std::less<>> keys = {
+        {"back", platform::Key::Back},   {"menu", platform::Key::Menu},
+        {"search", platform::Key::Search}, {"enter", platform::Key::Enter},
+        {"other", platform::Key::Other},
+    };
+    auto found = keys.find(word(a, 0, "the key"));
+    if (found == keys.end())
+        throw ScriptError("unknown key \"" + a[0].value + "\" (back, menu, search, enter or other)");
+    const bool prevented = stage().keyDown(found->second);
+    trace("key " + found->first + (prevented ? " prevented" : " default"));
+}
+
+void ScriptDriver::show(const Args& a)
+{
+    expectCount(a, 0, 0, "show");
+    stage().attach(game_->scene());
+}
+
+void ScriptDriver::hide(const Args& a)
+{
+    expectCount(a, 0, 0, "hide");
+    stage().detach(game_->scene());
+}
+
+void ScriptDriver::status(const Args& a)
+{
+    expectCount(a, 2, 2, "status CODE LEVEL");
+    if (!a[0].isText || !a[1].isText)
+        throw ScriptError("CODE and LEVEL must be TEXTs (JSON string literals)");
+    recording_->report(a[0].value, a[1].value);
+}
+
+void ScriptDriver::listen(const Args& a)
+{
+    expectCount(a, 1, 1, "listen TYPE");
+    const std::string type = a[0].value;
+    auto listener = platform::makeListener([this, type](platform::Event& e) {
+        const auto& data = static_cast<const services::VantuEvent&>(e).data;
+        trace("event " + e.type() + " " + (data ? jsonText(*data) : "null"));
+    });
+    services::VantuSDK::addEventListener(type, listener);
+    listeners_.emplace_back(type, listener);
+}
+
+void ScriptDriver::call(const Args& a)
+{
+    if (a.empty())
+        throw ScriptError("usage: call OP ARG...");
+    const BridgeCall* op = findBridgeCall(word(a, 0, "OP"));
+    if (!op)
+        throw ScriptError("unknown operation \"" + a[0].value + "\"");
+    if (a.size() - 1 != op->args.size())
+        throw ScriptError(a[0].value + " takes " + std::to_string(op->args.size()) + " argument(s)");
+    platform::WireArgs wire;
+    for (std::size_t i = 0; i < op->args.size(); ++i) {
+        const Token& t = a[i + 1];
+        switch (op->args[i]) {
+        case ArgKind::Int:
+            wire.emplace_back(parseInt<std::int32_t>(t, "argument " + std::to_string(i + 1)));
+            break;
+        case ArgKind::Text:
+            if (!t.isText && t.value != "null")
+                throw ScriptError("argument " + std::to_string(i + 1) + " must be a TEXT or null");
+            wire.emplace_back(t.isText ? platform::Text(t.value) : platform::Text());
+            break;
+        case ArgKind::Flag:
+            if (t.isText || (t.value != "true" && t.value != "false"))
+                throw ScriptError("argument " + std::to_string(i + 1) + " must be true or false");
+            wire.emplace_back(t.value == "true");
+            break;
+        }
+    }
+    if (auto answer = op->invoke(wire))
+        trace("answer " + components::formatWireValue(*answer));
+}
+
+void ScriptDriver::component(const Args& a)
+{
+    if (a.empty())
+        throw ScriptError("usage: component absent|present|answer FN VALUE|refuse FN");
+    const std::string& what = word(a, 0, "the component command");
+    auto& extensions = platform::NativeExtensions::instance();
+    if (what == "absent" && a.size() == 1) {
+        extensions.unregisterComponent(services::kExtensionId);
+    } else if (what == "present" && a.size() == 1) {
+        extensions.registerComponent(services::kExtensionId, recording_);
+    } else if (what == "answer" && a.size() == 3) {
+        recording_->answer(word(a, 1, "FN"), parseWireValue(a[2]));
+    } else if (what == "refuse" && a.size() == 2) {
+        recording_->refuse(word(a, 1, "FN"));
+    } else {
+        throw ScriptError("usage: component absent|present|answer FN VALUE|refuse FN");
+    }
+}
+
+void ScriptDriver::state(const Args& a)
+{
+    expectCount(a, 0, 1, "state [NAME]");
+    auto describe = [](const platform::Timeline& t) {
+        return std::to_string(t.frameNumber()) + (t.isHeld() ? " held" : " playing");
+    };
+    if (a.empty()) {
+        trace("state " + describe(game_->scene()));
+        return;
+    }
+    const props::PropRow* prop = props::findPropByButton(a[0].value);
+    if (!prop)
+        throw ScriptError("\"" + a[0].value + "\" is not the button of a prop");
+    for (const auto& object : stage().shownObjects()) {
+        auto* timeline = dynamic_cast<platform::Timeline*>(object.get());
+        if (timeline && timeline->symbol().name == prop->className) {
+            trace("state " + a[0].value + " " + describe(*timeline));
+            return;
+        }
+    }
+    throw ScriptError("the prop of \"" + a[0].value + "\" is not shown");
+}
+
+void ScriptDriver::shown(const Args& a)
+{
+    expectCount(a, 0, 0, "shown");
+    std::string line = "shown";
+    for (const auto& object : stage().shownObjects()) {
+        if (object->placement() && object->isControl())
+            line += " " + object->name();
+    }
+    trace(line);
+}
+
+void ScriptDriver::expect(const Args& a)
+{
+    expectCount(a, 3, 3, "expect frame N held|playing");
+    if (word(a, 0, "expect's subject") != "frame")
+        throw ScriptError("usage: expect frame N held|playing");
+    const int frame = parseInt<int>(a[1], "N");
+    const std::string& mode = word(a, 2, "the mode");
+    if (mode != "held" && mode != "playing")
+        throw ScriptError("usage: expect frame N held|playing");
+    const platform::Timeline& scene = game_->scene();
+    const bool held = mode == "held";
+    if (scene.frameNumber() != frame || scene.isHeld() != held) {
+        throw ExpectFailed("expected frame " + std::to_string(frame) + " " + mode + ", found frame " +
+                           std::to_string(scene.frameNumber()) + (scene.isHeld() ? " held" : " playing"));
+    }
+}
+
+void ScriptDriver::locate(const Args& a)
+{
+    expectCount(a, 1, 1, "locate NAME");
+    const platform::Rect r = shownControl(a[0])->bounds();
+    auto px = [](double v) { return std::to_string(std::lround(v)); };
+    trace("locate " + a[0].value + " " + px(r.x) + " " + px(r.y) + " " + px(r.w) + " " + px(r.h));
+}
+
+}  // namespace
+
+int runScript(std::istream& in, std::ostream& out, std::ostream& err, const DriverOptions& options)
+{
+    std::unique_ptr<ScriptDriver> driver;
+    try {
+        driver = std::make_unique<ScriptDriver>(out, options);
+    } catch (const platform::ArtworkError& e) {
+        out.flush();
+        err << e.what() << '\n';
+        return kExitBadInput;
+    }
+    driver->flush();
+
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        try {
+            const std::vector<Token> tokens = tokenize(line);
+            if (tokens.empty() || (!tokens.front().isText && tokens.front().value.starts_with('#')))
+                continue;
+            driver->run(tokens);
+            driver->flush();
+        } catch (const ScriptError& e) {
+            driver->flush();
+            err << "script line " << number << ": " << e.what() << '\n';
+            return kExitBadInput;
+        } catch (const ExpectFailed& e) {
+            driver->flush();
+            err << "script line " << number << ": " << e.what() << '\n';
+            return kExitExpectFailed;
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace script

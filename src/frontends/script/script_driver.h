@@ -1,0 +1,25 @@
+// The headless script driver: runs the game with no window on a virtual clock, one command a
+// line, and writes a trace of what the game does.
+//
+// Exit codes: 0 when the script ran to its end, 1 when an `expect` failed, 2 for a bad script
+// line or a bad artwork file.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace script {
+
+struct DriverOptions {
+    std::string artworkPath;
+    bool hidden = false;    // the main scene starts detached from the display
+    bool services = true;   // false: no native services component, every context creation fails
+};
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitExpectFailed = 1;
+inline constexpr int kExitBadInput = 2;
+
+int runScript(std::istream& in, std::ostream& out, std::ostream& err, const DriverOptions& options);
+
+}  // namespace script

@@ -1,0 +1,73 @@
+// The game's one binary. It picks a front end from its options; today that is the headless
+// script driver, reading a script file or the terminal.
+#include "frontends/script/script_driver.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: escape --script FILE [--hidden] [--no-services] [--artwork FILE]\n"
+    "\n"
+    "  --script FILE    run the game headless on a virtual clock, one command a line from FILE\n"
+    "                   (- reads the terminal), and write a trace of what the game does\n"
+    "  --hidden         start with the main scene detached from the display (`show` attaches it)\n"
+    "  --no-services    run without the native services component\n"
+    "  --artwork FILE   load the artwork from FILE instead of the built one\n"
+    "  --help           show this text\n"
+    "\n"
+    "Exit codes: 0 the script ran to its end, 1 an expect failed, 2 bad options, script or artwork.\n";
+
+int usageError(const std::string& message)
+{
+    std::cerr << "escape: " << message << "\n\n" << kUsage;
+    return script::kExitBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    script::DriverOptions options;
+    options.artworkPath = ESCAPE_DEFAULT_ARTWORK;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc)
+                return false;
+            into = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--hidden") {
+            options.hidden = true;
+        } else if (arg == "--no-services") {
+            options.services = false;
+        } else if (arg == "--script") {
+            if (!value(scriptPath))
+                return usageError("--script needs a FILE (or - for the terminal)");
+        } else if (arg == "--artwork") {
+            if (!value(options.artworkPath))
+                return usageError("--artwork needs a FILE");
+        } else {
+            return usageError("unknown option " + std::string(arg));
+        }
+    }
+    if (scriptPath.empty())
+        return usageError("the window front end is not built yet: use --script FILE, or --script - "
+                          "to type commands");
+
+    if (scriptPath == "-")
+        return script::runScript(std::cin, std::cout, std::cerr, options);
+    std::ifstream file(scriptPath);
+    if (!file)
+        return usageError("cannot read the script " + scriptPath);
+    return script::runScript(file, std::cout, std::cerr, options);
+}

@@ -1,0 +1,55 @@
+#include "platform/artwork.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// How far the span has run at a frame: 0 on its first frame, 1 on its last.
+double progress(const Placement& placement, int frame)
+{
+    if (placement.lastFrame <= placement.firstFrame)
+        return 0.0;
+    const int clamped = std::clamp(frame, placement.firstFrame, placement.lastFrame);
+    return static_cast<double>(clamped - placement.firstFrame) /
+           static_cast<double>(placement.lastFrame - placement.firstFrame);
+}
+
+}  // namespace
+
+Rect Placement::rectAt(int frame) const
+{
+    if (!to)
+        return rect;
+    const double t = progress(*this, frame);
+    // std::lerp lands exactly on the end value at t == 1, so the last frame shows `to` itself.
+    return {std::lerp(rect.x, to->x, t), std::lerp(rect.y, to->y, t),
+            std::lerp(rect.w, to->w, t), std::lerp(rect.h, to->h, t)};
+}
+
+double Placement::alphaAt(int frame) const
+{
+    return std::lerp(alphaFrom, alphaTo, progress(*this, frame));
+}
+
+void Symbol::index()
+{
+    byFrame.assign(static_cast<std::size_t>(std::max(frameCount, 0)), {});
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const Placement& placement = placements[i];
+        const int first = std::max(placement.firstFrame, 1);
+        const int last = std::min(placement.lastFrame, frameCount);
+        for (int frame = first; frame <= last; ++frame)
+            byFrame[static_cast<std::size_t>(frame - 1)].push_back(i);
+    }
+}
+
+const Symbol* Artwork::find(const std::string& name) const
+{
+    const auto found = symbols.find(name);
+    return found == symbols.end() ? nullptr : &found->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,589 @@
+#include "platform/artwork_loader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t kFormat = 1;
+
+// Limits that keep a mistaken or hostile file from exhausting the player's memory or stack.
+constexpr std::int64_t kMaxFrames = 100'000;           // frames of one symbol
+constexpr std::int64_t kMaxCoveredFrames = 10'000'000;  // frames of all symbols plus those each placement covers
+constexpr int kMaxNesting = 64;                          // levels of clips within clips
+constexpr std::int64_t kMaxShownObjects = 100'000;      // objects one symbol shows at once, nested ones included
+constexpr double kMaxCoordinate = 1'000'000;
+constexpr std::int64_t kMaxTicksPerSecond = 1000;
+constexpr std::int64_t kMaxFontSize = 1000;
+
+std::string quoted(const std::string& text)
+{
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// A value as a message quotes it. Arrays and objects are only named: they may nest deeper than
+// printing them safely allows.
+std::string shown(const json& value)
+{
+    if (value.is_array())
+        return "an array";
+    if (value.is_object())
+        return "an object";
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    constexpr std::size_t kLimit = 40;
+    if (text.size() > kLimit) {
+        std::size_t cut = kLimit;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;  // never cut a UTF-8 sequence in two
+        text = text.substr(0, cut) + "...";
+    }
+    return text;
+}
+
+// Where in the file a check looks: the origin, then e.g. `symbol "S", placement 3 ("q7_btn")`.
+struct Where {
+    const std::string& origin;
+    std::string place;
+
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        throw ArtworkError(origin + ": " + (place.empty() ? what : place + ": " + what));
+    }
+    Where in(const std::string& more) const
+    {
+        return {origin, place.empty() ? more : place + ", " + more};
+    }
+};
+
+Where placementWhere(const Where& symbolWhere, std::size_t index, const std::string& name)
+{
+    std::string place = "placement " + std::to_string(index);
+    if (!name.empty())
+        place += " (" + quoted(name) + ")";
+    return symbolWhere.in(place);
+}
+
+void checkFields(const json& object, std::initializer_list<std::string_view> known,
+                 const Where& where)
+{
+    for (const auto& item : object.items()) {
+        if (std::find(known.begin(), known.end(), item.key()) == known.end())
+            where.fail("unknown field " + quoted(item.key()));
+    }
+}
+
+const json* member(const json& object, const char* key)
+{
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+const json& required(const json& object, const char* key, const Where& where)
+{
+    const json* value = member(object, key);
+    if (!value)
+        where.fail(std::string("missing field \"") + key + "\"");
+    return *value;
+}
+
+// A whole number as int64, numbers beyond its range pinned to its largest value.
+std::int64_t wholeNumber(const json& value)
+{
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return number > kLargest ? std::numeric_limits<std::int64_t>::max()
+                                 : static_cast<std::int64_t>(number);
+    }
+    return value.get<std::int64_t>();
+}
+
+int readInt(const json& value, const std::string& field, std::int64_t low, std::int64_t high,
+            const Where& where)
+{
+    if (!value.is_number_integer())
+        where.fail(field + ": expected a whole number, got " + shown(value));
+    const std::int64_t number = wholeNumber(value);
+    if (number < low || number > high)
+        where.fail(field + " " + shown(value) + ": not in " + std::to_string(low) + " to " +
+                   std::to_string(high));
+    return static_cast<int>(number);
+}
+
+double readNumber(const json& value, const std::string& field, const Where& where)
+{
+    if (!value.is_number())
+        where.fail(field + ": expected a number, got " + shown(value));
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > kMaxCoordinate)
+        where.fail(field + " " + shown(value) + ": beyond " + shown(json(kMaxCoordinate)) +
+                   " either way");
+    return number;
+}
+
+// An array of exactly `count` numbers, checked one by one.
+std::vector<double> readNumbers(const json& value, const std::string& field, std::size_t count,
+                                const std::string& shape, const Where& where)
+{
+    if (!value.is_array() || value.size() != count)
+        where.fail(field + ": expected " + shape + ", got " + shown(value) +
+                   (value.is_array() ? " of " + std::to_string(value.size()) : ""));
+    std::vector<double> numbers;
+    for (const json& item : value)
+        numbers.push_back(readNumber(item, field, where));
+    return numbers;
+}
+
+std::string listed(const std::vector<double>& numbers)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += (i ? ", " : "") + shown(json(numbers[i]));
+    return text + "]";
+}
+
+Rect readRect(const json& value, const std::string& field, const Where& where)
+{
+    const auto n = readNumbers(value, field, 4, "[x, y, w, h]", where);
+    if (n[2] < 0)
+        where.fail(field + " " + listed(n) + ": negative width");
+    if (n[3] < 0)
+        where.fail(field + " " + listed(n) + ": negative height");
+    return {n[0], n[1], n[2], n[3]};
+}
+
+std::uint32_t readColour(const json& value, const std::string& field, const Where& where)
+{
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    if (!value.is_string())
+        where.fail(field + ": expected a colour \"#rrggbb\", got " + shown(value));
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), isHex))
+        where.fail(field + " " + shown(value) + ": not a colour \"#rrggbb\"");
+    return static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+}
+
+const std::string& readString(const json& value, const std::string& field, const Where& where)
+{
+    if (!value.is_string())
+        where.fail(field + ": expected a string, got " + shown(value));
+    return value.get_ref<const std::string&>();
+}
+
+bool readBool(const json& value, const std::string& field, const Where& where)
+{
+    if (!value.is_boolean())
+        where.fail(field + ": expected true or false, got " + shown(value));
+    return value.get<bool>();
+}
+
+void readSpan(const json& value, int frameCount, Placement& placement, const Where& where)
+{
+    if (!value.is_array() || value.size() != 2)
+        where.fail("frames: expected [first, last], got " + shown(value) +
+                   (value.is_array() ? " of " + std::to_string(value.size()) : ""));
+    for (const json& item : value) {
+        if (!item.is_number_integer())
+            where.fail("frames: expected whole frame numbers, got " + shown(item));
+    }
+    const std::int64_t first = wholeNumber(value[0]);
+    const std::int64_t last = wholeNumber(value[1]);
+    const std::string span = "frames [" + shown(value[0]) + ", " + shown(value[1]) + "]";
+    if (first < 1)
+        where.fail(span + ": first frame before frame 1");
+    if (last < first)
+        where.fail(span + ": last frame before first");
+    if (last > frameCount)
+        where.fail(span + ": beyond the symbol's last frame " + std::to_string(frameCount));
+    placement.firstFrame = static_cast<int>(first);
+    placement.lastFrame = static_cast<int>(last);
+}
+
+Look readLook(const json& value, const Where& where)
+{
+    if (!value.is_object())
+        where.fail("look: expected an object, got " + shown(value));
+    checkFields(value, {"shape", "fill", "ink", "label", "fontSize"}, where.in("look"));
+    Look look;
+    if (const json* shape = member(value, "shape")) {
+        static const std::vector<std::pair<std::string, Shape>> kShapes = {
+            {"rect", Shape::Rect}, {"roundRect", Shape::RoundRect},
+            {"ellipse", Shape::Ellipse}, {"none", Shape::None}};
+        const std::string& name = readString(*shape, "look shape", where);
+        const auto found = std::find_if(kShapes.begin(), kShapes.end(),
+                                        [&](const auto& known) { return known.first == name; });
+        if (found == kShapes.end())
+            where.fail("look shape " + quoted(name) + ": not one of rect, roundRect, ellipse, none");
+        look.shape = found->second;
+    }
+    if (const json* fill = member(value, "fill"))
+        look.fill = readColour(*fill, "look fill", where);
+    if (const json* ink = member(value, "ink"))
+        look.ink = readColour(*ink, "look ink", where);
+    if (const json* label = member(value, "label"))
+        look.label = readString(*label, "look label", where);
+    if (const json* fontSize = member(value, "fontSize"))
+        look.fontSize = readInt(*fontSize, "look fontSize", 1, kMaxFontSize, where);
+    return look;
+}
+
+struct KindName {
+    std::string_view file;    // as the file spells it
+    std::string_view reader;  // as a message names it
+    PlacementKind kind;
+};
+
+constexpr KindName kKinds[] = {
+    {"button", "button", PlacementKind::Button},
+    {"textField", "text field", PlacementKind::TextField},
+    {"clip", "clip", PlacementKind::Clip},
+    {"picture", "picture", PlacementKind::Picture},
+};
+
+Placement readPlacement(const json& value, std::size_t index, int frameCount,
+                        const Where& symbolWhere)
+{
+    Placement placement;
+    if (!value.is_object())
+        placementWhere(symbolWhere, index, "").fail("expected an object, got " + shown(value));
+    if (const json* name = member(value, "name"))
+        placement.name = readString(*name, "name", placementWhere(symbolWhere, index, ""));
+    const Where where = placementWhere(symbolWhere, index, placement.name);
+    checkFields(value, {"name", "kind", "symbol", "frames", "rect", "to", "alpha", "look",
+                        "multiline", "text"},
+                where);
+
+    const std::string& kindText = readString(required(value, "kind", where), "kind", where);
+    const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                    [&](const KindName& known) { return known.file == kindText; });
+    if (kind == std::end(kKinds))
+        where.fail("kind " + quoted(kindText) + ": not one of button, textField, clip, picture");
+    placement.kind = kind->kind;
+    if (placement.kind != PlacementKind::Picture && placement.name.empty())
+        where.fail("unnamed " + std::string(kind->reader));
+
+    const json* symbol = member(value, "symbol");
+    if (placement.kind == PlacementKind::Clip) {
+        placement.symbol = readString(required(value, "symbol", where), "symbol", where);
+        if (placement.symbol.empty())
+            where.fail("symbol: empty name");
+    } else if (symbol) {
+        where.fail("symbol: only a clip has one");
+    }
+
+    readSpan(required(value, "frames", where), frameCount, placement, where);
+    placement.rect = readRect(required(value, "rect", where), "rect", where);
+    if (const json* to = member(value, "to"))
+        placement.to = readRect(*to, "to", where);
+    if (const json* alpha = member(value, "alpha")) {
+        const auto n = readNumbers(*alpha, "alpha", 2, "[from, to]", where);
+        if (std::any_of(n.begin(), n.end(), [](double a) { return a < 0 || a > 1; }))
+            where.fail("alpha " + listed(n) + ": not in 0 to 1");
+        placement.alphaFrom = n[0];
+        placement.alphaTo = n[1];
+    }
+    if (const json* look = member(value, "look"))
+        placement.look = readLook(*look, where);
+
+    for (const char* field : {"multiline", "text"}) {
+        if (member(value, field) && placement.kind != PlacementKind::TextField)
+            where.fail(std::string(field) + ": only a text field has one");
+    }
+    if (const json* multiline = member(value, "multiline"))
+        placement.multiline = readBool(*multiline, "multiline", where);
+    if (const json* text = member(value, "text"))
+        placement.text = readString(*text, "text", where);
+    return placement;
+}
+
+Symbol readSymbol(const std::string& name, const json& value, std::int64_t& covered,
+                  const Where& top)
+{
+    if (name.empty())
+        top.fail("symbols: a symbol with an empty name");
+    const Where where = top.in("symbol " + quoted(name));
+    if (!value.is_object())
+        where.fail("expected an object, got " + shown(value));
+    checkFields(value, {"frames", "placements"}, where);
+
+    Symbol symbol;
+    symbol.name = name;
+    symbol.frameCount = readInt(required(value, "frames", where), "frames", 1, kMaxFrames, where);
+    const json& placements = required(value, "placements", where);
+    if (!placements.is_array())
+        where.fail("placements: expected an array, got " + shown(placements));
+
+    covered += symbol.frameCount;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        symbol.placements.push_back(readPlacement(placements[i], i, symbol.frameCount, where));
+        const Placement& placement = symbol.placements.back();
+        covered += placement.lastFrame - placement.firstFrame + 1;
+        if (covered > kMaxCoveredFrames)
+            top.fail("too large: symbols and placements cover more than " +
+                     std::to_string(kMaxCoveredFrames) + " frames in all");
+    }
+    return symbol;
+}
+
+// Two placements of one name on one frame would be two objects that the logic cannot tell apart.
+void checkNamesUnique(const Symbol& symbol, const Where& where)
+{
+    std::vector<std::tuple<std::string_view, int, std::size_t>> named;  // name, first frame, index
+    for (std::size_t i = 0; i < symbol.placements.size(); ++i) {
+        if (!symbol.placements[i].name.empty())
+            named.emplace_back(symbol.placements[i].name, symbol.placements[i].firstFrame, i);
+    }
+    std::sort(named.begin(), named.end());
+    std::size_t reaching = 0;  // of the earlier placements of this name, the one that ends last
+    for (std::size_t k = 0; k < named.size(); ++k) {
+        const auto [name, first, index] = named[k];
+        if (k == 0 || std::get<0>(named[k - 1]) != name) {
+            reaching = index;
+            continue;
+        }
+        if (first <= symbol.placements[reaching].lastFrame)
+            where.in("frame " + std::to_string(first))
+                .fail("two placements named " + quoted(std::string(name)) + " (placements " +
+                      std::to_string(reaching) + " and " + std::to_string(index) + ")");
+        if (symbol.placements[index].lastFrame > symbol.placements[reaching].lastFrame)
+            reaching = index;
+    }
+}
+
+// Follows the clips from symbol to symbol. A symbol that contains itself would be built without
+// end; very deep nesting or a huge number of nested objects would exhaust the player, so both
+// are bounded.
+class NestingCheck {
+public:
+    NestingCheck(const Artwork& artwork, const Where& top) : top_(top)
+    {
+        for (const auto& [name, symbol] : artwork.symbols) {
+            indexOf_.emplace(name, symbols_.size());
+            symbols_.push_back(&symbol);
+        }
+        for (const Symbol* symbol : symbols_)
+            clipsOf_.push_back(clips(*symbol));
+    }
+
+    void run()
+    {
+        const std::size_t count = symbols_.size();
+        state_.assign(count, State::New);
+        depth_.assign(count, 0);
+        shown_.assign(count, 0);
+        for (std::size_t root = 0; root < count; ++root) {
+            if (state_[root] == State::New)
+                visit(root);
+        }
+    }
+
+private:
+    enum class State { New, Open, Done };
+    struct Clip {
+        std::size_t placement;
+        std::size_t symbol;
+    };
+    struct Step {
+        std::size_t symbol;
+        std::size_t nextClip;
+    };
+
+    Where symbolWhere(std::size_t symbol) const
+    {
+        return top_.in("symbol " + quoted(symbols_[symbol]->name));
+    }
+
+    std::vector<Clip> clips(const Symbol& symbol) const
+    {
+        std::vector<Clip> found;
+        for (std::size_t i = 0; i < symbol.placements.size(); ++i) {
+            const Placement& placement = symbol.placements[i];
+            if (placement.kind != PlacementKind::Clip)
+                continue;
+            const auto target = indexOf_.find(placement.symbol);
+            if (target == indexOf_.end())
+                placementWhere(top_.in("symbol " + quoted(symbol.name)), i, placement.name)
+                    .fail("clip of unknown symbol " + quoted(placement.symbol));
+            found.push_back({i, target->second});
+        }
+        return found;
+    }
+
+    // Depth first without recursion, so that a long chain of symbols cannot exhaust the stack.
+    void visit(std::size_t root)
+    {
+        std::vector<Step> path{{root, 0}};
+        state_[root] = State::Open;
+        while (!path.empty()) {
+            const std::size_t symbol = path.back().symbol;
+            if (path.back().nextClip == clipsOf_[symbol].size()) {
+                finish(symbol);
+                path.pop_back();
+                continue;
+            }
+            const Clip clip = clipsOf_[symbol][path.back().nextClip++];
+            if (state_[clip.symbol] == State::Open)
+                failCycle(path, clip);
+            if (state_[clip.symbol] == State::New) {
+                state_[clip.symbol] = State::Open;
+                path.push_back({clip.symbol, 0});
+            }
+        }
+    }
+
+    [[noreturn]] void failCycle(const std::vector<Step>& path, const Clip& clip) const
+    {
+        auto start = std::find_if(path.begin(), path.end(),
+                                  [&](const Step& step) { return step.symbol == clip.symbol; });
+        std::string loop;
+        for (auto step = start; step != path.end(); ++step)
+            loop += quoted(symbols_[step->symbol]->name) + " -> ";
+        loop += quoted(symbols_[clip.symbol]->name);
+        const Symbol& container = *symbols_[path.back().symbol];
+        placementWhere(symbolWhere(path.back().symbol), clip.placement,
+                       container.placements[clip.placement].name)
+            .fail("clip of " + quoted(symbols_[clip.symbol]->name) + " makes a symbol contain itself: " +
+                  loop);
+    }
+
+    void finish(std::size_t index)
+    {
+        const Symbol& symbol = *symbols_[index];
+        int depth = 1;
+        for (const Clip& clip : clipsOf_[index])
+            depth = std::max(depth, depth_[clip.symbol] + 1);
+        if (depth > kMaxNesting)
+            symbolWhere(index).fail("clips nest more than " + std::to_string(kMaxNesting) +
+                                    " levels deep");
+
+        // Objects on each frame, a nested clip counting with everything it can show.
+        std::vector<std::int64_t> change(static_cast<std::size_t>(symbol.frameCount) + 1, 0);
+        std::size_t nextClip = 0;
+        for (std::size_t i = 0; i < symbol.placements.size(); ++i) {
+            const Placement& placement = symbol.placements[i];
+            std::int64_t weight = 1;
+            if (nextClip < clipsOf_[index].size() && clipsOf_[index][nextClip].placement == i)
+                weight += shown_[clipsOf_[index][nextClip++].symbol];
+            change[static_cast<std::size_t>(placement.firstFrame - 1)] += weight;
+            change[static_cast<std::size_t>(placement.lastFrame)] -= weight;
+        }
+        std::int64_t onFrame = 0;
+        std::int64_t most = 0;
+        for (std::int64_t delta : change) {
+            onFrame += delta;
+            most = std::max(most, onFrame);
+        }
+        if (most > kMaxShownObjects)
+            symbolWhere(index).fail("shows more than " + std::to_string(kMaxShownObjects) +
+                                    " objects at once, nested clips included");
+        depth_[index] = depth;
+        shown_[index] = most;
+        state_[index] = State::Done;
+    }
+
+    const Where& top_;
+    std::vector<const Symbol*> symbols_;
+    std::map<std::string, std::size_t> indexOf_;
+    std::vector<std::vector<Clip>> clipsOf_;
+    std::vector<State> state_;
+    std::vector<int> depth_;
+    std::vector<std::int64_t> shown_;  // each at most kMaxShownObjects, so sums cannot overflow
+};
+
+Artwork readArtwork(const json& document, const Where& top)
+{
+    if (!document.is_object())
+        top.fail("expected an object at the top, got " + shown(document));
+    checkFields(document, {"format", "ticksPerSecond", "canvas", "symbols"}, top);
+
+    const json& format = required(document, "format", top);
+    if (!format.is_number_integer() || wholeNumber(format) != kFormat)
+        top.fail("format " + shown(format) + ": this player reads format " +
+                 std::to_string(kFormat));
+
+    Artwork artwork;
+    artwork.ticksPerSecond = readInt(required(document, "ticksPerSecond", top), "ticksPerSecond",
+                                     1, kMaxTicksPerSecond, top);
+    const auto canvas = readNumbers(required(document, "canvas", top), "canvas", 2,
+                                    "[width, height]", top);
+    if (canvas[0] <= 0 || canvas[1] <= 0)
+        top.fail("canvas " + listed(canvas) + ": width and height must be above 0");
+    artwork.canvasWidth = canvas[0];
+    artwork.canvasHeight = canvas[1];
+
+    const json& symbols = required(document, "symbols", top);
+    if (!symbols.is_object())
+        top.fail("symbols: expected an object, got " + shown(symbols));
+    std::int64_t covered = 0;
+    for (const auto& item : symbols.items())
+        artwork.symbols.emplace(item.key(), readSymbol(item.key(), item.value(), covered, top));
+
+    for (const auto& [name, symbol] : artwork.symbols)
+        checkNamesUnique(symbol, top.in("symbol " + quoted(name)));
+    NestingCheck(artwork, top).run();
+    for (auto& [name, symbol] : artwork.symbols)
+        symbol.index();
+    return artwork;
+}
+
+// nlohmann's messages start with an internal tag such as "[json.exception.parse_error.101] ".
+std::string withoutTag(const std::string& message)
+{
+    const auto end = message.find("] ");
+    return message.starts_with("[json.exception.") && end != std::string::npos
+               ? message.substr(end + 2)
+               : message;
+}
+
+}  // namespace
+
+Artwork parseArtwork(const std::string& text, const std::string& origin)
+{
+    const Where top{origin, ""};
+    try {
+        json document;
+        try {
+            document = json::parse(text);
+        } catch (const json::exception& error) {
+            top.fail("not valid JSON: " + withoutTag(error.what()));
+        }
+        return readArtwork(document, top);
+    } catch (const std::bad_alloc&) {
+        top.fail("too large to load");
+    }
+}
+
+Artwork loadArtworkFile(const std::string& path)
+{
+    const Where top{path, ""};
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        top.fail("is a directory, not an artwork file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        top.fail(std::string("cannot open: ") + std::strerror(errno));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        top.fail(std::string("cannot read: ") + std::strerror(errno));
+    return parseArtwork(text, path);
+}
+
+}  // namespace platform

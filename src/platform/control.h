@@ -1,0 +1,62 @@
+// A thing placed in a timeline's artwork: a button, a text field, a clip (a nested timeline that
+// also takes clicks) or a plain picture. Controls keep their click and press handlers for as long
+// as they stay placed; a control placed anew starts with none.
+#pragma once
+
+#include "platform/artwork.h"
+#include "platform/handler.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Stage;
+class Timeline;
+
+class Control : public std::enable_shared_from_this<Control> {
+public:
+    // placement is null only for a root timeline, which no artwork places.
+    Control(Stage& stage, const Placement* placement, Timeline* parent);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const;
+    PlacementKind kind() const;
+    const Placement* placement() const { return placement_; }
+    Timeline* parent() const { return parent_; }
+    Stage& stage() const { return *stage_; }
+
+    // Pictures are only drawn; everything else is a control that can take the pointer.
+    bool isControl() const { return kind() != PlacementKind::Picture; }
+
+    HandlerSet& clickHandlers() { return clickHandlers_; }
+    HandlerSet& pressHandlers() { return pressHandlers_; }
+
+    // In the display tree of a root that is attached to the display.
+    bool isAttached() const;
+    // Where it lies on the canvas now: its rect at its container's current frame, offset by the
+    // positions of the clips that contain it.
+    Rect bounds() const;
+
+private:
+    friend class Timeline;
+    Stage* stage_;
+    const Placement* placement_;
+    Timeline* parent_;  // cleared when the container removes it
+    HandlerSet clickHandlers_;
+    HandlerSet pressHandlers_;
+};
+
+class TextField : public Control {
+public:
+    TextField(Stage& stage, const Placement& placement, Timeline* parent);
+    const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace platform

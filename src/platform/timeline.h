@@ -1,0 +1,90 @@
+// A timeline: numbered frames from 1, a current frame, a mode (playing or held), a table of frame
+// actions, and the controls and nested timelines its artwork places on each frame.
+//
+// Entering a frame: the frame's artwork takes effect first (what is newly placed comes into being,
+// a new nested timeline starting on its frame 1, playing, with that frame entered; what is not
+// placed goes away with its handlers; what stays keeps its handlers and its own frame and mode),
+// then the frame's action runs. A go-to made by a handler runs the target's action before it
+// returns; a go-to made inside a frame action runs the target's action once the calling action
+// has finished.
+#pragma once
+
+#include "platform/control.h"
+#include "platform/event_dispatcher.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct TimelineSetup {
+    Stage& stage;
+    const Symbol& symbol;
+    const Placement* placement;  // null for a root
+    Timeline* parent;            // null for a root
+};
+
+class Timeline : public Control {
+public:
+    explicit Timeline(const TimelineSetup& setup);
+
+    void playFrom(int frame);  // go to frame T and play
+    void holdAt(int frame);    // go to frame T and hold
+    void hold();               // held; the frame stays and no action runs
+    void playOn();             // playing; nothing happens until the next tick
+
+    int frameNumber() const { return current_; }
+    int frameCount() const { return symbol_->frameCount; }
+    bool isHeld() const { return !playing_; }
+
+    // Only while the timeline is being created.
+    void setFrameAction(int frame, std::function<void()> action);
+
+    // The control of that name placed on the current frame, or null.
+    std::shared_ptr<Control> control(std::string_view name) const;
+    void bindClick(Control& control, const HandlerPtr& handler);
+    void bindPress(Control& control, const HandlerPtr& handler);
+    void bindSceneClick(const HandlerPtr& handler);
+    void unbindSceneClick(const HandlerPtr& handler);
+    HandlerSet& sceneClickHandlers() { return sceneClickHandlers_; }
+
+    Timeline* container() const { return parent(); }
+    bool isShown() const { return isAttached(); }
+    // The listener is called each time the timeline is attached to the display; registering the
+    // same listener again changes nothing.
+    void whenShown(const ListenerPtr& listener);
+
+    // One tick of the display loop: a playing timeline enters its next frame, from its last
+    // frame frame 1.
+    void tick();
+
+    const Symbol& symbol() const { return *symbol_; }
+    // What is placed on the current frame, in paint order.
+    std::vector<std::shared_ptr<Control>> children() const;
+
+private:
+    friend class Stage;
+    void goTo(int frame, bool play);
+    void enter(int frame);
+    void applyArtwork(int frame);
+    void notifyShown();
+
+    const Symbol* symbol_;
+    int current_ = 1;
+    bool playing_ = true;
+    std::map<int, std::function<void()>> actions_;
+    // The placements in effect, by index into the symbol's placements, with what they made.
+    std::map<std::size_t, std::shared_ptr<Control>> placed_;
+    HandlerSet sceneClickHandlers_;
+    EventDispatcher notices_;
+    bool inAction_ = false;
+    std::optional<int> deferredEntry_;
+};
+
+inline constexpr const char* kShownNotice = "addedToStage";
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// One-shot timers on the stage's clock. A timer armed at time t with a delay d is due at t + d,
+// fires once, never sooner, and is then dropped. Timers due together fire in the order armed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+using Micros = std::int64_t;
+
+class TimerQueue {
+public:
+    void arm(Micros due, std::function<void()> action);
+    std::optional<Micros> nextDue() const;
+    // Fires every timer due at or before `now`, earliest first; timers armed meanwhile that
+    // are due by then fire too.
+    void fireDue(Micros now);
+    std::size_t pending() const { return timers_.size(); }
+
+private:
+    struct Timer {
+        Micros due;
+        std::uint64_t order;
+        std::function<void()> action;
+    };
+    std::vector<Timer> timers_;
+    std::uint64_t nextOrder_ = 0;
+};
+
+}  // namespace platform

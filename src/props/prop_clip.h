@@ -1,0 +1,28 @@
+// A prop clip: a small timeline with one button. Frame 1 is idle (held, the button bound for
+// presses); a press plays the animation from frame 2 and holds the timeline that contains the
+// prop; the end frame holds. Props without an end frame play to their last frame and wrap to the
+// idle frame.
+#pragma once
+
+#include "platform/stage.h"
+#include "platform/timeline.h"
+#include "props/prop_table.h"
+
+namespace props {
+
+class PropClip : public platform::Timeline {
+public:
+    PropClip(const platform::TimelineSetup& setup, const PropRow& row);
+
+private:
+    void idleAction();
+    void pressed();
+
+    std::string button_;
+    platform::HandlerPtr pressHandler_;
+};
+
+// Makes every symbol of the prop table a PropClip.
+void registerPropClasses(platform::Stage& stage);
+
+}  // namespace props

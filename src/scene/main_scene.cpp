@@ -1,0 +1,133 @@
+#include "scene/main_scene.h"
+
+#include "platform/control.h"
+#include "platform/keys.h"
+#include "scene/location_table.h"
+#include "scene/story_frames.h"
+#include "services/vantu_sdk.h"
+
+#include <memory>
+
+namespace scene {
+
+using platform::PointerNotice;
+using services::VantuSDK;
+
+namespace {
+
+void askFullScreenAdvert()
+{
+    VantuSDK::showAd(VantuSDK::AD_MODE_INTERSTITIAL, VantuSDK::AD_POS_GAME_PASSLEVEL);
+}
+
+}  // namespace
+
+void MainScene::registerClass(platform::Stage& stage)
+{
+    stage.registerClass(kClassName, [](const platform::TimelineSetup& setup) {
+        return std::make_shared<MainScene>(setup);
+    });
+}
+
+MainScene::MainScene(const platform::TimelineSetup& setup)
+    : Timeline(setup),
+      checkKeypressListener_(platform::makeListener(
+          [this](platform::Event& e) { checkKeypress(static_cast<platform::KeyboardEvent&>(e)); })),
+      initListener_(platform::makeListener([this](platform::Event&) { init(); })),
+      doorCheckHandler_(platform::makeHandler("_click10", [this](const PointerNotice& n) { doorCheck(n); }))
+{
+    setFrameAction(kStartupFrame, [this] { startupAction(); });
+
+    auto addHeldFrame = [this](const HeldFrame& record) {
+        for (const Binding& b : record.bindings) {
+            goToHandlers_.emplace(std::string(b.control),
+                                  platform::makeHandler(handlerNameFor(b.control),
+                                                        [this, b](const PointerNotice&) { moveTo(b.goTo, b.target); }));
+        }
+        setFrameAction(record.frame, [this, &record] { heldFrameAction(record); });
+    };
+    for (const HeldFrame& record : storyHeldFrames())
+        addHeldFrame(record);
+    for (const HeldFrame& record : locationTable())
+        addHeldFrame(record);
+
+    for (const JumpFrame& jump : jumpFrames())
+        setFrameAction(jump.frame, [this, jump] { moveTo(jump.goTo, jump.target); });
+
+    setFrameAction(kEndingAdvertFrame, [] { askFullScreenAdvert(); });
+}
+
+void MainScene::init()
+{
+    VantuSDK::showAd(VantuSDK::AD_MODE_BANNER, VantuSDK::AD_POS_MIDDLE_BOTTOM);
+}
+
+void MainScene::startupAction()
+{
+    // Weak: the key registration must not keep the scene alive. The same listener registered
+    // again is the same registration, so each key press runs it once however often frame 1 is
+    // entered.
+    stage().application().addEventListener(platform::kKeyDown, checkKeypressListener_, false, 0, true);
+    if (isShown())
+        init();
+    else
+        whenShown(initListener_);
+}
+
+void MainScene::heldFrameAction(const HeldFrame& record)
+{
+    if (record.advert)
+        askFullScreenAdvert();
+    hold();
+    if (record.frame == kDoorFrame)
+        bindSceneClick(doorCheckHandler_);
+    if (record.frame == kEncounterFrame) {
+        // Never cancelled: a late timer plays on whatever screen holds by then.
+        stage().setTimeout(kEncounterMs, [this] { playOn(); });
+    }
+    for (const Binding& b : record.bindings) {
+        if (auto placed = control(b.control))
+            bindClick(*placed, goToHandlers_.find(b.control)->second);
+    }
+}
+
+void MainScene::checkKeypress(platform::KeyboardEvent& event)
+{
+    switch (event.key()) {
+    case platform::Key::Back:
+        event.preventDefault();  // Back never takes the player out of the game
+        playFrom(kStartupFrame);
+        VantuSDK::onQuit();
+        break;
+    case platform::Key::Menu:
+        stage().log("Menu key is pressed.");
+        break;
+    case platform::Key::Search:
+        stage().log("Search key is pressed.");
+        break;
+    case platform::Key::Enter:
+    case platform::Key::Other:
+        break;
+    }
+}
+
+void MainScene::doorCheck(const PointerNotice& notice)
+{
+    if (notice.control != kDoorButton)
+        return;
+    auto field = std::dynamic_pointer_cast<platform::TextField>(control(kDoorField));
+    if (!field || field->text() != kDoorCode)
+        return;
+    playFrom(kBehindDoorFrame);
+    unbindSceneClick(doorCheckHandler_);
+}
+
+void MainScene::moveTo(GoTo kind, int target)
+{
+    if (kind == GoTo::Play)
+        playFrom(target);
+    else
+        holdAt(target);
+}
+
+}  // namespace scene

@@ -1,0 +1,12 @@
+#include "services/vantu_event.h"
+
+#include <utility>
+
+namespace services {
+
+VantuEvent::VantuEvent(std::string type, platform::Text eventData, bool bubbles, bool cancelable)
+    : Event(std::move(type), bubbles, cancelable), data(std::move(eventData))
+{
+}
+
+}  // namespace services

@@ -1,0 +1,51 @@
+// A few lines to build artwork in a test: symbols with placements on frame spans.
+#pragma once
+
+#include "platform/artwork.h"
+
+#include <string>
+
+namespace testing_artwork {
+
+inline platform::Placement place(std::string name, platform::PlacementKind kind, int first, int last,
+                                 std::string symbol = "")
+{
+    platform::Placement p;
+    p.name = std::move(name);
+    p.kind = kind;
+    p.firstFrame = first;
+    p.lastFrame = last;
+    p.symbol = std::move(symbol);
+    p.rect = {10, 10, 100, 100};
+    return p;
+}
+
+inline platform::Placement button(std::string name, int first, int last)
+{
+    return place(std::move(name), platform::PlacementKind::Button, first, last);
+}
+
+inline platform::Placement clip(std::string name, std::string symbol, int first, int last)
+{
+    return place(std::move(name), platform::PlacementKind::Clip, first, last, std::move(symbol));
+}
+
+class ArtworkBuilder {
+public:
+    ArtworkBuilder& symbol(const std::string& name, int frames, std::vector<platform::Placement> placements = {})
+    {
+        platform::Symbol s;
+        s.name = name;
+        s.frameCount = frames;
+        s.placements = std::move(placements);
+        s.index();
+        artwork_.symbols[name] = std::move(s);
+        return *this;
+    }
+    platform::Artwork build() const { return artwork_; }
+
+private:
+    platform::Artwork artwork_;
+};
+
+}  // namespace testing_artwork

@@ -29,7 +29,11 @@ Game::Game(const GameOptions& options)
         registeredServices_ = true;
     }
     stage_ = std::make_unique<platform::Stage>(std::move(artwork));
-    scene::MainScene::registerClass(*stage_);
+    stage_->registerClass(scene::MainScene::kClassName, [observer = options.sceneEntered](const platform::TimelineSetup& setup) {
+        auto scene = std::make_shared<scene::MainScene>(setup);
+        scene->observeEntries(observer);
+        return scene;
+    });
     props::registerPropClasses(*stage_);
     scene_ = stage_->startRoot(scene::MainScene::kClassName, !options.hidden);
 }

@@ -5,6 +5,7 @@
 #include "platform/native_extension.h"
 #include "platform/stage.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ struct GameOptions {
     bool hidden = false;  // the main scene starts detached from the display
     // The native services component; null when there is none.
     std::shared_ptr<platform::NativeComponent> services;
+    // Told each frame the main scene enters, from the very first.
+    std::function<void(int frame)> sceneEntered;
 };
 
 class Game {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <new>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -134,8 +137,8 @@ double readNumber(const json& value, const std::string& field, const Where& wher
         where.fail(field + ": expected a number, got " + shown(value));
     const double number = value.get<double>();
     if (!std::isfinite(number) || std::fabs(number) > kMaxCoordinate)
-        where.fail(field + " " + shown(value) + ": beyond " + shown(json(kMaxCoordinate)) +
-                   " either way");
+        where.fail(field + " " + shown(value) + ": beyond " +
+                   std::to_string(static_cast<std::int64_t>(kMaxCoordinate)) + " either way");
     return number;
 }
 
@@ -152,11 +155,12 @@ std::vector<double> readNumbers(const json& value, const std::string& field, std
     return numbers;
 }
 
-std::string listed(const std::vector<double>& numbers)
+// An array of numbers as the file wrote them.
+std::string listed(const json& numbers)
 {
     std::string text = "[";
     for (std::size_t i = 0; i < numbers.size(); ++i)
-        text += (i ? ", " : "") + shown(json(numbers[i]));
+        text += (i ? ", " : "") + shown(numbers[i]);
     return text + "]";
 }
 
@@ -164,9 +168,9 @@ Rect readRect(const json& value, const std::string& field, const Where& where)
 {
     const auto n = readNumbers(value, field, 4, "[x, y, w, h]", where);
     if (n[2] < 0)
-        where.fail(field + " " + listed(n) + ": negative width");
+        where.fail(field + " " + listed(value) + ": negative width");
     if (n[3] < 0)
-        where.fail(field + " " + listed(n) + ": negative height");
+        where.fail(field + " " + listed(value) + ": negative height");
     return {n[0], n[1], n[2], n[3]};
 }
 
@@ -296,7 +300,7 @@ Placement readPlacement(const json& value, std::size_t index, int frameCount,
     if (const json* alpha = member(value, "alpha")) {
         const auto n = readNumbers(*alpha, "alpha", 2, "[from, to]", where);
         if (std::any_of(n.begin(), n.end(), [](double a) { return a < 0 || a > 1; }))
-            where.fail("alpha " + listed(n) + ": not in 0 to 1");
+            where.fail("alpha " + listed(*alpha) + ": not in 0 to 1");
         placement.alphaFrom = n[0];
         placement.alphaTo = n[1];
     }
@@ -522,10 +526,10 @@ Artwork readArtwork(const json& document, const Where& top)
     Artwork artwork;
     artwork.ticksPerSecond = readInt(required(document, "ticksPerSecond", top), "ticksPerSecond",
                                      1, kMaxTicksPerSecond, top);
-    const auto canvas = readNumbers(required(document, "canvas", top), "canvas", 2,
-                                    "[width, height]", top);
+    const json& canvasValue = required(document, "canvas", top);
+    const auto canvas = readNumbers(canvasValue, "canvas", 2, "[width, height]", top);
     if (canvas[0] <= 0 || canvas[1] <= 0)
-        top.fail("canvas " + listed(canvas) + ": width and height must be above 0");
+        top.fail("canvas " + listed(canvasValue) + ": width and height must be above 0");
     artwork.canvasWidth = canvas[0];
     artwork.canvasHeight = canvas[1];
 

@@ -4,36 +4,31 @@
 
 namespace platform {
 
-// A strong registration owns its listener; a weak one only watches it. `target` is the
-// listener's identity; it is compared only while the listener is alive, because expired weak
-// registrations are dropped before any comparison.
-struct EventDispatcher::Registration {
-    ListenerPtr strong;
-    std::weak_ptr<const Listener> weak;
-    const Listener* target;
-    bool capture;
-    int priority;
-    std::uint64_t order;
-
-    ListenerPtr lock() const { return strong ? strong : weak.lock(); }
-    bool expired() const { return !strong && weak.expired(); }
-    // Capture registrations first, then higher priority, then earlier registration.
-    bool runsBefore(const Registration& other) const
-    {
-        if (capture != other.capture)
-            return capture;
-        if (priority != other.priority)
-            return priority > other.priority;
-        return order < other.order;
-    }
-};
-
 namespace {
 
-template <typename Registrations>
-void dropExpired(Registrations& registrations)
+// A registration's listener is the one given when both share an owner, which holds even after
+// a weakly registered listener is gone: a new listener never passes for a dead one.
+template <typename Registration>
+bool sameListener(const Registration& r, const ListenerPtr& listener, bool useCapture)
 {
-    std::erase_if(registrations, [](const auto& r) { return r.expired(); });
+    return r.useCapture == useCapture && !r.weak.owner_before(listener) && !listener.owner_before(r.weak);
+}
+
+template <typename Registration>
+bool expired(const Registration& r)
+{
+    return !r.strong && r.weak.expired();
+}
+
+// Capture registrations first, then higher priority, then earlier registration.
+template <typename Registration>
+bool runsBefore(const Registration& a, const Registration& b)
+{
+    if (a.useCapture != b.useCapture)
+        return a.useCapture;
+    if (a.priority != b.priority)
+        return a.priority > b.priority;
+    return a.order < b.order;
 }
 
 }  // namespace
@@ -44,17 +39,14 @@ void EventDispatcher::addEventListener(const std::string& type, const ListenerPt
     if (!listener)
         return;
     auto& registrations = byType_[type];
-    dropExpired(registrations);
-    const bool known = std::any_of(registrations.begin(), registrations.end(), [&](const Registration& r) {
-        return r.target == listener.get() && r.capture == useCapture;
-    });
-    if (known)
+    std::erase_if(registrations, expired<Registration>);
+    if (std::any_of(registrations.begin(), registrations.end(),
+                    [&](const Registration& r) { return sameListener(r, listener, useCapture); }))
         return;
 
-    Registration added{useWeakReference ? nullptr : listener, listener, listener.get(),
-                       useCapture, priority, nextOrder_++};
+    Registration added{useWeakReference ? nullptr : listener, listener, useCapture, priority, nextOrder_++};
     const auto at = std::find_if(registrations.begin(), registrations.end(),
-                                 [&](const Registration& r) { return added.runsBefore(r); });
+                                 [&](const Registration& r) { return runsBefore(added, r); });
     registrations.insert(at, std::move(added));
 }
 
@@ -65,9 +57,8 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
     if (found == byType_.end())
         return;
     auto& registrations = found->second;
-    dropExpired(registrations);
     std::erase_if(registrations, [&](const Registration& r) {
-        return r.target == listener.get() && r.capture == useCapture;
+        return expired(r) || sameListener(r, listener, useCapture);
     });
     if (registrations.empty())
         byType_.erase(found);
@@ -83,10 +74,10 @@ void EventDispatcher::dispatchEvent(Event& event)
     // meanwhile still finishes this one.
     std::vector<ListenerPtr> listeners;
     for (const Registration& r : found->second) {
-        if (ListenerPtr listener = r.lock())
+        if (ListenerPtr listener = r.strong ? r.strong : r.weak.lock())
             listeners.push_back(std::move(listener));
     }
-    dropExpired(found->second);
+    std::erase_if(found->second, expired<Registration>);
     for (const ListenerPtr& listener : listeners)
         (*listener)(event);
 }
@@ -96,7 +87,7 @@ bool EventDispatcher::hasEventListener(const std::string& type) const
     const auto found = byType_.find(type);
     return found != byType_.end() &&
            std::any_of(found->second.begin(), found->second.end(),
-                       [](const Registration& r) { return !r.expired(); });
+                       [](const Registration& r) { return !expired(r); });
 }
 
 }  // namespace platform

@@ -76,6 +76,8 @@ void Timeline::enter(int frame)
     while (next) {
         const int entering = *next;
         next.reset();
+        if (entryObserver_)
+            entryObserver_(entering);
         applyArtwork(entering);
         auto action = actions_.find(entering);
         if (action == actions_.end())

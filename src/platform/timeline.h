@@ -43,6 +43,9 @@ public:
 
     // Only while the timeline is being created.
     void setFrameAction(int frame, std::function<void()> action);
+    // Told the number of each frame the timeline enters, before that frame's artwork and action
+    // take effect. For front ends that trace the game.
+    void observeEntries(std::function<void(int frame)> observer) { entryObserver_ = std::move(observer); }
 
     // The control of that name placed on the current frame, or null.
     std::shared_ptr<Control> control(std::string_view name) const;
@@ -77,6 +80,7 @@ private:
     int current_ = 1;
     bool playing_ = true;
     std::map<int, std::function<void()>> actions_;
+    std::function<void(int)> entryObserver_;
     // The placements in effect, by index into the symbol's placements, with what they made.
     std::map<std::size_t, std::shared_ptr<Control>> placed_;
     HandlerSet sceneClickHandlers_;

@@ -22,13 +22,6 @@ void askFullScreenAdvert()
 
 }  // namespace
 
-void MainScene::registerClass(platform::Stage& stage)
-{
-    stage.registerClass(kClassName, [](const platform::TimelineSetup& setup) {
-        return std::make_shared<MainScene>(setup);
-    });
-}
-
 MainScene::MainScene(const platform::TimelineSetup& setup)
     : Timeline(setup),
       checkKeypressListener_(platform::makeListener(

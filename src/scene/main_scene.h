@@ -14,7 +14,6 @@ namespace scene {
 class MainScene : public platform::Timeline {
 public:
     static constexpr const char* kClassName = "Символ1_1";
-    static void registerClass(platform::Stage& stage);
 
     explicit MainScene(const platform::TimelineSetup& setup);
 

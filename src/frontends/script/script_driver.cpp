@@ -124,6 +124,7 @@ ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
     gameOptions.hidden = options.hidden;
     if (options.services)
         gameOptions.services = recording_;
+    gameOptions.sceneEntered = [this](int frame) { trace("enter " + std::to_string(frame)); };
     game_ = std::make_unique<game::Game>(gameOptions);
     stage().setLogSink([this](const std::string& l) { trace("log " + l); });
 }
@@ -133,9 +134,6 @@ ScriptDriver::~ScriptDriver()
     for (const auto& [type, listener] : listeners_)
         services::VantuSDK::removeEventListener(type, listener);
 }
-
-// The start-up happens while the game is made, before the first command: its trace lines must
-// wait for a sink that exists, so the game is made once the sink is set (see runScript).
 
 const std::map<std::string, ScriptDriver::Command, std::less<>>& ScriptDriver::commands()
 {

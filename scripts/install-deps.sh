@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs, from Debian's archive, what building and testing the game needs. Run as root.
+set -euo pipefail
+packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi

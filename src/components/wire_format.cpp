@@ -1,0 +1,27 @@
+#include "components/wire_format.h"
+
+#include <nlohmann/json.hpp>
+
+#include <type_traits>
+
+namespace components {
+
+std::string formatWireValue(const platform::WireValue& value)
+{
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, bool>) {
+                return v ? "true" : "false";
+            } else if constexpr (std::is_same_v<V, platform::Text>) {
+                // Bytes that are not UTF-8 are written as U+FFFD rather than making the trace fail.
+                return v ? nlohmann::json(*v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                         : "null";
+            } else {
+                return std::to_string(v);
+            }
+        },
+        value);
+}
+
+}  // namespace components

@@ -1,0 +1,109 @@
+#include "frontends/script/bridge_calls.h"
+
+#include "services/vantu_sdk.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace script {
+
+namespace {
+
+using services::VantuSDK;
+
+template <typename Parameter>
+constexpr ArgKind kindOf()
+{
+    using P = std::remove_cvref_t<Parameter>;
+    static_assert(std::is_same_v<P, std::int32_t> || std::is_same_v<P, platform::Text> ||
+                  std::is_same_v<P, bool>);
+    if constexpr (std::is_same_v<P, std::int32_t>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<P, platform::Text>)
+        return ArgKind::Text;
+    else
+        return ArgKind::Flag;
+}
+
+// The row for one operation, with its argument kinds taken from the operation's own parameters.
+template <auto Operation, typename Result, typename... Parameters>
+BridgeCall makeCall(std::string_view op, Result (*)(Parameters...))
+{
+    return {op, {kindOf<Parameters>()...}, [op](const platform::WireArgs& args) -> platform::Answer {
+                if (args.size() != sizeof...(Parameters))
+                    throw std::invalid_argument(std::string(op) + ": wrong number of arguments");
+                return [&]<std::size_t... I>(std::index_sequence<I...>) -> platform::Answer {
+                    using Values = std::tuple<std::remove_cvref_t<Parameters>...>;
+                    if (!(std::holds_alternative<std::tuple_element_t<I, Values>>(args[I]) && ...))
+                        throw std::invalid_argument(std::string(op) + ": argument of the wrong kind");
+                    if constexpr (std::is_void_v<Result>) {
+                        Operation(std::get<std::tuple_element_t<I, Values>>(args[I])...);
+                        return std::nullopt;
+                    } else {
+                        return platform::WireValue(Operation(std::get<std::tuple_element_t<I, Values>>(args[I])...));
+                    }
+                }(std::index_sequence_for<Parameters...>{});
+            }};
+}
+
+template <auto Operation>
+BridgeCall bridgeCall(std::string_view op)
+{
+    return makeCall<Operation>(op, Operation);
+}
+
+const std::vector<BridgeCall>& bridgeCalls()
+{
+    static const std::vector<BridgeCall> calls{
+        bridgeCall<&VantuSDK::isSupported>("isSupported"),
+        bridgeCall<&VantuSDK::dispose>("dispose"),
+        bridgeCall<&VantuSDK::showAd>("showAd"),
+        bridgeCall<&VantuSDK::hideAd>("hideAd"),
+        bridgeCall<&VantuSDK::closeBanner>("closeBanner"),
+        bridgeCall<&VantuSDK::onStart>("onStart"),
+        bridgeCall<&VantuSDK::onStop>("onStop"),
+        bridgeCall<&VantuSDK::onPause>("onPause"),
+        bridgeCall<&VantuSDK::onResume>("onResume"),
+        bridgeCall<&VantuSDK::onDestroy>("onDestroy"),
+        bridgeCall<&VantuSDK::onQuit>("onQuit"),
+        bridgeCall<&VantuSDK::showMoreGame>("showMoreGame"),
+        bridgeCall<&VantuSDK::showUrlInWebView>("showUrlInWebView"),
+        bridgeCall<&VantuSDK::hasMoreGame>("hasMoreGame"),
+        bridgeCall<&VantuSDK::getMoreUrl>("getMoreUrl"),
+        bridgeCall<&VantuSDK::hasFreeCoin>("hasFreeCoin"),
+        bridgeCall<&VantuSDK::isMusicOn>("isMusicOn"),
+        bridgeCall<&VantuSDK::showFreeCoin>("showFreeCoin"),
+        bridgeCall<&VantuSDK::doBilling>("doBilling"),
+        bridgeCall<&VantuSDK::signIn>("signIn"),
+        bridgeCall<&VantuSDK::signOut>("signOut"),
+        bridgeCall<&VantuSDK::showLeaderboards>("showLeaderboards"),
+        bridgeCall<&VantuSDK::showAllLeaderboards>("showAllLeaderboards"),
+        bridgeCall<&VantuSDK::showAchievements>("showAchievements"),
+        bridgeCall<&VantuSDK::submitScore>("submitScore"),
+        bridgeCall<&VantuSDK::unlockAchievement>("unlockAchievement"),
+        bridgeCall<&VantuSDK::revealAchievement>("revealAchievement"),
+        bridgeCall<&VantuSDK::incrementAchievement>("incrementAchievement"),
+        bridgeCall<&VantuSDK::saveToCloud>("saveToCloud"),
+        bridgeCall<&VantuSDK::share>("share"),
+        bridgeCall<&VantuSDK::shareCustom>("shareCustom"),
+        bridgeCall<&VantuSDK::toast>("toast"),
+        bridgeCall<&VantuSDK::showAlertDialog>("showAlertDialog"),
+    };
+    return calls;
+}
+
+}  // namespace
+
+const BridgeCall* findBridgeCall(std::string_view op)
+{
+    const auto& calls = bridgeCalls();
+    const auto found = std::find_if(calls.begin(), calls.end(), [&](const BridgeCall& c) { return c.op == op; });
+    return found == calls.end() ? nullptr : &*found;
+}
+
+}  // namespace script

@@ -1,0 +1,25 @@
+// The script driver's table of the services bridge operations that `call OP ARG...` reaches.
+#pragma once
+
+#include "platform/native_extension.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace script {
+
+enum class ArgKind { Int, Text, Flag };
+
+struct BridgeCall {
+    std::string_view op;
+    std::vector<ArgKind> args;
+    // Calls the operation with args, which must be of the kinds listed (std::invalid_argument
+    // otherwise); answers what a query or isSupported answers, nothing for the others.
+    std::function<platform::Answer(const platform::WireArgs&)> invoke;
+};
+
+// The call named op, or nullptr when the bridge has no such operation.
+const BridgeCall* findBridgeCall(std::string_view op);
+
+}  // namespace script

@@ -1,0 +1,94 @@
+#include "services/vantu_sdk.h"
+
+#include "services/vantu_event.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace services {
+
+namespace {
+
+enum class EventData { level, absent };
+
+// The status codes that become events. A report's code is the type of the event it becomes.
+struct StatusEvent {
+    std::string_view code;
+    EventData data;
+};
+
+constexpr std::array<StatusEvent, 9> kStatusEvents{{
+    {VantuEvent::ON_FREE_COIN_RECEIVED, EventData::level},
+    {VantuEvent::ON_AD_SHOW, EventData::absent},
+    {VantuEvent::ON_AD_HIDE, EventData::absent},
+    {VantuEvent::ON_AD_FAILED, EventData::absent},
+    {VantuEvent::ON_AD_CLICK, EventData::absent},
+    {VantuEvent::ON_BILLING_TIMEOUT, EventData::level},
+    {VantuEvent::ON_BILLING_SUCCESS, EventData::level},
+    {VantuEvent::ON_BILLING_FAILED, EventData::level},
+    {VantuEvent::ON_BILLING_CANCEL, EventData::level},
+}};
+
+}  // namespace
+
+std::shared_ptr<platform::ExtensionContext> VantuSDK::context;
+std::unique_ptr<platform::EventDispatcher> VantuSDK::_dispatcher;
+
+void VantuSDK::initExtension()
+{
+    if (context)
+        return;
+    context = platform::NativeExtensions::instance().createContext(EXTENSION_ID);
+    if (context)
+        context->setStatusHandler(&VantuSDK::onStatusHandler);
+}
+
+platform::EventDispatcher& VantuSDK::dispatcher()
+{
+    if (!_dispatcher)
+        _dispatcher = std::make_unique<platform::EventDispatcher>();
+    return *_dispatcher;
+}
+
+bool VantuSDK::isSupported()
+{
+    initExtension();
+    return context != nullptr;
+}
+
+void VantuSDK::dispose()
+{
+    if (!context)
+        return;
+    const auto closing = std::exchange(context, nullptr);
+    closing->clearStatusHandler();
+    closing->dispose();
+}
+
+void VantuSDK::addEventListener(const std::string& type, const platform::ListenerPtr& listener,
+                                bool useCapture, std::int32_t priority, bool useWeakReference)
+{
+    initExtension();
+    dispatcher().addEventListener(type, listener, useCapture, priority, useWeakReference);
+}
+
+void VantuSDK::removeEventListener(const std::string& type, const platform::ListenerPtr& listener,
+                                   bool useCapture)
+{
+    initExtension();
+    dispatcher().removeEventListener(type, listener, useCapture);
+}
+
+void VantuSDK::onStatusHandler(const std::string& code, const std::string& level)
+{
+    const auto found = std::find_if(kStatusEvents.begin(), kStatusEvents.end(),
+                                    [&](const StatusEvent& s) { return s.code == code; });
+    if (found == kStatusEvents.end())
+        return;
+    VantuEvent event(code, found->data == EventData::level ? platform::Text(level) : std::nullopt);
+    dispatcher().dispatchEvent(event);
+}
+
+}  // namespace services

@@ -1,0 +1,310 @@
+#include "platform/artwork_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+namespace {
+
+using platform::ArtworkError;
+using platform::parseArtwork;
+
+const std::string kOrigin = "broken.json";
+
+std::string file(const std::string& symbols)
+{
+    return R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 1280], "symbols": )" + symbols + "}";
+}
+
+// One symbol "S" of `frames` frames with the given placements.
+std::string symbolS(const std::string& placements, int frames = 10)
+{
+    return file(R"({"S": {"frames": )" + std::to_string(frames) + R"(, "placements": [)" + placements + "]}}");
+}
+
+// A button "b" on frames 1 to 2 with one field replaced or added.
+std::string buttonWith(const std::string& fields)
+{
+    return symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [0, 0, 96, 96], )" + fields + "}");
+}
+
+// Symbols that contain each other in a chain S0 -> S1 -> ... of the given length.
+std::string chain(int length)
+{
+    std::string symbols = "{";
+    for (int i = 0; i < length; ++i) {
+        symbols += (i ? ", " : "") + std::string("\"S") + std::to_string(i) + R"(": {"frames": 1, "placements": [)";
+        if (i + 1 < length)
+            symbols += R"({"name": "c", "kind": "clip", "symbol": "S)" + std::to_string(i + 1) +
+                       R"(", "frames": [1, 1], "rect": [0, 0, 1, 1]})";
+        symbols += "]}";
+    }
+    return file(symbols + "}");
+}
+
+// Each level places `width` clips of the next: width^levels objects from a file of a few lines.
+std::string fanOut(int levels, int width)
+{
+    std::string symbols = "{";
+    for (int level = 0; level <= levels; ++level) {
+        symbols += (level ? ", " : "") + std::string("\"L") + std::to_string(level) + R"(": {"frames": 1, "placements": [)";
+        for (int k = 0; level < levels && k < width; ++k)
+            symbols += (k ? ", " : "") + std::string(R"({"name": "c)") + std::to_string(k) +
+                       R"(", "kind": "clip", "symbol": "L)" + std::to_string(level + 1) +
+                       R"(", "frames": [1, 1], "rect": [0, 0, 1, 1]})";
+        symbols += "]}";
+    }
+    return file(symbols + "}");
+}
+
+struct BrokenCase {
+    const char* what;
+    std::string text;
+    std::string message;  // the whole message the loader must give
+};
+
+std::ostream& operator<<(std::ostream& out, const BrokenCase& c) { return out << c.what; }
+
+class BrokenArtwork : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenArtwork, StopsWithAMessageNamingTheFileThePlaceAndTheProblem)
+{
+    const BrokenCase& c = GetParam();
+    try {
+        parseArtwork(c.text, kOrigin);
+        FAIL() << "loaded without complaint; expected: " << c.message;
+    } catch (const ArtworkError& error) {
+        EXPECT_EQ(std::string(error.what()), c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenArtwork,
+    ::testing::Values(
+        // the file as a whole
+        BrokenCase{"not an object", "[1, 2]", "broken.json: expected an object at the top, got an array"},
+        BrokenCase{"no symbols", R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 1280]})",
+                   "broken.json: missing field \"symbols\""},
+        BrokenCase{"other format", R"({"format": 2, "ticksPerSecond": 24, "canvas": [720, 1280], "symbols": {}})",
+                   "broken.json: format 2: this player reads format 1"},
+        BrokenCase{"no ticks", R"({"format": 1, "ticksPerSecond": 0, "canvas": [720, 1280], "symbols": {}})",
+                   "broken.json: ticksPerSecond 0: not in 1 to 1000"},
+        BrokenCase{"flat canvas", R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 0], "symbols": {}})",
+                   "broken.json: canvas [720, 0]: width and height must be above 0"},
+        BrokenCase{"misspelt field", R"({"format": 1, "tickPerSecond": 24, "canvas": [720, 1280], "symbols": {}})",
+                   "broken.json: unknown field \"tickPerSecond\""},
+        // symbols
+        BrokenCase{"no frames", file(R"({"S": {"frames": 0, "placements": []}})"),
+                   "broken.json: symbol \"S\": frames 0: not in 1 to 100000"},
+        BrokenCase{"huge frame count", file(R"({"S": {"frames": 99999999999999999999, "placements": []}})"),
+                   "broken.json: symbol \"S\": frames: expected a whole number, got 1e+20"},
+        BrokenCase{"frames as text", file(R"({"S": {"frames": "10", "placements": []}})"),
+                   "broken.json: symbol \"S\": frames: expected a whole number, got \"10\""},
+        BrokenCase{"no placements", file(R"({"Символ1_1": {"frames": 3}})"),
+                   "broken.json: symbol \"Символ1_1\": missing field \"placements\""},
+        BrokenCase{"symbol without a name", file(R"({"": {"frames": 1, "placements": []}})"),
+                   "broken.json: symbols: a symbol with an empty name"},
+        // placements
+        BrokenCase{"placement not an object", symbolS("7"),
+                   "broken.json: symbol \"S\", placement 0: expected an object, got 7"},
+        BrokenCase{"unknown kind", symbolS(R"({"name": "b", "kind": "slider", "frames": [1, 1], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): kind \"slider\": not one of button, textField, clip, picture"},
+        BrokenCase{"unnamed button", symbolS(R"({"kind": "button", "frames": [1, 1], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0: unnamed button"},
+        BrokenCase{"unnamed text field", symbolS(R"({"name": "", "kind": "textField", "frames": [1, 1], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0: unnamed text field"},
+        BrokenCase{"unnamed clip", symbolS(R"({"kind": "clip", "symbol": "S", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
+                   "broken.json: symbol \"S\", placement 0: unnamed clip"},
+        BrokenCase{"last frame before first", symbolS(R"({"kind": "picture", "frames": [1, 1], "rect": [0, 0, 1, 1]},
+                                                         {"name": "q7_btn", "kind": "button", "frames": [5, 2], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 1 (\"q7_btn\"): frames [5, 2]: last frame before first"},
+        BrokenCase{"frame 0", symbolS(R"({"name": "b", "kind": "button", "frames": [0, 2], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): frames [0, 2]: first frame before frame 1"},
+        BrokenCase{"beyond the last frame", symbolS(R"({"name": "b", "kind": "button", "frames": [3, 11], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): frames [3, 11]: beyond the symbol's last frame 10"},
+        BrokenCase{"huge frame number", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 18446744073709551615], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): frames [1, 18446744073709551615]: beyond the symbol's last frame 10"},
+        BrokenCase{"one frame number", symbolS(R"({"name": "b", "kind": "button", "frames": [1], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): frames: expected [first, last], got an array of 1"},
+        BrokenCase{"fractional frame", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2.5], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): frames: expected whole frame numbers, got 2.5"},
+        BrokenCase{"no rect", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): missing field \"rect\""},
+        BrokenCase{"negative width", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [0, 0, -96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): rect [0, 0, -96, 96]: negative width"},
+        BrokenCase{"negative height in a tween", buttonWith(R"("to": [0, 0, 96, -1])"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): to [0, 0, 96, -1]: negative height"},
+        BrokenCase{"rect of text", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [0, "0", 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): rect: expected a number, got \"0\""},
+        BrokenCase{"huge coordinate", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [1e300, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): rect 1e+300: beyond 1000000 either way"},
+        BrokenCase{"alpha above 1", buttonWith(R"("alpha": [0, 1.5])"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): alpha [0, 1.5]: not in 0 to 1"},
+        BrokenCase{"colour with a bad digit", buttonWith(R"("look": {"fill": "#12345g"})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): look fill \"#12345g\": not a colour \"#rrggbb\""},
+        BrokenCase{"colour by name", buttonWith(R"("look": {"ink": "white"})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): look ink \"white\": not a colour \"#rrggbb\""},
+        BrokenCase{"no font size", buttonWith(R"("look": {"fontSize": 0})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): look fontSize 0: not in 1 to 1000"},
+        BrokenCase{"unknown shape", buttonWith(R"("look": {"shape": "star"})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): look shape \"star\": not one of rect, roundRect, ellipse, none"},
+        BrokenCase{"misspelt look field", buttonWith(R"("look": {"colour": "#000000"})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"), look: unknown field \"colour\""},
+        BrokenCase{"misspelt placement field", buttonWith(R"("too": [0, 0, 1, 1])"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): unknown field \"too\""},
+        BrokenCase{"one-line flag on a button", buttonWith(R"("multiline": false)"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): multiline: only a text field has one"},
+        BrokenCase{"symbol on a button", buttonWith(R"("symbol": "S")"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): symbol: only a clip has one"},
+        BrokenCase{"clip without a symbol", symbolS(R"({"name": "c", "kind": "clip", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"c\"): missing field \"symbol\""},
+        // across placements and symbols
+        BrokenCase{"clip of an unknown symbol", symbolS(R"({"name": "vrag", "kind": "clip", "symbol": "Enemy", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"vrag\"): clip of unknown symbol \"Enemy\""},
+        BrokenCase{"symbol inside itself", symbolS(R"({"name": "me", "kind": "clip", "symbol": "S", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"me\"): clip of \"S\" makes a symbol contain itself: \"S\" -> \"S\""},
+        BrokenCase{"symbols inside each other",
+                   file(R"({"A": {"frames": 1, "placements": [{"name": "b", "kind": "clip", "symbol": "B", "frames": [1, 1], "rect": [0, 0, 1, 1]}]},
+                            "B": {"frames": 2, "placements": [{"kind": "picture", "frames": [1, 2], "rect": [0, 0, 1, 1]},
+                                                              {"name": "a", "kind": "clip", "symbol": "A", "frames": [2, 2], "rect": [0, 0, 1, 1]}]}})"),
+                   "broken.json: symbol \"B\", placement 1 (\"a\"): clip of \"A\" makes a symbol contain itself: \"A\" -> \"B\" -> \"A\""},
+        BrokenCase{"two of a name on one frame",
+                   symbolS(R"({"name": "q7_btn", "kind": "button", "frames": [1, 4], "rect": [0, 0, 96, 96]},
+                              {"name": "q8_btn", "kind": "button", "frames": [1, 9], "rect": [0, 0, 96, 96]},
+                              {"name": "q7_btn", "kind": "picture", "frames": [4, 6], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", frame 4: two placements named \"q7_btn\" (placements 0 and 2)"},
+        BrokenCase{"clips nested too deep", chain(70), "broken.json: symbol \"S5\": clips nest more than 64 levels deep"},
+        BrokenCase{"clips that multiply", fanOut(4, 20),
+                   "broken.json: symbol \"L0\": shows more than 100000 objects at once, nested clips included"},
+        BrokenCase{"frames beyond counting",
+                   file(R"({"S": {"frames": 100000, "placements": [)" + [] {
+                       std::string many;
+                       for (int i = 0; i < 101; ++i)
+                           many += (i ? ", " : "") + std::string(R"({"kind": "picture", "frames": [1, 100000], "rect": [0, 0, 1, 1]})");
+                       return many;
+                   }() + "]}}"),
+                   "broken.json: too large: symbols and placements cover more than 10000000 frames in all"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& param) {
+        std::string name;
+        for (const char* c = param.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST(BrokenArtworkText, NotJsonAtAllIsReportedAsSuch)
+{
+    for (const std::string text : {"", "{", "{\"format\": 1,}", "\xff\xfe", "[[[[[[[[", "{\"a\": tru}"}) {
+        try {
+            parseArtwork(text, kOrigin);
+            ADD_FAILURE() << "loaded: " << text;
+        } catch (const ArtworkError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("broken.json: not valid JSON: "))
+                << "text: " << text << "\nmessage: " << error.what();
+        }
+    }
+}
+
+TEST(BrokenArtworkText, DeepNestingDoesNotCrash)
+{
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_THROW(parseArtwork(deep, kOrigin), ArtworkError);
+    std::string deepLook = buttonWith(R"("look": {"label": )" + deep + "}");
+    EXPECT_THROW(parseArtwork(deepLook, kOrigin), ArtworkError);
+}
+
+TEST(ArtworkFile, MissingFileNamesThePath)
+{
+    const std::string path = std::string(ESCAPE_FIXTURES) + "/no_such_artwork.json";
+    try {
+        platform::loadArtworkFile(path);
+        FAIL() << "loaded a file that does not exist";
+    } catch (const ArtworkError& error) {
+        EXPECT_EQ(std::string(error.what()), path + ": cannot open: No such file or directory");
+    }
+}
+
+TEST(ArtworkFile, DirectoryIsNotAnArtworkFile)
+{
+    EXPECT_THROW(platform::loadArtworkFile(ESCAPE_FIXTURES), ArtworkError);
+}
+
+const char* const kValid = R"({
+  "format": 1, "ticksPerSecond": 30, "canvas": [480, 800],
+  "symbols": {
+    "Main": {"frames": 20, "placements": [
+      {"kind": "picture", "frames": [1, 20], "rect": [0, 0, 480, 800]},
+      {"name": "door", "kind": "clip", "symbol": "Door", "frames": [5, 15], "rect": [10, 20, 100, 200],
+       "to": [110, 20, 100, 200], "alpha": [0, 1]},
+      {"name": "code", "kind": "textField", "frames": [2, 2], "rect": [0, 0, 200, 96], "multiline": false, "text": "12"},
+      {"name": "go", "kind": "button", "frames": [2, 3], "rect": [0, 100, 96, 96],
+       "look": {"shape": "ellipse", "fill": "#1E4d7a", "ink": "#ffffff", "label": "Go", "fontSize": 40}}
+    ]},
+    "Door": {"frames": 2, "placements": []}
+  }
+})";
+
+TEST(ValidArtwork, LoadsSpansTweensLooksAndIndex)
+{
+    const platform::Artwork artwork = parseArtwork(kValid, "valid.json");
+    EXPECT_EQ(artwork.ticksPerSecond, 30);
+    EXPECT_EQ(artwork.canvasWidth, 480);
+    EXPECT_EQ(artwork.canvasHeight, 800);
+    ASSERT_EQ(artwork.symbols.size(), 2u);
+
+    const platform::Symbol* main = artwork.find("Main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->name, "Main");
+    EXPECT_EQ(main->frameCount, 20);
+    ASSERT_EQ(main->placements.size(), 4u);
+
+    const platform::Placement& backdrop = main->placements[0];
+    EXPECT_EQ(backdrop.kind, platform::PlacementKind::Picture);
+    EXPECT_EQ(backdrop.name, "");
+    EXPECT_FALSE(backdrop.to.has_value());
+    EXPECT_EQ(backdrop.alphaAt(7), 1.0);
+
+    const platform::Placement& door = main->placements[1];
+    EXPECT_EQ(door.kind, platform::PlacementKind::Clip);
+    EXPECT_EQ(door.symbol, "Door");
+    EXPECT_EQ(door.firstFrame, 5);
+    EXPECT_EQ(door.lastFrame, 15);
+    EXPECT_EQ(door.rectAt(5), (platform::Rect{10, 20, 100, 200}));
+    EXPECT_EQ(door.rectAt(10), (platform::Rect{60, 20, 100, 200}));
+    EXPECT_EQ(door.rectAt(15), (platform::Rect{110, 20, 100, 200}));
+    EXPECT_DOUBLE_EQ(door.alphaAt(10), 0.5);
+    EXPECT_EQ(door.look.shape, platform::Shape::Rect);  // defaults where the file gives no look
+    EXPECT_EQ(door.look.fill, 0x202020u);
+
+    const platform::Placement& code = main->placements[2];
+    EXPECT_EQ(code.kind, platform::PlacementKind::TextField);
+    EXPECT_FALSE(code.multiline);
+    EXPECT_EQ(code.text, "12");
+
+    const platform::Placement& go = main->placements[3];
+    EXPECT_EQ(go.kind, platform::PlacementKind::Button);
+    EXPECT_EQ(go.look.shape, platform::Shape::Ellipse);
+    EXPECT_EQ(go.look.fill, 0x1e4d7au);
+    EXPECT_EQ(go.look.ink, 0xffffffu);
+    EXPECT_EQ(go.look.label, "Go");
+    EXPECT_EQ(go.look.fontSize, 40);
+
+    using List = std::vector<std::size_t>;
+    ASSERT_EQ(main->byFrame.size(), 20u);
+    EXPECT_EQ(main->byFrame[0], (List{0}));
+    EXPECT_EQ(main->byFrame[1], (List{0, 2, 3}));
+    EXPECT_EQ(main->byFrame[2], (List{0, 3}));
+    EXPECT_EQ(main->byFrame[4], (List{0, 1}));
+    EXPECT_EQ(main->byFrame[19], (List{0}));
+    EXPECT_EQ(artwork.find("Door")->byFrame.size(), 2u);
+}
+
+TEST(ValidArtwork, OneNameMayComeBackOnLaterFrames)
+{
+    const std::string text = symbolS(R"({"name": "b", "kind": "button", "frames": [1, 3], "rect": [0, 0, 96, 96]},
+                                        {"name": "b", "kind": "button", "frames": [4, 4], "rect": [0, 0, 96, 96]},
+                                        {"name": "b", "kind": "button", "frames": [8, 10], "rect": [0, 0, 96, 96]})");
+    EXPECT_EQ(parseArtwork(text, kOrigin).find("S")->placements.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "platform/artwork.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Placement;
+using platform::Rect;
+
+Placement tweened(int first, int last)
+{
+    Placement p;
+    p.firstFrame = first;
+    p.lastFrame = last;
+    p.rect = {0, 100, 10, 20};
+    p.to = Rect{40, 0, 30, 20};
+    p.alphaFrom = 0.0;
+    p.alphaTo = 1.0;
+    return p;
+}
+
+TEST(PlacementTween, RunsLinearlyFromFirstToLastFrameAndStaysAtTheEnds)
+{
+    const Placement p = tweened(3, 7);
+    EXPECT_EQ(p.rectAt(3), (Rect{0, 100, 10, 20}));
+    EXPECT_EQ(p.rectAt(4), (Rect{10, 75, 15, 20}));
+    EXPECT_EQ(p.rectAt(7), (Rect{40, 0, 30, 20}));
+    EXPECT_DOUBLE_EQ(p.alphaAt(5), 0.5);
+    EXPECT_DOUBLE_EQ(p.alphaAt(7), 1.0);
+    // Outside its span a placement keeps the nearer end instead of running on.
+    EXPECT_EQ(p.rectAt(1), p.rectAt(3));
+    EXPECT_EQ(p.rectAt(9), p.rectAt(7));
+    EXPECT_DOUBLE_EQ(p.alphaAt(9), 1.0);
+}
+
+TEST(PlacementTween, OneFrameSpanShowsItsFirstRectAndNoTweenKeepsTheRect)
+{
+    EXPECT_EQ(tweened(5, 5).rectAt(5), (Rect{0, 100, 10, 20}));
+    EXPECT_DOUBLE_EQ(tweened(5, 5).alphaAt(5), 0.0);
+
+    Placement still = tweened(1, 9);
+    still.to.reset();
+    EXPECT_EQ(still.rectAt(6), still.rect);
+}
+
+TEST(SymbolIndex, ListsThePlacementsOfEachFrameInPaintOrder)
+{
+    platform::Symbol symbol;
+    symbol.frameCount = 4;
+    symbol.placements = {tweened(1, 4), tweened(2, 2), tweened(2, 3)};
+    symbol.index();
+    using List = std::vector<std::size_t>;
+    ASSERT_EQ(symbol.byFrame.size(), 4u);
+    EXPECT_EQ(symbol.byFrame[0], (List{0}));
+    EXPECT_EQ(symbol.byFrame[1], (List{0, 1, 2}));
+    EXPECT_EQ(symbol.byFrame[2], (List{0, 2}));
+    EXPECT_EQ(symbol.byFrame[3], (List{0}));
+}
+
+TEST(ArtworkFind, FindsSymbolsByExactName)
+{
+    platform::Artwork artwork;
+    artwork.symbols["Символ1_1"].name = "Символ1_1";
+    ASSERT_NE(artwork.find("Символ1_1"), nullptr);
+    EXPECT_EQ(artwork.find("Символ1_1")->name, "Символ1_1");
+    EXPECT_EQ(artwork.find("Символ1"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,424 @@
+// The shipped artwork checked against the game it is drawn for, and against what a player needs:
+// controls where the frame actions bind them, every prop placed, touch targets a finger can hit,
+// readable labels, and a clue to the door code.
+#include "platform/artwork_loader.h"
+#include "props/prop_table.h"
+#include "scene/location_table.h"
+#include "scene/story_frames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Placement;
+using platform::PlacementKind;
+using platform::Rect;
+using platform::Symbol;
+
+constexpr const char* kMainScene = "Символ1_1";
+constexpr int kSceneFrames = 1158;
+constexpr double kLeastTarget = 96;
+constexpr double kLeastGap = 16;
+constexpr double kLeastContrast = 4.5;
+constexpr int kIntroFirst = 3, kIntroLast = 54;
+constexpr int kEndingFirst = 412, kEndingLast = 1157;
+
+const platform::Artwork& shipped()
+{
+    static const platform::Artwork artwork = platform::loadArtworkFile(ESCAPE_ARTWORK_PATH);
+    return artwork;
+}
+
+const Symbol& mainScene()
+{
+    const Symbol* scene = shipped().find(kMainScene);
+    if (!scene)
+        throw std::runtime_error("the shipped artwork has no main scene");
+    return *scene;
+}
+
+// Every held frame of the game with the controls its action binds.
+std::vector<scene::HeldFrame> heldFrames()
+{
+    std::vector<scene::HeldFrame> frames = scene::storyHeldFrames();
+    const auto& locations = scene::locationTable();
+    frames.insert(frames.end(), locations.begin(), locations.end());
+    return frames;
+}
+
+std::set<std::string, std::less<>> boundControls()
+{
+    std::set<std::string, std::less<>> names;
+    for (const scene::HeldFrame& frame : heldFrames()) {
+        for (const scene::Binding& binding : frame.bindings)
+            names.emplace(binding.control);
+    }
+    return names;
+}
+
+std::vector<const Placement*> placementsNamed(const Symbol& symbol, std::string_view name)
+{
+    std::vector<const Placement*> found;
+    for (const Placement& p : symbol.placements) {
+        if (p.name == name)
+            found.push_back(&p);
+    }
+    return found;
+}
+
+std::string describe(const Rect& r)
+{
+    std::ostringstream out;
+    out << "[" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "]";
+    return out.str();
+}
+
+TEST(ShippedArtwork, HasTheGamesTickRateCanvasAndFrameCount)
+{
+    EXPECT_EQ(shipped().ticksPerSecond, 24);
+    EXPECT_EQ(shipped().canvasWidth, 720);
+    EXPECT_EQ(shipped().canvasHeight, 1280);
+    EXPECT_EQ(mainScene().frameCount, kSceneFrames);
+}
+
+// A control placed across more frames than its own would carry its handler onto frames where it
+// leads somewhere the frame does not mean, so each is placed on its frame and nowhere else.
+TEST(ShippedArtwork, PlacesEveryBoundControlOnItsFrameAndOnlyThere)
+{
+    for (const scene::HeldFrame& frame : heldFrames()) {
+        for (const scene::Binding& binding : frame.bindings) {
+            const auto placed = placementsNamed(mainScene(), binding.control);
+            ASSERT_EQ(placed.size(), 1u) << binding.control << " of frame " << frame.frame;
+            const Placement& p = *placed.front();
+            const PlacementKind expected = binding.control == "vrag" ? PlacementKind::Clip : PlacementKind::Button;
+            EXPECT_EQ(p.kind, expected) << binding.control;
+            EXPECT_EQ(p.firstFrame, frame.frame) << binding.control;
+            EXPECT_EQ(p.lastFrame, frame.frame) << binding.control;
+        }
+    }
+}
+
+TEST(ShippedArtwork, CodeDoorHasAOneLineEmptyFieldAndItsButton)
+{
+    const auto field = placementsNamed(mainScene(), scene::kDoorField);
+    ASSERT_EQ(field.size(), 1u);
+    EXPECT_EQ(field.front()->kind, PlacementKind::TextField);
+    EXPECT_TRUE(field.front()->covers(scene::kDoorFrame));
+    EXPECT_FALSE(field.front()->multiline);
+    EXPECT_EQ(field.front()->text, "");
+
+    const auto button = placementsNamed(mainScene(), scene::kDoorButton);
+    ASSERT_EQ(button.size(), 1u);
+    EXPECT_EQ(button.front()->kind, PlacementKind::Button);
+    EXPECT_EQ(button.front()->firstFrame, scene::kDoorFrame);
+    EXPECT_EQ(button.front()->lastFrame, scene::kDoorFrame);
+}
+
+// The enemy takes a click anywhere on its art: nothing inside it may catch the click first.
+TEST(ShippedArtwork, EnemyIsMadeOfPicturesOnly)
+{
+    const auto enemy = placementsNamed(mainScene(), "vrag");
+    ASSERT_EQ(enemy.size(), 1u);
+    const Symbol* art = shipped().find(enemy.front()->symbol);
+    ASSERT_NE(art, nullptr);
+    ASSERT_FALSE(art->placements.empty());
+    for (const Placement& p : art->placements)
+        EXPECT_EQ(p.kind, PlacementKind::Picture) << p.name;
+}
+
+std::string labelOn(const Symbol& symbol, int frame)
+{
+    std::string label;
+    for (std::size_t i : symbol.byFrame[frame - 1])
+        label += symbol.placements[i].look.label;
+    return label;
+}
+
+TEST(ShippedArtwork, EncounterShowsACountdownThatPlaysThroughItsSeconds)
+{
+    const int seconds = scene::kEncounterMs / 1000;
+    const Symbol* countdown = nullptr;
+    for (std::size_t i : mainScene().byFrame[scene::kEncounterFrame - 1]) {
+        const Placement& p = mainScene().placements[i];
+        if (p.kind == PlacementKind::Clip && p.name != "vrag")
+            countdown = shipped().find(p.symbol);
+    }
+    ASSERT_NE(countdown, nullptr) << "no countdown clip on frame " << scene::kEncounterFrame;
+    const int tps = shipped().ticksPerSecond;
+    ASSERT_EQ(countdown->frameCount, seconds * tps);
+    for (int second = 0; second < seconds; ++second) {
+        const std::string expected = std::to_string(seconds - second);
+        EXPECT_EQ(labelOn(*countdown, second * tps + 1), expected);
+        EXPECT_EQ(labelOn(*countdown, (second + 1) * tps), expected);
+    }
+}
+
+// Where each prop stands: the symbol that places it and the span it is placed on there.
+struct PropPlace {
+    const Symbol* container;
+    const Placement* placement;
+};
+
+std::map<std::string, std::vector<PropPlace>, std::less<>> propPlaces()
+{
+    std::map<std::string, std::vector<PropPlace>, std::less<>> places;
+    for (const auto& [name, symbol] : shipped().symbols) {
+        for (const Placement& p : symbol.placements) {
+            if (p.kind == PlacementKind::Clip)
+                places[p.symbol].push_back({&symbol, &p});
+        }
+    }
+    return places;
+}
+
+TEST(ShippedArtwork, EveryPropIsPlacedOnceWithItsButtonOnEveryFrame)
+{
+    const auto places = propPlaces();
+    for (const props::PropRow& row : props::propTable()) {
+        const std::string className(row.className);
+        SCOPED_TRACE(className);
+        const auto found = places.find(className);
+        ASSERT_NE(found, places.end()) << "not placed";
+        EXPECT_EQ(found->second.size(), 1u) << "placed more than once";
+
+        const Symbol* prop = shipped().find(className);
+        ASSERT_NE(prop, nullptr);
+        EXPECT_GE(prop->frameCount, std::max(row.endFrame.value_or(2), 2));
+
+        std::vector<const Placement*> controls;
+        for (const Placement& p : prop->placements) {
+            if (p.kind != PlacementKind::Picture)
+                controls.push_back(&p);
+        }
+        ASSERT_EQ(controls.size(), 1u) << "the button must be the prop's only control";
+        EXPECT_EQ(controls.front()->name, props::buttonName(row.number));
+        EXPECT_EQ(controls.front()->kind, PlacementKind::Button);
+        EXPECT_EQ(controls.front()->firstFrame, 1);
+        EXPECT_EQ(controls.front()->lastFrame, prop->frameCount);
+    }
+}
+
+// What the pictures of a frame look like: each one's rect and opacity there.
+std::vector<std::pair<Rect, double>> picturesOn(const Symbol& symbol, int frame)
+{
+    std::vector<std::pair<Rect, double>> seen;
+    for (std::size_t i : symbol.byFrame[frame - 1]) {
+        const Placement& p = symbol.placements[i];
+        if (p.kind == PlacementKind::Picture)
+            seen.emplace_back(p.rectAt(frame), p.alphaAt(frame));
+    }
+    return seen;
+}
+
+TEST(ShippedArtwork, EveryPropAnimatesAwayFromItsIdlePicture)
+{
+    for (const props::PropRow& row : props::propTable()) {
+        const Symbol* prop = shipped().find(std::string(row.className));
+        ASSERT_NE(prop, nullptr) << row.className;
+        const int end = row.endFrame.value_or(prop->frameCount);
+        EXPECT_NE(picturesOn(*prop, 1), picturesOn(*prop, end)) << row.className;
+    }
+}
+
+TEST(ShippedArtwork, PropsStandOnLocationsInTheIntroInTheEndingAndInsideAClip)
+{
+    const Symbol& scene = mainScene();
+    const auto isProp = [](const std::string& symbol) {
+        const auto& table = props::propTable();
+        return std::any_of(table.begin(), table.end(),
+                           [&](const props::PropRow& row) { return row.className == symbol; });
+    };
+    int onLocations = 0, inIntro = 0, inEnding = 0, nested = 0;
+    for (const Placement& p : scene.placements) {
+        if (p.kind != PlacementKind::Clip)
+            continue;
+        const bool onLocation = p.firstFrame >= scene::kFirstLocation && p.lastFrame <= scene::kLastLocation;
+        if (isProp(p.symbol)) {
+            onLocations += onLocation && p.firstFrame == p.lastFrame;
+            inIntro += p.firstFrame <= kIntroFirst && p.lastFrame >= kIntroLast;
+            inEnding += p.firstFrame <= kEndingFirst && p.lastFrame >= kEndingLast;
+            continue;
+        }
+        // A clip on a location that holds a prop: a press holds that clip, not the main scene.
+        const Symbol* holder = shipped().find(p.symbol);
+        ASSERT_NE(holder, nullptr);
+        for (const Placement& inner : holder->placements)
+            nested += onLocation && inner.kind == PlacementKind::Clip && isProp(inner.symbol);
+    }
+    const int total = static_cast<int>(props::propTable().size());
+    EXPECT_GT(onLocations, total / 2);
+    EXPECT_GE(inIntro, 1);
+    EXPECT_GE(inEnding, 1);
+    EXPECT_GE(nested, 1);
+    EXPECT_EQ(onLocations + inIntro + inEnding + nested, total);
+}
+
+// --- touch targets ---
+
+struct Target {
+    std::string name;  // with the clips it lies in: cabinet/prop7/w7_btn
+    Rect rect;         // on the main scene's canvas
+    bool operator==(const Target&) const = default;
+};
+
+std::vector<Target> targetsOf(const Symbol& symbol, int frame, double dx, double dy, const std::string& path);
+
+// A nested clip may stand on any of its own frames whatever its container's frame, so what it
+// shows on each of them counts.
+std::vector<Target> clipTargets(const Placement& clip, int frame, double dx, double dy, const std::string& path)
+{
+    const Symbol* inner = shipped().find(clip.symbol);
+    const Rect at = clip.rectAt(frame);
+    std::vector<Target> targets;
+    for (int own = 1; own <= inner->frameCount; ++own) {
+        for (Target& t : targetsOf(*inner, own, dx + at.x, dy + at.y, path + clip.name + "/")) {
+            if (std::find(targets.begin(), targets.end(), t) == targets.end())
+                targets.push_back(std::move(t));
+        }
+    }
+    return targets;
+}
+
+std::vector<Target> targetsOf(const Symbol& symbol, int frame, double dx, double dy, const std::string& path)
+{
+    static const auto bound = boundControls();
+    std::vector<Target> targets;
+    for (std::size_t i : symbol.byFrame[frame - 1]) {
+        const Placement& p = symbol.placements[i];
+        const Rect r = p.rectAt(frame);
+        const bool clicked = p.kind == PlacementKind::Button || p.kind == PlacementKind::TextField ||
+                             (p.kind == PlacementKind::Clip && bound.contains(p.name));
+        if (clicked) {
+            targets.push_back({path + p.name, {r.x + dx, r.y + dy, r.w, r.h}});
+        } else if (p.kind == PlacementKind::Clip) {
+            const auto inner = clipTargets(p, frame, dx, dy, path);
+            targets.insert(targets.end(), inner.begin(), inner.end());
+        }
+    }
+    return targets;
+}
+
+double gapBetween(const Rect& a, const Rect& b)
+{
+    const double across = std::max(b.x - (a.x + a.w), a.x - (b.x + b.w));
+    const double down = std::max(b.y - (a.y + a.h), a.y - (b.y + b.h));
+    return std::max(across, down);
+}
+
+TEST(ShippedArtwork, TouchTargetsAreLargeApartAndOnTheCanvas)
+{
+    const auto& artwork = shipped();
+    for (int frame = 1; frame <= mainScene().frameCount; ++frame) {
+        const auto targets = targetsOf(mainScene(), frame, 0, 0, "");
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const Target& a = targets[i];
+            SCOPED_TRACE("frame " + std::to_string(frame) + ", " + a.name + " " + describe(a.rect));
+            EXPECT_GE(a.rect.w, kLeastTarget);
+            EXPECT_GE(a.rect.h, kLeastTarget);
+            EXPECT_GE(a.rect.x, 0);
+            EXPECT_GE(a.rect.y, 0);
+            EXPECT_LE(a.rect.x + a.rect.w, artwork.canvasWidth);
+            EXPECT_LE(a.rect.y + a.rect.h, artwork.canvasHeight);
+            for (std::size_t j = i + 1; j < targets.size(); ++j)
+                EXPECT_GE(gapBetween(a.rect, targets[j].rect), kLeastGap)
+                    << "too close to " << targets[j].name << " " << describe(targets[j].rect);
+        }
+    }
+}
+
+// --- text ---
+
+double luminance(std::uint32_t rgb)
+{
+    const auto channel = [](std::uint32_t value) {
+        const double c = static_cast<double>(value & 0xff) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+}
+
+double contrast(std::uint32_t ink, std::uint32_t fill)
+{
+    const double a = luminance(ink), b = luminance(fill);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST(ShippedArtwork, EveryLabelIsLightOnItsOwnOpaqueDarkGround)
+{
+    for (const auto& [name, symbol] : shipped().symbols) {
+        for (const Placement& p : symbol.placements) {
+            if (p.look.label.empty() && p.kind != PlacementKind::TextField)
+                continue;
+            SCOPED_TRACE(name + ": \"" + p.look.label + "\" " + p.name + " " + describe(p.rect));
+            EXPECT_NE(p.look.shape, platform::Shape::None);
+            EXPECT_EQ(p.alphaFrom, 1.0);
+            EXPECT_EQ(p.alphaTo, 1.0);
+            EXPECT_GT(luminance(p.look.ink), luminance(p.look.fill));
+            EXPECT_GE(contrast(p.look.ink, p.look.fill), kLeastContrast);
+        }
+    }
+}
+
+// The title of a frame: its topmost labelled picture.
+std::string titleOf(int frame)
+{
+    const Placement* title = nullptr;
+    for (std::size_t i : mainScene().byFrame[frame - 1]) {
+        const Placement& p = mainScene().placements[i];
+        if (p.kind == PlacementKind::Picture && !p.look.label.empty() && (!title || p.rect.y < title->rect.y))
+            title = &p;
+    }
+    return title ? title->look.label : "";
+}
+
+// A button's label names the screen it leads to by that screen's title, and every button says
+// something.
+TEST(ShippedArtwork, MapButtonsNameTheTitleOfWhereTheyLead)
+{
+    for (const scene::HeldFrame& location : scene::locationTable()) {
+        EXPECT_NE(titleOf(location.frame), "") << "location " << location.frame;
+        for (const scene::Binding& binding : location.bindings) {
+            if (binding.target < scene::kFirstLocation)
+                continue;  // the title screen, named by what it is rather than its picture
+            const auto placed = placementsNamed(mainScene(), binding.control);
+            ASSERT_EQ(placed.size(), 1u) << binding.control;
+            const std::string& label = placed.front()->look.label;
+            const std::string title = titleOf(binding.target);
+            EXPECT_TRUE(label.size() > title.size() && label.ends_with(" " + title))
+                << binding.control << " on " << location.frame << " says \"" << label
+                << "\", leads to a screen titled \"" << title << "\"";
+        }
+    }
+    for (const auto& [name, symbol] : shipped().symbols) {
+        for (const Placement& p : symbol.placements)
+            EXPECT_TRUE(p.kind != PlacementKind::Button || !p.look.label.empty()) << name << ": " << p.name;
+    }
+}
+
+TEST(ShippedArtwork, OneLocationShowsTheDoorCode)
+{
+    std::vector<int> clueFrames;
+    for (const Placement& p : mainScene().placements) {
+        std::string digits;
+        for (char c : p.look.label) {
+            if (std::isdigit(static_cast<unsigned char>(c)))
+                digits += c;
+        }
+        if (p.kind == PlacementKind::Picture && digits == scene::kDoorCode)
+            clueFrames.push_back(p.firstFrame);
+    }
+    ASSERT_EQ(clueFrames.size(), 1u);
+    EXPECT_GE(clueFrames.front(), scene::kFirstLocation);
+    EXPECT_LE(clueFrames.front(), scene::kLastLocation);
+}
+
+}  // namespace

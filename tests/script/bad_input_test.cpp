@@ -1,0 +1,74 @@
+// Bad input gives one clear message naming the line or the file, and exit code 2.
+#include "run_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+using script_test::runScript;
+
+namespace {
+
+struct BadLine {
+    const char* script;
+    const char* message;  // part of what standard error must say
+};
+
+TEST(BadInput, EachBadScriptLineStopsWithExitTwoAndNamesTheLine)
+{
+    const BadLine cases[] = {
+        {"tick\nfly away\n", "script line 2: unknown command \"fly\""},
+        {"click q_btn\n", "script line 1: no control named \"q_btn\" is shown"},
+        {"tick\nclick q99_btn\n", "script line 2: no control named \"q99_btn\" is shown"},
+        {"tick\nclick q_btn\ntick 53\nclick q1_btn\ntype txtPas10 \"316907\n", "script line 5: unterminated TEXT"},
+        {"# comment\n\ntick x\n", "script line 3: N must be a whole number"},
+        {"status \"OnAdShow\" \"a\\q\"\n", "script line 1: malformed TEXT"},
+        {"key home\n", "script line 1: unknown key \"home\""},
+        {"expect frame 2\n", "script line 1: usage: expect frame N held|playing"},
+        {"call showAd 1\n", "script line 1: showAd takes 2 argument(s)"},
+        {"call submitScore \"id\" 2147483648\n", "script line 1: argument 2 must be a whole number"},
+    };
+    for (const auto& c : cases) {
+        auto run = runScript(c.script);
+        EXPECT_EQ(run.exitCode, 2) << c.script;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << "script: " << c.script << "\nerrors: " << run.errors;
+    }
+}
+
+TEST(BadInput, AFailedExpectStopsWithExitOneAndSaysWhatWasFound)
+{
+    auto run = runScript("tick\nexpect frame 3 playing\ntick\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "script line 2: expected frame 3 playing, found frame 2 held\n");
+}
+
+int runBinary(const std::string& arguments, std::string& errors)
+{
+    const std::string errFile = testing::TempDir() + "escape_errors.txt";
+    const std::string command = std::string(ESCAPE_BINARY) + " " + arguments + " </dev/null >/dev/null 2>" + errFile;
+    const int status = std::system(command.c_str());
+    std::ifstream in(errFile);
+    errors.assign(std::istreambuf_iterator<char>(in), {});
+    return WEXITSTATUS(status);
+}
+
+TEST(BadInput, AMissingOrBrokenArtworkFileOrABadOptionGivesExitTwoAndAMessage)
+{
+    const std::string broken = testing::TempDir() + "broken_artwork.json";
+    std::ofstream(broken) << "{\"format\": 1, \"symbols\": [";
+    std::string errors;
+    EXPECT_EQ(runBinary("--script - --artwork " + broken, errors), 2);
+    EXPECT_NE(errors.find(broken), std::string::npos) << errors;
+
+    EXPECT_EQ(runBinary("--script - --artwork /nonexistent/artwork.json", errors), 2);
+    EXPECT_NE(errors.find("/nonexistent/artwork.json"), std::string::npos) << errors;
+
+    EXPECT_EQ(runBinary("--fly", errors), 2);
+    EXPECT_NE(errors.find("unknown option --fly"), std::string::npos) << errors;
+
+    EXPECT_EQ(runBinary("--help", errors), 0);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Walking the location map through the script driver, with nothing but the trace to go on.
+#include "journey.h"
+#include "run_script.h"
+#include "scene/location_table.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <set>
+
+using namespace script_test;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const std::set<int> kAdvertLocations = {98, 111, 129, 147, 162, 178, 199, 215, 232, 249, 268, 285, 305, 320, 335, 347};
+
+// The controls to click to get from one location to another, by the shortest way.
+std::vector<std::string> wayBetween(int from, int to)
+{
+    std::map<int, std::pair<int, std::string>> cameFrom;  // location -> (previous, control)
+    std::deque<int> queue{from};
+    cameFrom[from] = {0, ""};
+    while (!queue.empty() && !cameFrom.count(to)) {
+        const int at = queue.front();
+        queue.pop_front();
+        for (const auto& b : scene::locationTable()[static_cast<std::size_t>(at - scene::kFirstLocation)].bindings) {
+            if (b.target >= scene::kFirstLocation && b.target <= scene::kLastLocation && !cameFrom.count(b.target)) {
+                cameFrom[b.target] = {at, std::string(b.control)};
+                queue.push_back(b.target);
+            }
+        }
+    }
+    std::vector<std::string> way;
+    for (int at = to; at != from; at = cameFrom.at(at).first)
+        way.insert(way.begin(), cameFrom.at(at).second);
+    return way;
+}
+
+TEST(MapWalk, EveryControlEntersItsTargetAndHoldsAskingForTheAdvertOnAdvertLocations)
+{
+    std::string steps = kToFirstLocation;
+    int at = scene::kFirstLocation;
+    for (const auto& location : scene::locationTable()) {
+        for (const auto& binding : location.bindings) {
+            for (const auto& control : wayBetween(at, location.frame))
+                steps += "click " + control + "\n";
+            steps += "click " + std::string(binding.control) + "\n";
+            if (binding.target == 1) {  // q2_btn: start-up, then the title screen
+                steps += "expect frame 1 playing\ntick\nexpect frame 2 held\nclick q_btn\ntick 53\nclick q1_btn\n";
+                at = scene::kFirstLocation;
+            } else if (binding.target == 349) {  // q650_btn: the code door, and back
+                steps += "expect frame 349 held\nclick q651_btn\n";
+                at = scene::kLastLocation;
+            } else {
+                steps += "expect frame " + std::to_string(binding.target) + " held\n";
+                at = binding.target;
+            }
+        }
+    }
+    auto run = runScript(steps);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    // Each entry into an advert location asks for the full-screen advert right away, and no other
+    // entry does.
+    int adverts = 0;
+    for (std::size_t i = 0; i < run.trace.size(); ++i) {
+        if (run.trace[i].rfind("enter ", 0) != 0)
+            continue;
+        const int frame = std::stoi(run.trace[i].substr(6));
+        const bool asked = i + 1 < run.trace.size() && run.trace[i + 1] == "native showAd 2 102";
+        EXPECT_EQ(asked, kAdvertLocations.count(frame) == 1) << "entering " << frame << " at trace line " << i + 1;
+        adverts += asked;
+    }
+    EXPECT_GT(adverts, 16);
+}
+
+TEST(MapWalk, WalkingNinetyEightNinetyNineNinetyEightNinetyNineNinetyEightAsksThreeTimes)
+{
+    auto run = runScript(kToFirstLocation + "click q8_btn\nclick q10_btn\nclick q8_btn\nclick q10_btn\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(only(run.trace, "native showAd 2"), Lines(3, "native showAd 2 102"));
+}
+
+TEST(MapWalk, ALocationEnteredManyTimesThenClickedOnceMovesOnce)
+{
+    auto run = runScript(kToFirstLocation + "click q8_btn\nclick q10_btn\nclick q8_btn\nclick q10_btn\n"
+                                            "click q8_btn\nclick q3_btn\nexpect frame 100 held\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
+TEST(MapWalk, APressReleasedOffTheControlMovesNothing)
+{
+    auto run = runScript(kToFirstLocation + "press q8_btn\nrelease\nexpect frame 98 held\n"
+                                            "press q8_btn\nrelease q7_btn\nexpect frame 98 held\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "artwork_writer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+
+namespace art {
+
+namespace {
+
+using nlohmann::ordered_json;
+using platform::Look;
+using platform::Placement;
+using platform::PlacementKind;
+using platform::Rect;
+
+// Whole numbers are written without a fraction, which keeps the file short and easy to read.
+ordered_json number(double value)
+{
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
+ordered_json rect(const Rect& r)
+{
+    return ordered_json::array({number(r.x), number(r.y), number(r.w), number(r.h)});
+}
+
+std::string colour(std::uint32_t rgb)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xffffff));
+    return text;
+}
+
+const char* kindName(PlacementKind kind)
+{
+    switch (kind) {
+    case PlacementKind::Button: return "button";
+    case PlacementKind::TextField: return "textField";
+    case PlacementKind::Clip: return "clip";
+    case PlacementKind::Picture: return "picture";
+    }
+    return "picture";
+}
+
+const char* shapeName(platform::Shape shape)
+{
+    switch (shape) {
+    case platform::Shape::Rect: return "rect";
+    case platform::Shape::RoundRect: return "roundRect";
+    case platform::Shape::Ellipse: return "ellipse";
+    case platform::Shape::None: return "none";
+    }
+    return "rect";
+}
+
+// Only what differs from a default look is written.
+ordered_json look(const Look& l)
+{
+    const Look usual;
+    ordered_json out = ordered_json::object();
+    if (l.shape != usual.shape)
+        out["shape"] = shapeName(l.shape);
+    if (l.fill != usual.fill)
+        out["fill"] = colour(l.fill);
+    if (l.ink != usual.ink)
+        out["ink"] = colour(l.ink);
+    if (l.label != usual.label)
+        out["label"] = l.label;
+    if (l.fontSize != usual.fontSize)
+        out["fontSize"] = l.fontSize;
+    return out;
+}
+
+ordered_json placement(const Placement& p)
+{
+    ordered_json out;
+    if (!p.name.empty())
+        out["name"] = p.name;
+    out["kind"] = kindName(p.kind);
+    if (p.kind == PlacementKind::Clip)
+        out["symbol"] = p.symbol;
+    out["frames"] = {p.firstFrame, p.lastFrame};
+    out["rect"] = rect(p.rect);
+    if (p.to)
+        out["to"] = rect(*p.to);
+    if (p.alphaFrom != 1.0 || p.alphaTo != 1.0)
+        out["alpha"] = {number(p.alphaFrom), number(p.alphaTo)};
+    if (ordered_json drawn = look(p.look); !drawn.empty())
+        out["look"] = std::move(drawn);
+    if (p.kind == PlacementKind::TextField) {
+        out["multiline"] = p.multiline;
+        out["text"] = p.text;
+    }
+    return out;
+}
+
+std::string dump(const ordered_json& value)
+{
+    return value.dump(-1, ' ', false, ordered_json::error_handler_t::strict);
+}
+
+}  // namespace
+
+std::string artworkJson(const platform::Artwork& artwork)
+{
+    std::string text = "{\n\"format\": 1,\n\"ticksPerSecond\": " + std::to_string(artwork.ticksPerSecond) +
+                       ",\n\"canvas\": " +
+                       dump(ordered_json::array({number(artwork.canvasWidth), number(artwork.canvasHeight)})) +
+                       ",\n\"symbols\": {";
+    bool firstSymbol = true;
+    for (const auto& [name, symbol] : artwork.symbols) {
+        text += firstSymbol ? "\n" : ",\n";
+        firstSymbol = false;
+        text += dump(ordered_json(name)) + ": {\"frames\": " + std::to_string(symbol.frameCount) +
+                ", \"placements\": [";
+        for (std::size_t i = 0; i < symbol.placements.size(); ++i)
+            text += (i ? ",\n" : "\n") + dump(placement(symbol.placements[i]));
+        text += "\n]}";
+    }
+    return text + "\n}\n}\n";
+}
+
+}  // namespace art

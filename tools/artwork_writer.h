@@ -1,0 +1,13 @@
+// Writes artwork in the file format that the loader reads (see platform/artwork.h): the same
+// artwork always gives the same text, one placement a line.
+#pragma once
+
+#include "platform/artwork.h"
+
+#include <string>
+
+namespace art {
+
+std::string artworkJson(const platform::Artwork& artwork);
+
+}  // namespace art

@@ -1,0 +1,23 @@
+// The main scene's frames outside the location map: the title screen, the intro, the code door,
+// the encounter with its two branches, and the ending; and the symbols of the enemy and of the
+// encounter's countdown.
+#pragma once
+
+#include "location_names.h"
+#include "prop_art.h"
+
+#include <vector>
+
+namespace art {
+
+inline constexpr const char* kEnemySymbol = "Enemy";
+inline constexpr const char* kCountdownSymbol = "Countdown";
+
+// The backdrop under every frame, then the story's frames.
+void addStory(std::vector<platform::Placement>& scene, int sceneFrames, const MapNames& names,
+              const PropPlan& plan);
+
+platform::Symbol enemySymbol();      // plain pictures only: a click anywhere on it counts
+platform::Symbol countdownSymbol();  // 3, 2, 1: a second each
+
+}  // namespace art

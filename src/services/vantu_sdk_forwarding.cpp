@@ -4,6 +4,8 @@
 #include "services/vantu_sdk.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <variant>
 
 namespace services {

@@ -270,41 +270,57 @@ struct Target {
     bool operator==(const Target&) const = default;
 };
 
-std::vector<Target> targetsOf(const Symbol& symbol, int frame, double dx, double dy, const std::string& path);
+// The touch targets of a frame, and those that a picture painted later covers: a press there
+// would land on the picture instead.
+struct Scan {
+    std::vector<Target> targets;
+    std::vector<std::string> covered;
+};
+
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void scan(const Symbol& symbol, int frame, double dx, double dy, const std::string& path, Scan& out);
 
 // A nested clip may stand on any of its own frames whatever its container's frame, so what it
 // shows on each of them counts.
-std::vector<Target> clipTargets(const Placement& clip, int frame, double dx, double dy, const std::string& path)
+void scanClip(const Placement& clip, int frame, double dx, double dy, const std::string& path, Scan& out)
 {
     const Symbol* inner = shipped().find(clip.symbol);
     const Rect at = clip.rectAt(frame);
-    std::vector<Target> targets;
     for (int own = 1; own <= inner->frameCount; ++own) {
-        for (Target& t : targetsOf(*inner, own, dx + at.x, dy + at.y, path + clip.name + "/")) {
-            if (std::find(targets.begin(), targets.end(), t) == targets.end())
-                targets.push_back(std::move(t));
+        Scan nested;
+        scan(*inner, own, dx + at.x, dy + at.y, path + clip.name + "/", nested);
+        for (Target& t : nested.targets) {
+            if (std::find(out.targets.begin(), out.targets.end(), t) == out.targets.end())
+                out.targets.push_back(std::move(t));
         }
+        out.covered.insert(out.covered.end(), nested.covered.begin(), nested.covered.end());
     }
-    return targets;
 }
 
-std::vector<Target> targetsOf(const Symbol& symbol, int frame, double dx, double dy, const std::string& path)
+void scan(const Symbol& symbol, int frame, double dx, double dy, const std::string& path, Scan& out)
 {
     static const auto bound = boundControls();
-    std::vector<Target> targets;
+    const std::size_t outside = out.targets.size();  // targets from other symbols lie elsewhere in paint order
     for (std::size_t i : symbol.byFrame[frame - 1]) {
         const Placement& p = symbol.placements[i];
         const Rect r = p.rectAt(frame);
-        const bool clicked = p.kind == PlacementKind::Button || p.kind == PlacementKind::TextField ||
-                             (p.kind == PlacementKind::Clip && bound.contains(p.name));
-        if (clicked) {
-            targets.push_back({path + p.name, {r.x + dx, r.y + dy, r.w, r.h}});
+        const Rect onCanvas{r.x + dx, r.y + dy, r.w, r.h};
+        if (p.kind == PlacementKind::Button || p.kind == PlacementKind::TextField ||
+            (p.kind == PlacementKind::Clip && bound.contains(p.name))) {
+            out.targets.push_back({path + p.name, onCanvas});
         } else if (p.kind == PlacementKind::Clip) {
-            const auto inner = clipTargets(p, frame, dx, dy, path);
-            targets.insert(targets.end(), inner.begin(), inner.end());
+            scanClip(p, frame, dx, dy, path, out);
+        } else {
+            for (std::size_t t = outside; t < out.targets.size(); ++t) {
+                if (overlap(out.targets[t].rect, onCanvas))
+                    out.covered.push_back(out.targets[t].name + " under the picture " + describe(onCanvas));
+            }
         }
     }
-    return targets;
 }
 
 double gapBetween(const Rect& a, const Rect& b)
@@ -314,11 +330,15 @@ double gapBetween(const Rect& a, const Rect& b)
     return std::max(across, down);
 }
 
-TEST(ShippedArtwork, TouchTargetsAreLargeApartAndOnTheCanvas)
+TEST(ShippedArtwork, TouchTargetsAreLargeApartUncoveredAndOnTheCanvas)
 {
     const auto& artwork = shipped();
     for (int frame = 1; frame <= mainScene().frameCount; ++frame) {
-        const auto targets = targetsOf(mainScene(), frame, 0, 0, "");
+        Scan found;
+        scan(mainScene(), frame, 0, 0, "", found);
+        for (const std::string& covered : found.covered)
+            ADD_FAILURE() << "frame " << frame << ": " << covered;
+        const auto& targets = found.targets;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const Target& a = targets[i];
             SCOPED_TRACE("frame " + std::to_string(frame) + ", " + a.name + " " + describe(a.rect));

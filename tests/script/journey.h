@@ -1,7 +1,12 @@
 // Script fragments that bring the game to a given screen the way a player would.
 #pragma once
 
+#include "scene/location_table.h"
+
+#include <deque>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace script_test {
 
@@ -21,5 +26,27 @@ inline const std::string kThroughDoor = kToDoor + "type txtPas10 \"316907\"\ncli
 
 // Enters the encounter, frame 351, and arms its timer.
 inline const std::string kToEncounter = kThroughDoor + "click q661_btn\n";
+
+// The clicks that lead from one location to another by the shortest way.
+inline std::string wayBetween(int from, int to)
+{
+    std::map<int, std::pair<int, std::string>> cameFrom;  // location -> (previous, control)
+    std::deque<int> queue{from};
+    cameFrom[from] = {0, ""};
+    while (!queue.empty() && !cameFrom.count(to)) {
+        const int at = queue.front();
+        queue.pop_front();
+        for (const auto& b : scene::locationTable()[static_cast<std::size_t>(at - scene::kFirstLocation)].bindings) {
+            if (b.target >= scene::kFirstLocation && b.target <= scene::kLastLocation && !cameFrom.count(b.target)) {
+                cameFrom[b.target] = {at, std::string(b.control)};
+                queue.push_back(b.target);
+            }
+        }
+    }
+    std::string steps;
+    for (int at = to; at != from; at = cameFrom.at(at).first)
+        steps.insert(0, "click " + cameFrom.at(at).second + "\n");
+    return steps;
+}
 
 }  // namespace script_test

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <map>
 #include <set>
 
 using namespace script_test;
@@ -16,36 +14,13 @@ namespace {
 
 const std::set<int> kAdvertLocations = {98, 111, 129, 147, 162, 178, 199, 215, 232, 249, 268, 285, 305, 320, 335, 347};
 
-// The controls to click to get from one location to another, by the shortest way.
-std::vector<std::string> wayBetween(int from, int to)
-{
-    std::map<int, std::pair<int, std::string>> cameFrom;  // location -> (previous, control)
-    std::deque<int> queue{from};
-    cameFrom[from] = {0, ""};
-    while (!queue.empty() && !cameFrom.count(to)) {
-        const int at = queue.front();
-        queue.pop_front();
-        for (const auto& b : scene::locationTable()[static_cast<std::size_t>(at - scene::kFirstLocation)].bindings) {
-            if (b.target >= scene::kFirstLocation && b.target <= scene::kLastLocation && !cameFrom.count(b.target)) {
-                cameFrom[b.target] = {at, std::string(b.control)};
-                queue.push_back(b.target);
-            }
-        }
-    }
-    std::vector<std::string> way;
-    for (int at = to; at != from; at = cameFrom.at(at).first)
-        way.insert(way.begin(), cameFrom.at(at).second);
-    return way;
-}
-
 TEST(MapWalk, EveryControlEntersItsTargetAndHoldsAskingForTheAdvertOnAdvertLocations)
 {
     std::string steps = kToFirstLocation;
     int at = scene::kFirstLocation;
     for (const auto& location : scene::locationTable()) {
         for (const auto& binding : location.bindings) {
-            for (const auto& control : wayBetween(at, location.frame))
-                steps += "click " + control + "\n";
+            steps += wayBetween(at, location.frame);
             steps += "click " + std::string(binding.control) + "\n";
             if (binding.target == 1) {  // q2_btn: start-up, then the title screen
                 steps += "expect frame 1 playing\ntick\nexpect frame 2 held\nclick q_btn\ntick 53\nclick q1_btn\n";

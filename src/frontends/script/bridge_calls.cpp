@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -30,24 +31,31 @@ constexpr ArgKind kindOf()
         return ArgKind::Flag;
 }
 
+// Calls Operation with args converted to its parameter types, after checking their number and
+// kinds; answers what Operation returns, if anything.
+template <auto Operation, typename Result, typename... Parameters, std::size_t... I>
+platform::Answer invokeWith(std::string_view op, const platform::WireArgs& args, std::index_sequence<I...>)
+{
+    using Values = std::tuple<std::remove_cvref_t<Parameters>...>;
+    if (args.size() != sizeof...(Parameters))
+        throw std::invalid_argument(std::string(op) + ": wrong number of arguments");
+    if (!(std::holds_alternative<std::tuple_element_t<I, Values>>(args[I]) && ...))
+        throw std::invalid_argument(std::string(op) + ": argument of the wrong kind");
+    if constexpr (std::is_void_v<Result>) {
+        Operation(std::get<std::tuple_element_t<I, Values>>(args[I])...);
+        return std::nullopt;
+    } else {
+        return platform::WireValue(Operation(std::get<std::tuple_element_t<I, Values>>(args[I])...));
+    }
+}
+
 // The row for one operation, with its argument kinds taken from the operation's own parameters.
 template <auto Operation, typename Result, typename... Parameters>
 BridgeCall makeCall(std::string_view op, Result (*)(Parameters...))
 {
-    return {op, {kindOf<Parameters>()...}, [op](const platform::WireArgs& args) -> platform::Answer {
-                if (args.size() != sizeof...(Parameters))
-                    throw std::invalid_argument(std::string(op) + ": wrong number of arguments");
-                return [&]<std::size_t... I>(std::index_sequence<I...>) -> platform::Answer {
-                    using Values = std::tuple<std::remove_cvref_t<Parameters>...>;
-                    if (!(std::holds_alternative<std::tuple_element_t<I, Values>>(args[I]) && ...))
-                        throw std::invalid_argument(std::string(op) + ": argument of the wrong kind");
-                    if constexpr (std::is_void_v<Result>) {
-                        Operation(std::get<std::tuple_element_t<I, Values>>(args[I])...);
-                        return std::nullopt;
-                    } else {
-                        return platform::WireValue(Operation(std::get<std::tuple_element_t<I, Values>>(args[I])...));
-                    }
-                }(std::index_sequence_for<Parameters...>{});
+    return {op, {kindOf<Parameters>()...}, [op](const platform::WireArgs& args) {
+                return invokeWith<Operation, Result, Parameters...>(op, args,
+                                                                    std::index_sequence_for<Parameters...>{});
             }};
 }
 

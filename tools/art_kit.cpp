@@ -97,7 +97,8 @@ std::vector<Rect> bottomRows(std::size_t count)
     std::vector<Rect> rows;
     if (count == 0)
         return rows;
-    const double top = kCanvasHeight - kMargin - kTargetSize - kRowPitch * static_cast<double>(count - 1);
+    const double top =
+        kCanvasHeight - kMargin - kTargetSize - kRowPitch * static_cast<double>(count - 1);
     for (std::size_t i = 0; i < count; ++i)
         rows.push_back({kMargin, top + kRowPitch * static_cast<double>(i),
                         kCanvasWidth - 2 * kMargin, kTargetSize});

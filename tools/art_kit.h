@@ -36,7 +36,10 @@ struct Span {
     int last;
 };
 
-inline Span onFrame(int frame) { return {frame, frame}; }
+inline Span onFrame(int frame)
+{
+    return {frame, frame};
+}
 
 platform::Look labelled(std::string label, std::uint32_t fill, int fontSize = 32,
                         platform::Shape shape = platform::Shape::RoundRect);
@@ -56,6 +59,7 @@ platform::Rect captionRect();
 // The rects of `count` full-width touch targets stacked up from the bottom margin.
 std::vector<platform::Rect> bottomRows(std::size_t count);
 
-platform::Symbol makeSymbol(std::string name, int frames, std::vector<platform::Placement> placements);
+platform::Symbol makeSymbol(std::string name, int frames,
+                            std::vector<platform::Placement> placements);
 
 }  // namespace art

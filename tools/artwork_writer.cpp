@@ -107,10 +107,11 @@ std::string dump(const ordered_json& value)
 
 std::string artworkJson(const platform::Artwork& artwork)
 {
-    std::string text = "{\n\"format\": 1,\n\"ticksPerSecond\": " + std::to_string(artwork.ticksPerSecond) +
-                       ",\n\"canvas\": " +
-                       dump(ordered_json::array({number(artwork.canvasWidth), number(artwork.canvasHeight)})) +
-                       ",\n\"symbols\": {";
+    std::string text =
+        "{\n\"format\": 1,\n\"ticksPerSecond\": " + std::to_string(artwork.ticksPerSecond) +
+        ",\n\"canvas\": " +
+        dump(ordered_json::array({number(artwork.canvasWidth), number(artwork.canvasHeight)})) +
+        ",\n\"symbols\": {";
     bool firstSymbol = true;
     for (const auto& [name, symbol] : artwork.symbols) {
         text += firstSymbol ? "\n" : ",\n";

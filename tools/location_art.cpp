@@ -48,13 +48,15 @@ void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFr
 {
     for (const scene::HeldFrame& location : table) {
         const Span here = onFrame(location.frame);
-        scene.push_back(picture(here, {0, 0, kCanvasWidth, kCanvasHeight}, plain(viewFill(location))));
-        scene.push_back(picture(here, titleRect(),
-                                labelled(names.nameOf(location.frame), colour::kTitle, 40)));
+        scene.push_back(
+            picture(here, {0, 0, kCanvasWidth, kCanvasHeight}, plain(viewFill(location))));
+        scene.push_back(
+            picture(here, titleRect(), labelled(names.nameOf(location.frame), colour::kTitle, 40)));
 
         double y = kTop;
         for (const scene::Binding& binding : location.bindings) {
-            scene.push_back(button(std::string(binding.control), here, {kMargin, y, kButtonWidth, kTargetSize},
+            scene.push_back(button(std::string(binding.control), here,
+                                   {kMargin, y, kButtonWidth, kTargetSize},
                                    names.label(location.frame, binding.target)));
             y += kRowPitch;
         }
@@ -64,14 +66,16 @@ void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFr
             scene.push_back(clip("cabinet", kCabinetSymbol, here,
                                  {kRightColumn, kTop, kPropWidth, kCabinetHeight}));
             bottom = std::max(bottom, kTop + kCabinetHeight);
-        } else if (const auto prop = plan.onLocation.find(location.frame); prop != plan.onLocation.end()) {
+        } else if (const auto prop = plan.onLocation.find(location.frame);
+                   prop != plan.onLocation.end()) {
             scene.push_back(propClip(*prop->second, here, kRightColumn, kTop));
             bottom = std::max(bottom, kTop + kPropHeight);
         }
 
         if (location.frame == kClueLocation) {
-            scene.push_back(picture(here, {kMargin, bottom + kRowPitch, kCanvasWidth - 2 * kMargin, kClueHeight},
-                                    labelled(clueText(doorCode), colour::kClue)));
+            scene.push_back(picture(
+                here, {kMargin, bottom + kRowPitch, kCanvasWidth - 2 * kMargin, kClueHeight},
+                labelled(clueText(doorCode), colour::kClue)));
             bottom += kRowPitch + kClueHeight;
         }
         if (bottom > kCanvasHeight - kMargin)

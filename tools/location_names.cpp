@@ -16,7 +16,8 @@ namespace {
 // Words for each kind of location, by how many different frames its buttons lead to; the n-th
 // location of a kind takes word n % size, numbered by how often that word has come up.
 constexpr std::array<std::string_view, 4> kSideViewWords = {"Alcove", "Closet", "Window", "Niche"};
-constexpr std::array<std::string_view, 4> kPassageWords = {"Stairs", "Passage", "Landing", "Archway"};
+constexpr std::array<std::string_view, 4> kPassageWords = {"Stairs", "Passage", "Landing",
+                                                           "Archway"};
 constexpr std::array<std::string_view, 6> kJunctionWords = {"Hallway", "Gallery", "Cellar",
                                                             "Library", "Crypt",   "Tower"};
 

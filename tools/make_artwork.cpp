@@ -37,7 +37,8 @@ platform::Artwork shippedArtwork()
         if (!artwork.symbols.emplace(name, std::move(symbol)).second)
             throw std::runtime_error("two symbols named " + name);
     };
-    add(art::makeSymbol(scene::MainScene::kClassName, scene::kLastActionFrame, std::move(mainScene)));
+    add(art::makeSymbol(scene::MainScene::kClassName, scene::kLastActionFrame,
+                        std::move(mainScene)));
     add(art::enemySymbol());
     add(art::countdownSymbol());
     add(art::cabinetSymbol(*plan.inCabinet));

@@ -20,8 +20,8 @@ constexpr int kCabinetFrames = 12;
 
 // What a prop's button says, and the colour of its pictures, chosen by its number.
 constexpr std::array<std::string_view, 16> kPropNames = {
-    "Vase", "Clock", "Lamp",   "Candle", "Book", "Jar",  "Bell",   "Mask",
-    "Globe", "Skull", "Kettle", "Mirror", "Doll", "Chest", "Urn", "Fan"};
+    "Vase",  "Clock", "Lamp",   "Candle", "Book", "Jar",   "Bell", "Mask",
+    "Globe", "Skull", "Kettle", "Mirror", "Doll", "Chest", "Urn",  "Fan"};
 constexpr std::array<std::uint32_t, 5> kPropColours = {0x6b4f2a, 0x3f5e3a, 0x5a3f6b, 0x2f5f66,
                                                        0x6b2f3a};
 
@@ -41,13 +41,12 @@ platform::Symbol propSymbol(const props::PropRow& row)
     const auto index = static_cast<std::size_t>(row.number);
     const std::uint32_t fill = kPropColours[index % kPropColours.size()];
     const double side = kPropPicture.h;
-    return makeSymbol(
-        std::string(row.className), frames,
-        {picture(onFrame(1), kPropPicture, plain(fill, Shape::Ellipse)),
-         tween({2, frames}, {0, 0, side, side}, {kPropWidth - side, 0, side, side}, 1.0, 0.5,
-               plain(fill, Shape::Ellipse)),
-         button(props::buttonName(row.number), {1, frames}, kPropButton,
-                std::string(kPropNames[index % kPropNames.size()]))});
+    return makeSymbol(std::string(row.className), frames,
+                      {picture(onFrame(1), kPropPicture, plain(fill, Shape::Ellipse)),
+                       tween({2, frames}, {0, 0, side, side}, {kPropWidth - side, 0, side, side},
+                             1.0, 0.5, plain(fill, Shape::Ellipse)),
+                       button(props::buttonName(row.number), {1, frames}, kPropButton,
+                              std::string(kPropNames[index % kPropNames.size()]))});
 }
 
 platform::Placement propClip(const props::PropRow& row, Span span, double x, double y)
@@ -62,11 +61,12 @@ platform::Symbol cabinetSymbol(const props::PropRow& inside)
     const int half = kCabinetFrames / 2;
     const Rect doorShut{8, 8, kPropWidth - 16, kCabinetHeight - kPropHeight - 24};
     const Rect doorOpen{8, 8, 24, doorShut.h};
-    return makeSymbol(kCabinetSymbol, kCabinetFrames,
-                      {picture(all, {0, 0, kPropWidth, kCabinetHeight}, plain(0x3b2a1a)),
-                       tween({1, half}, doorShut, doorOpen, 1.0, 1.0, plain(0x5c4329)),
-                       tween({half + 1, kCabinetFrames}, doorOpen, doorShut, 1.0, 1.0, plain(0x5c4329)),
-                       propClip(inside, all, 0, kCabinetHeight - kPropHeight)});
+    return makeSymbol(
+        kCabinetSymbol, kCabinetFrames,
+        {picture(all, {0, 0, kPropWidth, kCabinetHeight}, plain(0x3b2a1a)),
+         tween({1, half}, doorShut, doorOpen, 1.0, 1.0, plain(0x5c4329)),
+         tween({half + 1, kCabinetFrames}, doorOpen, doorShut, 1.0, 1.0, plain(0x5c4329)),
+         propClip(inside, all, 0, kCabinetHeight - kPropHeight)});
 }
 
 PropPlan planProps(const std::vector<props::PropRow>& table,

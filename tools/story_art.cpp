@@ -65,8 +65,9 @@ constexpr int kEnemyFrames = 12;
 
 std::string buttonLabel(const scene::Binding& binding, const MapNames& names)
 {
-    const auto* found = std::find_if(std::begin(kButtonLabels), std::end(kButtonLabels),
-                                     [&](const ButtonLabel& row) { return row.control == binding.control; });
+    const auto* found =
+        std::find_if(std::begin(kButtonLabels), std::end(kButtonLabels),
+                     [&](const ButtonLabel& row) { return row.control == binding.control; });
     if (found != std::end(kButtonLabels))
         return std::string(found->label);
     return "Back to " + names.nameOf(binding.target);
@@ -74,8 +75,9 @@ std::string buttonLabel(const scene::Binding& binding, const MapNames& names)
 
 const Screen& screenOf(int frame)
 {
-    const auto* found = std::find_if(std::begin(kScreens), std::end(kScreens),
-                                     [&](const Screen& screen) { return screen.span.last == frame; });
+    const auto* found =
+        std::find_if(std::begin(kScreens), std::end(kScreens),
+                     [&](const Screen& screen) { return screen.span.last == frame; });
     if (found == std::end(kScreens))
         throw std::runtime_error("no screen for held frame " + std::to_string(frame));
     return *found;
@@ -87,19 +89,23 @@ Placement caption(Span span, std::string_view text)
 }
 
 // Props standing side by side along the bottom of the canvas.
-void addPropRow(std::vector<Placement>& scene, const std::vector<const props::PropRow*>& row, Span span)
+void addPropRow(std::vector<Placement>& scene, const std::vector<const props::PropRow*>& row,
+                Span span)
 {
-    const double step = (kCanvasWidth - 2 * kMargin - kPropWidth) / std::max<double>(1, static_cast<double>(row.size()) - 1);
+    const double step = (kCanvasWidth - 2 * kMargin - kPropWidth) /
+                        std::max<double>(1, static_cast<double>(row.size()) - 1);
     for (std::size_t i = 0; i < row.size(); ++i)
         scene.push_back(propClip(*row[i], span, kMargin + step * static_cast<double>(i),
                                  kCanvasHeight - kMargin - kPropHeight));
 }
 
-void addHeldScreen(std::vector<Placement>& scene, const scene::HeldFrame& record, const MapNames& names)
+void addHeldScreen(std::vector<Placement>& scene, const scene::HeldFrame& record,
+                   const MapNames& names)
 {
     const Screen& screen = screenOf(record.frame);
     const Span here = onFrame(record.frame);
-    scene.push_back(picture(screen.span, titleRect(), labelled(std::string(screen.title), colour::kTitle, 40)));
+    scene.push_back(
+        picture(screen.span, titleRect(), labelled(std::string(screen.title), colour::kTitle, 40)));
     if (!screen.caption.empty())
         scene.push_back(caption(screen.span, screen.caption));
 
@@ -112,7 +118,8 @@ void addHeldScreen(std::vector<Placement>& scene, const scene::HeldFrame& record
     }
     const auto rows = bottomRows(buttons.size());
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        scene.push_back(button(std::string(buttons[i]->control), here, rows[i], buttonLabel(*buttons[i], names)));
+        scene.push_back(button(std::string(buttons[i]->control), here, rows[i],
+                               buttonLabel(*buttons[i], names)));
 }
 
 void addDoor(std::vector<Placement>& scene)
@@ -120,11 +127,13 @@ void addDoor(std::vector<Placement>& scene)
     const Span door = onFrame(scene::kDoorFrame);
     const Rect below = captionRect();
     const double fieldTop = below.y + below.h + 2 * kTargetGap;
-    scene.push_back(textField(std::string(scene::kDoorField), door,
-                              {kMargin, fieldTop, kCanvasWidth - 2 * kMargin, kTargetSize + kTargetGap}));
-    scene.push_back(button(std::string(scene::kDoorButton), door,
-                           {kMargin, fieldTop + kTargetSize + 3 * kTargetGap, kCanvasWidth - 2 * kMargin, kTargetSize},
-                           std::string(kDoorOpenLabel)));
+    scene.push_back(
+        textField(std::string(scene::kDoorField), door,
+                  {kMargin, fieldTop, kCanvasWidth - 2 * kMargin, kTargetSize + kTargetGap}));
+    scene.push_back(button(
+        std::string(scene::kDoorButton), door,
+        {kMargin, fieldTop + kTargetSize + 3 * kTargetGap, kCanvasWidth - 2 * kMargin, kTargetSize},
+        std::string(kDoorOpenLabel)));
 }
 
 void addCountdown(std::vector<Placement>& scene)
@@ -143,7 +152,8 @@ void addIntro(std::vector<Placement>& scene, const PropPlan& plan)
     scene.push_back(picture(kIntro, kFullCanvas, plain(0x0b1026)));
     scene.push_back(tween(kIntro, {520, 160, 120, 120}, {480, 120, 160, 160}, 0.2, 1.0,
                           plain(0xd8d8c0, Shape::Ellipse)));
-    scene.push_back(tween(kIntro, {200, 560, 320, 320}, {120, 440, 480, 520}, 1.0, 1.0, plain(0x2b2233)));
+    scene.push_back(
+        tween(kIntro, {200, 560, 320, 320}, {120, 440, 480, 520}, 1.0, 1.0, plain(0x2b2233)));
     scene.push_back(caption(firstHalf, "A storm drives you up the hill."));
     scene.push_back(caption(secondHalf, "An old house. Its door stands open."));
     addPropRow(scene, plan.intro, kIntro);
@@ -176,13 +186,15 @@ void addEnding(std::vector<Placement>& scene, const PropPlan& plan)
                           {kMargin, 200, kCanvasWidth - 2 * kMargin, 2 * kTargetSize}, 1.0, 1.0,
                           labelled("Thank you for playing", colour::kCaption)));
     addPropRow(scene, plan.ending, kEnding);
-    scene.push_back(picture(onFrame(scene::kLastActionFrame), {kMargin, 540, kCanvasWidth - 2 * kMargin, 2 * kTargetSize},
+    scene.push_back(picture(onFrame(scene::kLastActionFrame),
+                            {kMargin, 540, kCanvasWidth - 2 * kMargin, 2 * kTargetSize},
                             labelled("The End", colour::kTitle, 64)));
 }
 
 }  // namespace
 
-void addStory(std::vector<Placement>& scene, int sceneFrames, const MapNames& names, const PropPlan& plan)
+void addStory(std::vector<Placement>& scene, int sceneFrames, const MapNames& names,
+              const PropPlan& plan)
 {
     scene.push_back(picture({1, sceneFrames}, kFullCanvas, plain(colour::kBackdrop)));
     for (const scene::HeldFrame& record : scene::storyHeldFrames())
@@ -200,11 +212,12 @@ platform::Symbol enemySymbol()
     const Rect body{40, 80, 320, 400};
     const Rect swollen{24, 64, 352, 416};
     const auto eye = [](double x) { return Rect{x, 200, 56, 40}; };
-    return makeSymbol(kEnemySymbol, kEnemyFrames,
-                      {tween({1, half}, body, swollen, 1.0, 1.0, plain(0x2a0f0f, Shape::Ellipse)),
-                       tween({half + 1, kEnemyFrames}, swollen, body, 1.0, 1.0, plain(0x2a0f0f, Shape::Ellipse)),
-                       tween({1, kEnemyFrames}, eye(120), eye(120), 1.0, 0.2, plain(0xd94a2a, Shape::Ellipse)),
-                       tween({1, kEnemyFrames}, eye(224), eye(224), 1.0, 0.2, plain(0xd94a2a, Shape::Ellipse))});
+    return makeSymbol(
+        kEnemySymbol, kEnemyFrames,
+        {tween({1, half}, body, swollen, 1.0, 1.0, plain(0x2a0f0f, Shape::Ellipse)),
+         tween({half + 1, kEnemyFrames}, swollen, body, 1.0, 1.0, plain(0x2a0f0f, Shape::Ellipse)),
+         tween({1, kEnemyFrames}, eye(120), eye(120), 1.0, 0.2, plain(0xd94a2a, Shape::Ellipse)),
+         tween({1, kEnemyFrames}, eye(224), eye(224), 1.0, 0.2, plain(0xd94a2a, Shape::Ellipse))});
 }
 
 platform::Symbol countdownSymbol()
@@ -213,8 +226,9 @@ platform::Symbol countdownSymbol()
     std::vector<Placement> digits;
     for (int shown = seconds; shown >= 1; --shown) {
         const int first = (seconds - shown) * kTicksPerSecond + 1;
-        digits.push_back(picture({first, first + kTicksPerSecond - 1}, {0, 0, kCountdownSide, kCountdownSide},
-                                 labelled(std::to_string(shown), colour::kDanger, 72, Shape::Ellipse)));
+        digits.push_back(
+            picture({first, first + kTicksPerSecond - 1}, {0, 0, kCountdownSide, kCountdownSide},
+                    labelled(std::to_string(shown), colour::kDanger, 72, Shape::Ellipse)));
     }
     return makeSymbol(kCountdownSymbol, seconds * kTicksPerSecond, std::move(digits));
 }

@@ -25,8 +25,8 @@ Rect Placement::rectAt(int frame) const
         return rect;
     const double t = progress(*this, frame);
     // std::lerp lands exactly on the end value at t == 1, so the last frame shows `to` itself.
-    return {std::lerp(rect.x, to->x, t), std::lerp(rect.y, to->y, t),
-            std::lerp(rect.w, to->w, t), std::lerp(rect.h, to->h, t)};
+    return {std::lerp(rect.x, to->x, t), std::lerp(rect.y, to->y, t), std::lerp(rect.w, to->w, t),
+            std::lerp(rect.h, to->h, t)};
 }
 
 double Placement::alphaAt(int frame) const

@@ -28,11 +28,14 @@ using nlohmann::json;
 
 constexpr std::int64_t kFormat = 1;
 
-// Limits that keep a mistaken or hostile file from exhausting the player's memory or stack.
-constexpr std::int64_t kMaxFrames = 100'000;           // frames of one symbol
-constexpr std::int64_t kMaxCoveredFrames = 10'000'000;  // frames of all symbols plus those each placement covers
-constexpr int kMaxNesting = 64;                          // levels of clips within clips
-constexpr std::int64_t kMaxShownObjects = 100'000;      // objects one symbol shows at once, nested ones included
+// Limits that keep a mistaken or hostile file from exhausting the player's memory or stack:
+// frames of one symbol; frames of all symbols plus the frames each placement covers (the size of
+// the frame index); levels of clips within clips; objects one symbol shows at once, nested ones
+// included.
+constexpr std::int64_t kMaxFrames = 100'000;
+constexpr std::int64_t kMaxCoveredFrames = 10'000'000;
+constexpr int kMaxNesting = 64;
+constexpr std::int64_t kMaxShownObjects = 100'000;
 constexpr double kMaxCoordinate = 1'000'000;
 constexpr std::int64_t kMaxTicksPerSecond = 1000;
 constexpr std::int64_t kMaxFontSize = 1000;
@@ -112,7 +115,8 @@ std::int64_t wholeNumber(const json& value)
 {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        constexpr auto kLargest =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
         return number > kLargest ? std::numeric_limits<std::int64_t>::max()
                                  : static_cast<std::int64_t>(number);
     }
@@ -229,13 +233,16 @@ Look readLook(const json& value, const Where& where)
     Look look;
     if (const json* shape = member(value, "shape")) {
         static const std::vector<std::pair<std::string, Shape>> kShapes = {
-            {"rect", Shape::Rect}, {"roundRect", Shape::RoundRect},
-            {"ellipse", Shape::Ellipse}, {"none", Shape::None}};
+            {"rect", Shape::Rect},
+            {"roundRect", Shape::RoundRect},
+            {"ellipse", Shape::Ellipse},
+            {"none", Shape::None}};
         const std::string& name = readString(*shape, "look shape", where);
         const auto found = std::find_if(kShapes.begin(), kShapes.end(),
                                         [&](const auto& known) { return known.first == name; });
         if (found == kShapes.end())
-            where.fail("look shape " + quoted(name) + ": not one of rect, roundRect, ellipse, none");
+            where.fail("look shape " + quoted(name) +
+                       ": not one of rect, roundRect, ellipse, none");
         look.shape = found->second;
     }
     if (const json* fill = member(value, "fill"))
@@ -271,9 +278,10 @@ Placement readPlacement(const json& value, std::size_t index, int frameCount,
     if (const json* name = member(value, "name"))
         placement.name = readString(*name, "name", placementWhere(symbolWhere, index, ""));
     const Where where = placementWhere(symbolWhere, index, placement.name);
-    checkFields(value, {"name", "kind", "symbol", "frames", "rect", "to", "alpha", "look",
-                        "multiline", "text"},
-                where);
+    checkFields(
+        value,
+        {"name", "kind", "symbol", "frames", "rect", "to", "alpha", "look", "multiline", "text"},
+        where);
 
     const std::string& kindText = readString(required(value, "kind", where), "kind", where);
     const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
@@ -464,8 +472,8 @@ private:
         const Symbol& container = *symbols_[path.back().symbol];
         placementWhere(symbolWhere(path.back().symbol), clip.placement,
                        container.placements[clip.placement].name)
-            .fail("clip of " + quoted(symbols_[clip.symbol]->name) + " makes a symbol contain itself: " +
-                  loop);
+            .fail("clip of " + quoted(symbols_[clip.symbol]->name) +
+                  " makes a symbol contain itself: " + loop);
     }
 
     void finish(std::size_t index)
@@ -524,8 +532,8 @@ Artwork readArtwork(const json& document, const Where& top)
                  std::to_string(kFormat));
 
     Artwork artwork;
-    artwork.ticksPerSecond = readInt(required(document, "ticksPerSecond", top), "ticksPerSecond",
-                                     1, kMaxTicksPerSecond, top);
+    artwork.ticksPerSecond = readInt(required(document, "ticksPerSecond", top), "ticksPerSecond", 1,
+                                     kMaxTicksPerSecond, top);
     const json& canvasValue = required(document, "canvas", top);
     const auto canvas = readNumbers(canvasValue, "canvas", 2, "[width, height]", top);
     if (canvas[0] <= 0 || canvas[1] <= 0)

@@ -1,6 +1,6 @@
 // Ticks and one-shot timers on the stage's virtual clock.
 #include "platform/stage.h"
-#include "small_artwork.h"
+#include "support/small_artwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The timeline rules the game's frames rely on, through the platform's public operations.
 #include "platform/stage.h"
-#include "small_artwork.h"
+#include "support/small_artwork.h"
 
 #include <gtest/gtest.h>
 

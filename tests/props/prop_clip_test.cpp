@@ -3,31 +3,16 @@
 #include "platform/stage.h"
 #include "props/prop_clip.h"
 #include "props/prop_table.h"
+#include "support/small_artwork.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
+using testing_artwork::ArtworkBuilder;
+using testing_artwork::button;
+using testing_artwork::clip;
 
 namespace {
-
-Placement placed(std::string name, PlacementKind kind, int first, int last, std::string symbol = "")
-{
-    Placement p;
-    p.name = std::move(name);
-    p.kind = kind;
-    p.firstFrame = first;
-    p.lastFrame = last;
-    p.symbol = std::move(symbol);
-    p.rect = {0, 0, 120, 120};
-    return p;
-}
-
-Symbol symbol(std::string name, int frames, std::vector<Placement> placements)
-{
-    Symbol s{std::move(name), frames, std::move(placements), {}};
-    s.index();
-    return s;
-}
 
 // Prop 70 (end frame 26) stands in the scene on frames 1..40, and inside a looping box clip.
 struct PropFixture : ::testing::Test {
@@ -41,13 +26,12 @@ struct PropFixture : ::testing::Test {
     {
         const std::string prop70 = "Символ100_278";
         const std::string prop71 = "Символ101_281";
-        Artwork a;
-        a.symbols["scene"] = symbol("scene", 40, {placed("prop70", PlacementKind::Clip, 1, 40, prop70),
-                                                  placed("box", PlacementKind::Clip, 1, 40, "box")});
-        a.symbols["box"] = symbol("box", 8, {placed("prop71", PlacementKind::Clip, 1, 8, prop71)});
-        a.symbols[prop70] = symbol(prop70, 26, {placed("w70_btn", PlacementKind::Button, 1, 26)});
-        a.symbols[prop71] = symbol(prop71, 98, {placed("w71_btn", PlacementKind::Button, 1, 98)});
-        return a;
+        return ArtworkBuilder()
+            .symbol("scene", 40, {clip("prop70", prop70, 1, 40), clip("box", "box", 1, 40)})
+            .symbol("box", 8, {clip("prop71", prop71, 1, 8)})
+            .symbol(prop70, 26, {button("w70_btn", 1, 26)})
+            .symbol(prop71, 98, {button("w71_btn", 1, 98)})
+            .build();
     }
     std::shared_ptr<Timeline> prop(const std::shared_ptr<Timeline>& holder, const char* name)
     {

@@ -1,9 +1,9 @@
 #include "frontends/game.h"
 
+#include "frontends/artwork_fit.h"
 #include "platform/artwork_loader.h"
 #include "props/prop_clip.h"
 #include "scene/main_scene.h"
-#include "scene/story_frames.h"
 #include "services/extension_id.h"
 #include "services/vantu_sdk.h"
 
@@ -14,15 +14,7 @@ namespace game {
 Game::Game(const GameOptions& options)
 {
     platform::Artwork artwork = platform::loadArtworkFile(options.artworkPath);
-    const platform::Symbol* main = artwork.find(scene::MainScene::kClassName);
-    if (!main)
-        throw platform::ArtworkError(options.artworkPath + ": no symbol \"" +
-                                     scene::MainScene::kClassName + "\" for the main scene");
-    if (main->frameCount < scene::kLastActionFrame)
-        throw platform::ArtworkError(options.artworkPath + ": symbol \"" + scene::MainScene::kClassName +
-                                     "\" has " + std::to_string(main->frameCount) +
-                                     " frames; the game needs at least " +
-                                     std::to_string(scene::kLastActionFrame));
+    checkArtworkFitsGame(artwork, options.artworkPath);
 
     if (options.services) {
         platform::NativeExtensions::instance().registerComponent(services::kExtensionId, options.services);

@@ -22,7 +22,8 @@ struct GameOptions {
 
 class Game {
 public:
-    // Throws platform::ArtworkError for a missing or bad artwork file.
+    // Throws platform::ArtworkError for a missing or bad artwork file, or one that cannot carry
+    // the game.
     explicit Game(const GameOptions& options);
     ~Game();
     Game(const Game&) = delete;

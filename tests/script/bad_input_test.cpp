@@ -29,6 +29,7 @@ TEST(BadInput, EachBadScriptLineStopsWithExitTwoAndNamesTheLine)
         {"expect frame 2\n", "script line 1: usage: expect frame N held|playing"},
         {"call showAd 1\n", "script line 1: showAd takes 2 argument(s)"},
         {"call submitScore \"id\" 2147483648\n", "script line 1: argument 2 must be a whole number"},
+        {"wait 99999999999\n", "script line 1: MS must be between 0 and 86400000"},
     };
     for (const auto& c : cases) {
         auto run = runScript(c.script);

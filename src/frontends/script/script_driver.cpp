@@ -29,6 +29,10 @@ namespace {
 
 using Args = std::vector<Token>;
 
+// A day of game time: more than any script needs, little enough that a typo cannot hang the run.
+constexpr std::int64_t kMostMs = 24LL * 60 * 60 * 1000;
+constexpr int kMostTicks = 24 * 60 * 60 * 24;
+
 class ExpectFailed : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -174,8 +178,8 @@ void ScriptDriver::tick(const Args& a)
 {
     expectCount(a, 0, 1, "tick [N]");
     const int count = a.empty() ? 1 : parseInt<int>(a[0], "N");
-    if (count < 0)
-        throw ScriptError("N must not be negative");
+    if (count < 0 || count > kMostTicks)
+        throw ScriptError("N must be between 0 and " + std::to_string(kMostTicks) + " (a day of ticks)");
     stage().runTicks(count);
 }
 
@@ -183,8 +187,8 @@ void ScriptDriver::wait(const Args& a)
 {
     expectCount(a, 1, 1, "wait MS");
     const auto ms = parseInt<std::int64_t>(a[0], "MS");
-    if (ms < 0 || ms > std::int64_t{1} << 40)
-        throw ScriptError("MS must be between 0 and 2^40");
+    if (ms < 0 || ms > kMostMs)
+        throw ScriptError("MS must be between 0 and " + std::to_string(kMostMs) + " (a day)");
     stage().advanceTo(stage().now() + ms * 1000);
 }
 

@@ -7,13 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: escape --script FILE [--hidden] [--no-services] [--artwork FILE]\n"
     "\n"
     "  --script FILE    run the game headless on a virtual clock, one command a line from FILE\n"
-    "                   (- reads the terminal), and write a trace of what the game does\n"
+    "                   (- reads standard input), and write a trace of what the game does;\n"
+    "                   at a terminal a bad line is reported and the game goes on\n"
     "  --hidden         start with the main scene detached from the display (`show` attaches it)\n"
     "  --no-services    run without the native services component\n"
     "  --artwork FILE   load the artwork from FILE instead of the built one\n"
@@ -64,8 +67,10 @@ int main(int argc, char** argv)
         return usageError("the window front end is not built yet: use --script FILE, or --script - "
                           "to type commands");
 
-    if (scriptPath == "-")
+    if (scriptPath == "-") {
+        options.keepGoing = isatty(STDIN_FILENO) != 0;  // a typo at the terminal does not end the game
         return script::runScript(std::cin, std::cout, std::cerr, options);
+    }
     std::ifstream file(scriptPath);
     if (!file)
         return usageError("cannot read the script " + scriptPath);

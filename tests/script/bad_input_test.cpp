@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 using script_test::runScript;
@@ -43,6 +44,19 @@ TEST(BadInput, AFailedExpectStopsWithExitOneAndSaysWhatWasFound)
     auto run = runScript("tick\nexpect frame 3 playing\ntick\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, "script line 2: expected frame 3 playing, found frame 2 held\n");
+}
+
+TEST(BadInput, AtTheTerminalABadLineIsReportedAndTheGameGoesOn)
+{
+    script::DriverOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    options.keepGoing = true;
+    std::istringstream in("tick\nclik q_btn\nexpect frame 3 held\nclick q_btn\nstate\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(script::runScript(in, out, err, options), 2) << "the first failure";
+    EXPECT_EQ(err.str(), "script line 2: unknown command \"clik\"\n"
+                         "script line 3: expected frame 3 held, found frame 2 held\n");
+    EXPECT_NE(out.str().find("enter 3\nstate 3 playing\n"), std::string::npos) << out.str();
 }
 
 int runBinary(const std::string& arguments, std::string& errors)

@@ -398,25 +398,33 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, const Driv
     }
     driver->flush();
 
+    int exitCode = kExitOk;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        int failure = kExitOk;
+        std::string message;
         try {
             const std::vector<Token> tokens = tokenize(line);
             if (tokens.empty() || (!tokens.front().isText && tokens.front().value.starts_with('#')))
                 continue;
             driver->run(tokens);
             driver->flush();
+            continue;
         } catch (const ScriptError& e) {
-            driver->flush();
-            err << "script line " << number << ": " << e.what() << '\n';
-            return kExitBadInput;
+            message = e.what();
+            failure = kExitBadInput;
         } catch (const ExpectFailed& e) {
-            driver->flush();
-            err << "script line " << number << ": " << e.what() << '\n';
-            return kExitExpectFailed;
+            message = e.what();
+            failure = kExitExpectFailed;
         }
+        driver->flush();
+        err << "script line " << number << ": " << message << '\n';
+        if (!options.keepGoing)
+            return failure;
+        if (exitCode == kExitOk)
+            exitCode = failure;
     }
-    return kExitOk;
+    return exitCode;
 }
 
 }  // namespace script

@@ -14,6 +14,9 @@ struct DriverOptions {
     std::string artworkPath;
     bool hidden = false;    // the main scene starts detached from the display
     bool services = true;   // false: no native services component, every context creation fails
+    // For a person typing at the terminal: a bad line or a failed expect is reported and the
+    // session goes on; the exit code still tells the first failure.
+    bool keepGoing = false;
 };
 
 inline constexpr int kExitOk = 0;

@@ -1,0 +1,50 @@
+// How fast the game runs its busiest paths: loading the artwork, ticking through the ending with
+// its props, and a click that moves the map. Compare the rows within one run.
+#include "frontends/game.h"
+#include "platform/artwork_loader.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+game::Game makeGame()
+{
+    game::GameOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    return game::Game(options);
+}
+
+void BM_LoadArtwork(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::loadArtworkFile(ESCAPE_ARTWORK_PATH));
+}
+BENCHMARK(BM_LoadArtwork)->Unit(benchmark::kMillisecond);
+
+void BM_TickThroughTheEnding(benchmark::State& state)
+{
+    auto game = makeGame();
+    for (auto _ : state) {
+        game.scene().holdAt(411);
+        game.stage().click(*game.stage().findShown("q664_btn"));
+        game.stage().runTicks(747);  // 412 to 1158, then frame 1
+    }
+    state.SetItemsProcessed(state.iterations() * 747);
+}
+BENCHMARK(BM_TickThroughTheEnding)->Unit(benchmark::kMillisecond);
+
+void BM_ClickBetweenTwoLocations(benchmark::State& state)
+{
+    auto game = makeGame();
+    game.scene().holdAt(99);
+    for (auto _ : state) {
+        game.stage().click(*game.stage().findShown("q3_btn"));   // to 100
+        game.stage().click(*game.stage().findShown("q11_btn"));  // back to 99
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_ClickBetweenTwoLocations);
+
+}  // namespace
+
+BENCHMARK_MAIN();

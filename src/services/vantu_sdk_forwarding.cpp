@@ -51,7 +51,7 @@ struct VantuSDK::Forwardings {
                                                        SHOW_ALERT_DIALOG,     "title msg centerBtn leftBtn rightBtn cancelable"},
     }};
 
-    static consteval std::size_t indexOf(std::string_view operation)
+    static constexpr std::size_t indexOf(std::string_view operation)
     {
         std::size_t found = rows.size();
         for (std::size_t i = 0; i < rows.size(); ++i) {

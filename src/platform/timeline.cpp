@@ -2,6 +2,7 @@
 
 #include "platform/stage.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -78,7 +79,10 @@ void Timeline::enter(int frame)
         next.reset();
         if (entryObserver_)
             entryObserver_(entering);
+        const std::uint64_t entry = ++entries_;
         applyArtwork(entering);
+        if (entries_ != entry)
+            return;  // a nested timeline's first frame moved this one on: that entry stands
         auto action = actions_.find(entering);
         if (action == actions_.end())
             continue;
@@ -98,17 +102,32 @@ void Timeline::enter(int frame)
 void Timeline::applyArtwork(int frame)
 {
     const auto& placements = symbol_->placements;
-    for (auto it = placed_.begin(); it != placed_.end();) {
-        if (placements[it->first].covers(frame)) {
-            ++it;
+    const auto& wanted = symbol_->byFrame.at(static_cast<std::size_t>(frame - 1));
+    // What is placed on both the frame left and the frame entered stays: by the same placement,
+    // or by another placement of the same name, kind and symbol that takes over from it.
+    std::map<std::size_t, std::shared_ptr<Control>> staying;
+    for (const auto& [index, object] : placed_) {
+        if (placements[index].covers(frame)) {
+            staying.emplace(index, object);
+            continue;
+        }
+        const Placement& was = placements[index];
+        const auto next = std::find_if(wanted.begin(), wanted.end(), [&](std::size_t j) {
+            const Placement& p = placements[j];
+            return !was.name.empty() && p.name == was.name && p.kind == was.kind && p.symbol == was.symbol &&
+                   !placed_.count(j);
+        });
+        if (next != wanted.end()) {
+            object->placement_ = &placements[*next];
+            staying.emplace(*next, object);
         } else {
-            it->second->parent_ = nullptr;
-            it = placed_.erase(it);
+            object->parent_ = nullptr;
         }
     }
+    placed_ = std::move(staying);
 
     std::vector<std::shared_ptr<Timeline>> fresh;
-    for (std::size_t index : symbol_->byFrame.at(static_cast<std::size_t>(frame - 1))) {
+    for (std::size_t index : wanted) {
         if (placed_.count(index))
             continue;
         const Placement& p = placements[index];

@@ -4,14 +4,16 @@
 // Entering a frame: the frame's artwork takes effect first (what is newly placed comes into being,
 // a new nested timeline starting on its frame 1, playing, with that frame entered; what is not
 // placed goes away with its handlers; what stays keeps its handlers and its own frame and mode),
-// then the frame's action runs. A go-to made by a handler runs the target's action before it
-// returns; a go-to made inside a frame action runs the target's action once the calling action
-// has finished.
+// then the frame's action runs. An object stays when one placement covers both the frame left and
+// the frame entered, or when a placement of the same name, kind and symbol takes over from it.
+// A go-to made by a handler runs the target's action before it returns; a go-to made inside a
+// frame action runs the target's action once the calling action has finished.
 #pragma once
 
 #include "platform/control.h"
 #include "platform/event_dispatcher.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,6 +89,7 @@ private:
     EventDispatcher notices_;
     bool inAction_ = false;
     std::optional<int> deferredEntry_;
+    std::uint64_t entries_ = 0;  // counts entries, to tell when one was overtaken by another
 };
 
 inline constexpr const char* kShownNotice = "addedToStage";

@@ -126,6 +126,26 @@ TEST(Timeline, AControlPlacedAnewHasNoHandlersAndOneThatStaysKeepsThem)
     EXPECT_EQ(runs, 1) << "stay_btn stayed, with its handler";
 }
 
+TEST(Timeline, APlacementOfTheSameNameThatTakesOverKeepsTheObjectAndItsHandlers)
+{
+    int runs = 0;
+    // The same button in two placements, [1, 2] then [3, 4]; the clip likewise.
+    Fixture f(ArtworkBuilder()
+                  .symbol("main", 4, {button("go_btn", 1, 2), button("go_btn", 3, 4), clip("spin", "spinner", 1, 2),
+                                      clip("spin", "spinner", 3, 4)})
+                  .symbol("spinner", 10)
+                  .build());
+    auto t = f.start("main", [](Timeline&) {});
+    auto before = t->control("go_btn");
+    t->bindClick(*before, makeHandler("goF", [&](const PointerNotice&) { ++runs; }));
+    f.stage.runTicks(2);
+    EXPECT_EQ(t->frameNumber(), 3);
+    EXPECT_EQ(t->control("go_btn"), before);
+    EXPECT_EQ(std::dynamic_pointer_cast<Timeline>(t->control("spin"))->frameNumber(), 3) << "the clip plays on";
+    f.stage.click(*t->control("go_btn"));
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(Timeline, NestedTimelinesKeepTheirOwnModeAndFrame)
 {
     Fixture f(ArtworkBuilder().symbol("main", 10, {clip("inner", "spinner", 1, 10)}).symbol("spinner", 4).build());
@@ -167,6 +187,26 @@ TEST(Timeline, ANestedTimelineThatComesIntoBeingEntersItsFrameOne)
     EXPECT_EQ(inner->container(), t.get());
 }
 
+TEST(Timeline, AnEntryOvertakenByANestedTimelinesFirstFrameDoesNotRunTheOldFramesAction)
+{
+    std::vector<std::string> actions;
+    Fixture f(ArtworkBuilder().symbol("main", 5, {clip("mover", "mover", 2, 2)}).symbol("mover", 3).build());
+    f.stage.registerClass("mover", [&](const TimelineSetup& s) {
+        auto m = std::make_shared<ScriptedTimeline>(s);
+        m->setFrameAction(1, [raw = m.get()] { raw->container()->holdAt(4); });
+        return m;
+    });
+    auto t = f.start("main", [&](Timeline& tl) {
+        tl.setFrameAction(1, [&tl] { tl.hold(); });
+        tl.setFrameAction(2, [&] { actions.push_back("2"); });
+        tl.setFrameAction(4, [&] { actions.push_back("4"); });
+    });
+    t->playFrom(2);
+    EXPECT_EQ(actions, (std::vector<std::string>{"4"}));
+    EXPECT_EQ(t->frameNumber(), 4);
+    EXPECT_TRUE(t->isHeld());
+}
+
 TEST(PointerRoute, ClickReachesScopeLevelHandlersAfterAHandlerMovedTheTimelineAndKeepsTheControlAlive)
 {
     std::vector<std::string> seen;
@@ -189,6 +229,26 @@ TEST(PointerRoute, ClickReachesScopeLevelHandlersAfterAHandlerMovedTheTimelineAn
     EXPECT_EQ(seen, (std::vector<std::string>{"moveF door_btn", "removed control still alive", "sceneF door_btn"}));
     EXPECT_TRUE(door.expired()) << "once the route has ended the removed control goes";
     EXPECT_EQ(t->frameNumber(), 4);
+}
+
+TEST(PointerRoute, AClipRemovedByAHandlerOnTheWayStillGetsItsTurnAndStaysAliveUntilTheRouteEnds)
+{
+    std::vector<std::string> seen;
+    Fixture f(ArtworkBuilder()
+                  .symbol("main", 2, {clip("box", "box_art", 1, 1)})
+                  .symbol("box_art", 1, {button("lid_btn", 1, 1)})
+                  .build());
+    auto t = f.start("main", [](Timeline& tl) { tl.setFrameAction(1, [&tl] { tl.hold(); }); });
+    std::weak_ptr<Control> box = t->control("box");
+    auto lid = std::dynamic_pointer_cast<Timeline>(box.lock())->control("lid_btn");
+    t->bindClick(*lid, makeHandler("lidF", [&](const PointerNotice&) { t->holdAt(2); }));
+    t->bindClick(*box.lock(), makeHandler("boxF", [&](const PointerNotice& n) {
+        seen.push_back("boxF " + n.control + (box.expired() ? " after the box was freed" : " with the box alive"));
+    }));
+    f.stage.click(*lid);
+    lid.reset();
+    EXPECT_EQ(seen, (std::vector<std::string>{"boxF lid_btn with the box alive"}));
+    EXPECT_TRUE(box.expired()) << "the removed box goes once the route has ended";
 }
 
 TEST(PointerRoute, ClickGoesInnermostFirstAndHandlersBoundDuringTheRouteWaitForTheNextClick)

@@ -24,7 +24,7 @@ TEST(BadInput, EachBadScriptLineStopsWithExitTwoAndNamesTheLine)
         {"click q_btn\n", "script line 1: no control named \"q_btn\" is shown"},
         {"tick\nclick q99_btn\n", "script line 2: no control named \"q99_btn\" is shown"},
         {"tick\nclick q_btn\ntick 53\nclick q1_btn\ntype txtPas10 \"316907\n", "script line 5: unterminated TEXT"},
-        {"# comment\n\ntick x\n", "script line 3: N must be a whole number"},
+        {"# a \"comment\n  # another\n\ntick x\n", "script line 4: N must be a whole number"},
         {"status \"OnAdShow\" \"a\\q\"\n", "script line 1: malformed TEXT"},
         {"key home\n", "script line 1: unknown key \"home\""},
         {"expect frame 2\n", "script line 1: usage: expect frame N held|playing"},

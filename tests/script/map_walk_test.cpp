@@ -63,6 +63,7 @@ TEST(MapWalk, ALocationEnteredManyTimesThenClickedOnceMovesOnce)
     auto run = runScript(kToFirstLocation + "click q8_btn\nclick q10_btn\nclick q8_btn\nclick q10_btn\n"
                                             "click q8_btn\nclick q3_btn\nexpect frame 100 held\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(only(run.trace, "enter 100").size(), 1u) << "the go-to ran once";
 }
 
 TEST(MapWalk, APressReleasedOffTheControlMovesNothing)

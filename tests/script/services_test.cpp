@@ -96,6 +96,16 @@ TEST(Services, AnswersRefusalsAndAComponentThatComesAndGoes)
     EXPECT_EQ(only(run.trace, "native onStart").size(), 1u) << "the call made while the component was absent";
 }
 
+TEST(Services, AComponentMadePresentByOneRunIsGoneForTheNext)
+{
+    auto first = runScript("component present\ncall onStart\n", false, /*services=*/false);
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_EQ(only(first.trace, "native "), (Lines{"native onStart"}));
+    auto second = runScript("call isSupported\n", false, /*services=*/false);
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    EXPECT_EQ(second.trace, (Lines{"enter 1", "answer false"}));
+}
+
 TEST(Services, StatusReportsBecomeEventsForTheirListeners)
 {
     auto run = runScript("listen OnAdShow\nlisten OnFreeCoin\nlisten OnBillingSuccess\n"

@@ -1,4 +1,5 @@
 // Start-up, the title screen, the intro and the phone's keys, as the script driver shows them.
+#include "journey.h"
 #include "run_script.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +35,21 @@ TEST(StartUp, IntroPlaysThreeToFiftyFourJumpsToNinetySixAndHoldsOnNinetySevenFif
 
 TEST(Keys, BackAnywhereGoesToTheTitleWithBannerThenQuitNotice)
 {
-    // On the title screen, mid-intro, and on the closing screen.
-    for (const char* before : {"tick\n", "tick\nclick q_btn\ntick 10\n", "tick\nclick q_btn\ntick 53\n"}) {
-        auto run = runScript(std::string(before) + "key back\ntick\nexpect frame 2 held\n");
+    using script_test::kToDoor;
+    using script_test::kToEncounter;
+    using script_test::kToFirstLocation;
+    // On the title screen, mid-intro, on the closing screen, in the map, at the door, and during
+    // the ending, where the cut means frame 1158 and its advert never come.
+    const std::string ending = kToEncounter + "click vrag2\ntick 21\nclick q663_btn\nclick q664_btn\ntick 700\n";
+    const std::string befores[] = {"tick\n", "tick\nclick q_btn\ntick 10\n", "tick\nclick q_btn\ntick 53\n",
+                                   kToFirstLocation + "click q8_btn\n", kToDoor, ending};
+    for (const std::string& before : befores) {
+        auto run = runScript(before + "key back\ntick\nexpect frame 2 held\ntick 800\n");
         ASSERT_EQ(run.exitCode, 0) << before << run.errors;
         const Lines tail(run.trace.end() - 5, run.trace.end());
         EXPECT_EQ(tail, (Lines{"enter 1", "native showAd 1 8", "native onQuit", "key back prevented", "enter 2"}))
             << "after: " << before;
+        EXPECT_TRUE(only(run.trace, "enter 1158").empty()) << "after: " << before;
     }
 }
 

@@ -137,6 +137,9 @@ ScriptDriver::~ScriptDriver()
 {
     for (const auto& [type, listener] : listeners_)
         services::VantuSDK::removeEventListener(type, listener);
+    game_.reset();
+    // `component present` may have registered the recording component, whose trace leads here.
+    platform::NativeExtensions::instance().unregisterComponent(services::kExtensionId);
 }
 
 const std::map<std::string, ScriptDriver::Command, std::less<>>& ScriptDriver::commands()
@@ -403,10 +406,11 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, const Driv
     for (int number = 1; std::getline(in, line); ++number) {
         int failure = kExitOk;
         std::string message;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#')
+            continue;  // blank or a comment, whatever it holds
         try {
             const std::vector<Token> tokens = tokenize(line);
-            if (tokens.empty() || (!tokens.front().isText && tokens.front().value.starts_with('#')))
-                continue;
             driver->run(tokens);
             driver->flush();
             continue;

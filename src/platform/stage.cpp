@@ -218,12 +218,4 @@ std::shared_ptr<Control> Stage::findShown(std::string_view name) const
     return nullptr;
 }
 
-std::vector<std::shared_ptr<Timeline>> Stage::roots() const
-{
-    std::vector<std::shared_ptr<Timeline>> out;
-    for (const auto& r : roots_)
-        out.push_back(r.timeline);
-    return out;
-}
-
 }  // namespace platform

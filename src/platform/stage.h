@@ -82,7 +82,6 @@ public:
     std::vector<std::shared_ptr<Control>> shownObjects() const;
     // The first shown control (not picture) of that name, or null.
     std::shared_ptr<Control> findShown(std::string_view name) const;
-    std::vector<std::shared_ptr<Timeline>> roots() const;
 
 private:
     void tickAll();

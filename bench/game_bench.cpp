@@ -1,6 +1,6 @@
 // How fast the game runs its busiest paths: loading the artwork, ticking through the ending with
 // its props, and a click that moves the map. Compare the rows within one run.
-#include "frontends/game.h"
+#include "game/game.h"
 #include "platform/artwork_loader.h"
 
 #include <benchmark/benchmark.h>

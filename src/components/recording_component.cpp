@@ -1,21 +1,11 @@
 #include "components/recording_component.h"
 
-#include "components/wire_format.h"
-
 #include <utility>
 
 namespace components {
 
-RecordingComponent::RecordingComponent(TraceSink sink) : sink_(std::move(sink)) {}
-
-platform::Answer RecordingComponent::call(const std::string& function, const platform::WireArgs& args)
+platform::Answer RecordingComponent::call(const std::string& function, const platform::WireArgs& /*args*/)
 {
-    std::string line = "native " + function;
-    for (const platform::WireValue& arg : args)
-        line += " " + formatWireValue(arg);
-    if (sink_)
-        sink_(line);
-
     const auto found = reactions_.find(function);
     if (found == reactions_.end())
         return std::nullopt;

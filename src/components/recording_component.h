@@ -1,10 +1,10 @@
-// A native services component that does nothing but record: it writes each call it receives as
-// a trace line `native FN ARG...`, and answers or refuses calls as it is told.
+// A native services component that does nothing but answer as it is told: by default nothing,
+// or a set value, or a refusal, function by function. What reaches it is traced by whoever
+// observes the registry's calls (see game/trace_writer.h), like any other component.
 #pragma once
 
 #include "platform/native_extension.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -13,11 +13,7 @@ namespace components {
 
 class RecordingComponent : public platform::NativeComponent {
 public:
-    using TraceSink = std::function<void(const std::string&)>;
-
-    explicit RecordingComponent(TraceSink sink);
-
-    // Writes the trace line, then answers as set by answer() or refuse(); by default nothing.
+    // Answers as set by answer() or refuse(); by default nothing.
     platform::Answer call(const std::string& function, const platform::WireArgs& args) override;
 
     // From now on, calls of function answer value.
@@ -29,7 +25,6 @@ private:
     struct Refusal {};
     using Reaction = std::variant<Refusal, platform::WireValue>;
 
-    TraceSink sink_;
     std::map<std::string, Reaction> reactions_;
 };
 

@@ -24,4 +24,12 @@ std::string formatWireValue(const platform::WireValue& value)
         value);
 }
 
+std::string formatNativeCall(const std::string& function, const platform::WireArgs& args)
+{
+    std::string line = "native " + function;
+    for (const platform::WireValue& arg : args)
+        line += " " + formatWireValue(arg);
+    return line;
+}
+
 }  // namespace components

@@ -9,5 +9,7 @@
 namespace components {
 
 std::string formatWireValue(const platform::WireValue& value);
+// A call that reached a component, as the trace writes it: `native FN ARG...`.
+std::string formatNativeCall(const std::string& function, const platform::WireArgs& args);
 
 }  // namespace components

@@ -35,22 +35,28 @@ bool Control::isAttached() const
     return stage_->isAttachedRoot(static_cast<const Timeline&>(*node));
 }
 
-Rect Control::bounds() const
-{
-    if (!placement_ || !parent_)
-        return {0, 0, stage_->artwork().canvasWidth, stage_->artwork().canvasHeight};
-    Rect r = placement_->rectAt(parent_->frameNumber());
-    for (const Control* up = parent_; up->placement_ && up->parent_; up = up->parent_) {
-        Rect origin = up->placement_->rectAt(up->parent_->frameNumber());
-        r.x += origin.x;
-        r.y += origin.y;
-    }
-    return r;
-}
-
 TextField::TextField(Stage& stage, const Placement& placement, Timeline* parent)
     : Control(stage, &placement, parent), text_(placement.text)
 {
+}
+
+void TextField::insertText(std::string_view typed)
+{
+    for (const char c : typed) {
+        if (multiline() || (c != '\n' && c != '\r'))
+            text_ += c;
+    }
+}
+
+void TextField::deleteBackward()
+{
+    if (text_.empty())
+        return;
+    // Continuation bytes look like 10xxxxxx; the character starts at the first byte that does not.
+    std::size_t start = text_.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xc0) == 0x80)
+        --start;
+    text_.erase(start);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -36,9 +37,6 @@ public:
 
     // In the display tree of a root that is attached to the display.
     bool isAttached() const;
-    // Where it lies on the canvas now: its rect at its container's current frame, offset by the
-    // positions of the clips that contain it.
-    Rect bounds() const;
 
 private:
     friend class Timeline;
@@ -54,6 +52,13 @@ public:
     TextField(Stage& stage, const Placement& placement, Timeline* parent);
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
+    bool multiline() const { return placement()->multiline; }
+
+    // Typing and pasting put text at the end, where the caret stays. A one-line field drops
+    // line breaks, so that a pasted "316907\n" reads as the code it holds.
+    void insertText(std::string_view typed);
+    // Backspace: removes the last whole UTF-8 character (all of its bytes), if any.
+    void deleteBackward();
 
 private:
     std::string text_;

@@ -31,13 +31,21 @@ public:
 };
 
 class ExtensionContext;
+class NativeExtensions;
+struct ReportQueue;
 
 // A native component. Subclasses implement call(); they may throw NativeCallRefused, or any
 // other exception when they fail inside a call. report() may be called from any thread: the
-// report is queued and handed to the status handlers of the component's open contexts on the
-// game thread, by NativeExtensions::deliverPendingReports().
-class NativeComponent {
+// report is queued by every registry the component has been registered with, and handed to the status handlers of the component's open contexts on the game thread,
+// by NativeExtensions::deliverPendingReports(). A queued report names its component by a weak
+// handle: a component destroyed meanwhile has its reports dropped, and never passes them on to
+// a newcomer that happens to take its place in memory. A component must be owned by a
+// std::shared_ptr to report.
+class NativeComponent : public std::enable_shared_from_this<NativeComponent> {
 public:
+    NativeComponent() = default;
+    NativeComponent(const NativeComponent&) = delete;
+    NativeComponent& operator=(const NativeComponent&) = delete;
     virtual ~NativeComponent() = default;
     virtual Answer call(const std::string& function, const WireArgs& args) = 0;
     void report(const std::string& code, const std::string& level);
@@ -46,13 +54,19 @@ private:
     friend class NativeExtensions;
     // Told each time a context is opened on this component, with the context's qualifier.
     virtual void contextOpened(const std::string& /*contextType*/) {}
+    void joinQueue(const std::shared_ptr<ReportQueue>& queue);
+
+    std::mutex queuesMutex_;
+    std::vector<std::weak_ptr<ReportQueue>> queues_;
 };
 
 using StatusHandler = std::function<void(const std::string& code, const std::string& level)>;
+// Told of every call that reaches a component, before the component runs it.
+using CallObserver = std::function<void(const std::string& function, const WireArgs& args)>;
 
 class ExtensionContext {
 public:
-    ExtensionContext(std::shared_ptr<NativeComponent> component);
+    ExtensionContext(std::shared_ptr<NativeComponent> component, std::shared_ptr<const CallObserver> observer = {});
     // Forwards to the component; exceptions from the component pass through to the caller.
     Answer call(const std::string& function, const WireArgs& args);
     void setStatusHandler(StatusHandler handler);
@@ -64,12 +78,17 @@ public:
 private:
     friend class NativeExtensions;
     std::shared_ptr<NativeComponent> component_;
+    std::shared_ptr<const CallObserver> observer_;
     StatusHandler statusHandler_;
 };
 
+// One registry belongs to each stage: two games in one process never share components,
+// contexts or reports.
 class NativeExtensions {
 public:
-    static NativeExtensions& instance();
+    NativeExtensions();
+    NativeExtensions(const NativeExtensions&) = delete;
+    NativeExtensions& operator=(const NativeExtensions&) = delete;
 
     void registerComponent(const std::string& extensionId, std::shared_ptr<NativeComponent> component);
     void unregisterComponent(const std::string& extensionId);
@@ -79,24 +98,19 @@ public:
     std::shared_ptr<ExtensionContext> createContext(const std::string& extensionId,
                                                     const std::string& contextType = "");
 
+    // Contexts opened from now on tell the observer of every call they carry to a component.
+    void observeCalls(CallObserver observer);
+
     // Game thread: hands every queued status report to the status handlers of the contexts
     // that are open on its component at that moment, in the order the reports were made.
     void deliverPendingReports();
     bool hasPendingReports() const;
 
 private:
-    friend class NativeComponent;
-    void enqueue(const NativeComponent* from, std::string code, std::string level);
-
-    struct Pending {
-        const NativeComponent* from;
-        std::string code;
-        std::string level;
-    };
     std::map<std::string, std::shared_ptr<NativeComponent>> components_;
     std::vector<std::weak_ptr<ExtensionContext>> contexts_;
-    mutable std::mutex pendingMutex_;
-    std::vector<Pending> pending_;
+    std::shared_ptr<ReportQueue> queue_;
+    std::shared_ptr<const CallObserver> observer_;
 };
 
 }  // namespace platform

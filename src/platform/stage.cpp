@@ -1,7 +1,5 @@
 #include "platform/stage.h"
 
-#include "platform/native_extension.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -16,6 +14,29 @@ void collect(const std::shared_ptr<Control>& node, std::vector<std::shared_ptr<C
         for (const auto& child : timeline->children())
             collect(child, out);
     }
+}
+
+// Adds what `container` places, and what they place in turn, in paint order. `origin` and
+// `opacity` are the container's own on the canvas.
+void addPlaced(const Timeline& container, double originX, double originY, double opacity, int depth,
+               DisplayList& out)
+{
+    const int frame = container.frameNumber();
+    container.forEachChild([&](const std::shared_ptr<Control>& object) {
+        const Placement& p = *object->placement();
+        Rect r = p.rectAt(frame);
+        r.x += originX;
+        r.y += originY;
+        const double alpha = opacity * p.alphaAt(frame);
+        out.push_back({object.get(), r, alpha, depth});
+        if (p.kind == PlacementKind::Clip)
+            addPlaced(static_cast<const Timeline&>(*object), r.x, r.y, alpha, depth + 1, out);
+    });
+}
+
+bool holds(const Rect& r, double x, double y)
+{
+    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
 }
 
 }  // namespace
@@ -140,6 +161,10 @@ void Stage::tickAll()
 void Stage::press(Control& control)
 {
     pressed_ = control.weak_from_this();
+    if (control.kind() == PlacementKind::TextField)
+        focused_ = std::static_pointer_cast<TextField>(control.shared_from_this());
+    else
+        focused_.reset();
     route(control, false);
 }
 
@@ -168,6 +193,8 @@ void Stage::route(Control& target, bool isClick)
         if (auto* timeline = dynamic_cast<Timeline*>(node))
             stops.push_back({keep, timeline->sceneClickHandlers().snapshot()});
     }
+    if (routeObserver_)
+        routeObserver_(target, isClick);
     const PointerNotice notice{target.name()};
     for (const auto& stop : stops) {
         for (const auto& handler : stop.handlers)
@@ -190,7 +217,7 @@ bool Stage::keyDown(Key key)
 
 void Stage::deliverReports()
 {
-    NativeExtensions::instance().deliverPendingReports();
+    extensions_.deliverPendingReports();
 }
 
 void Stage::log(const std::string& line)
@@ -216,6 +243,48 @@ std::shared_ptr<Control> Stage::findShown(std::string_view name) const
             return object;
     }
     return nullptr;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void Stage::displayList(DisplayList& out) const
+{
+    out.clear();
+    for (const auto& r : roots_) {
+        if (r.attached)
+            addPlaced(*r.timeline, 0, 0, 1, 0, out);
+    }
+}
+
+DisplayList Stage::displayList() const
+{
+    DisplayList out;
+    displayList(out);
+    return out;
+}
+
+std::shared_ptr<Control> Stage::hitTest(double x, double y) const
+{
+    const DisplayList shown = displayList();
+    for (auto item = shown.rbegin(); item != shown.rend(); ++item) {
+        if (!holds(item->rect, x, y))
+            continue;
+        const Control* target = item->object;
+        if (!target->isControl()) {
+            const Control* clip = target->parent();
+            target = clip && clip->placement() ? clip : nullptr;  // a root is no clip
+        }
+        return target ? std::const_pointer_cast<Control>(target->shared_from_this()) : nullptr;
+    }
+    return nullptr;
+}
+
+TextField* Stage::focusedField() const
+{
+    auto field = focused_.lock();
+    return field && field->isAttached() ? field.get() : nullptr;
 }
 
 }  // namespace platform

@@ -8,8 +8,10 @@
 #pragma once
 
 #include "platform/artwork.h"
+#include "platform/display_list.h"
 #include "platform/event_dispatcher.h"
 #include "platform/keys.h"
+#include "platform/native_extension.h"
 #include "platform/timeline.h"
 #include "platform/timers.h"
 
@@ -46,6 +48,9 @@ public:
     bool isAttachedRoot(const Timeline& root) const;
 
     // --- time ---
+    // The clock rule for every front end: before an input (a press, a release, a key, typed
+    // text) is applied, advance the stage to the time of that input, so that what the input
+    // sets going (a timer armed by a click) counts from the input and is never early.
     Micros now() const { return now_; }
     Micros nextTickTime() const;
     // Runs everything due up to time t, in time order: status reports, timers, ticks.
@@ -64,13 +69,21 @@ public:
     // handler runs, and what it visits is kept alive until it ends.
     void release(Control* over);
     void click(Control& control);
+    // Told of each press and click before its handlers run, with the control it lands on: for
+    // front ends that follow what the player does (sound, a record of the session).
+    void observeRoutes(std::function<void(const Control& target, bool isClick)> observer)
+    {
+        routeObserver_ = std::move(observer);
+    }
 
     // --- keys: the application object's key-down events ---
     EventDispatcher& application() { return application_; }
     // Returns whether a listener stopped the default handling of the press.
     bool keyDown(Key key);
 
-    // --- status reports of native components, handed over between other events ---
+    // --- native components: this stage's own registry; their status reports are handed over
+    // between other events ---
+    NativeExtensions& extensions() { return extensions_; }
     void deliverReports();
 
     // --- debug log ---
@@ -82,12 +95,28 @@ public:
     std::vector<std::shared_ptr<Control>> shownObjects() const;
     // The first shown control (not picture) of that name, or null.
     std::shared_ptr<Control> findShown(std::string_view name) const;
+    // What is shown, in paint order (see display_list.h); `out` is cleared and refilled, so a
+    // front end can keep one list and reuse its storage frame after frame.
+    void displayList(DisplayList& out) const;
+    DisplayList displayList() const;
+    // The control a finger at canvas point (x, y) lands on, or null: the topmost shown object
+    // whose rect holds the point decides. A control is its own target; a picture hands the
+    // touch to the innermost clip that contains it (a clip drawn only of pictures is touched as
+    // a whole), and a picture that no clip contains takes it away from what lies below.
+    std::shared_ptr<Control> hitTest(double x, double y) const;
+
+    // --- text input ---
+    // The text field that typed text goes into: set by a press on a text field, cleared by a
+    // press on anything else; null once the field is no longer shown.
+    TextField* focusedField() const;
+    void clearFocus() { focused_.reset(); }
 
 private:
     void tickAll();
     void route(Control& target, bool isClick);
 
     Artwork artwork_;
+    NativeExtensions extensions_;
     std::map<std::string, TimelineFactory> classes_;
     struct Root {
         std::shared_ptr<Timeline> timeline;
@@ -98,8 +127,10 @@ private:
     std::int64_t ticksDone_ = 0;
     TimerQueue timers_;
     std::weak_ptr<Control> pressed_;
+    std::weak_ptr<TextField> focused_;
     EventDispatcher application_;
     std::function<void(const std::string&)> logSink_;
+    std::function<void(const Control&, bool)> routeObserver_;
 };
 
 }  // namespace platform

@@ -70,6 +70,13 @@ public:
     const Symbol& symbol() const { return *symbol_; }
     // What is placed on the current frame, in paint order.
     std::vector<std::shared_ptr<Control>> children() const;
+    // The same without building a list: visit(const std::shared_ptr<Control>&) for each.
+    template <typename Visit>
+    void forEachChild(Visit&& visit) const
+    {
+        for (const auto& entry : placed_)
+            visit(entry.second);
+    }
 
 private:
     friend class Stage;

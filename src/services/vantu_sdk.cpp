@@ -33,14 +33,22 @@ constexpr std::array<StatusEvent, 9> kStatusEvents{{
 
 }  // namespace
 
+platform::NativeExtensions* VantuSDK::extensions = nullptr;
 std::shared_ptr<platform::ExtensionContext> VantuSDK::context;
 std::unique_ptr<platform::EventDispatcher> VantuSDK::_dispatcher;
 
+void VantuSDK::useExtensions(platform::NativeExtensions* replacement)
+{
+    if (replacement != extensions)
+        dispose();
+    extensions = replacement;
+}
+
 void VantuSDK::initExtension()
 {
-    if (context)
+    if (context || !extensions)
         return;
-    context = platform::NativeExtensions::instance().createContext(EXTENSION_ID);
+    context = extensions->createContext(EXTENSION_ID);
     if (context)
         context->setStatusHandler(&VantuSDK::onStatusHandler);
 }

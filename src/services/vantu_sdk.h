@@ -40,6 +40,11 @@ public:
     static constexpr std::int32_t AD_POS_GAME_CUSTOM = 103;
     static constexpr std::int32_t AD_POS_GAME_EXIT = 104;
 
+    // The native-extension mechanism through which the bridge reaches the component: the game
+    // hands over its stage's at set-up and takes it back (null) when it ends, which closes the
+    // context. With none, every operation behaves as when the component is absent.
+    static void useExtensions(platform::NativeExtensions* extensions);
+
     // True when a context on the component is open, opening one if need be.
     static bool isSupported();
     // Closes the context, if one is open; listeners stay registered.
@@ -138,6 +143,7 @@ private:
     static void initExtension();
     static platform::EventDispatcher& dispatcher();
 
+    static platform::NativeExtensions* extensions;
     static std::shared_ptr<platform::ExtensionContext> context;
     static std::unique_ptr<platform::EventDispatcher> _dispatcher;
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,21 +37,11 @@ private:
     void contextOpened(const std::string& contextType) override { openedTypes.push_back(contextType); }
 };
 
-// The registry is process-wide: each test uses an identifier of its own and leaves nothing behind.
 class NativeExtensionsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        extensions().deliverPendingReports();
-        extensions().registerComponent(id, component);
-    }
-    void TearDown() override
-    {
-        extensions().unregisterComponent(id);
-        extensions().deliverPendingReports();
-    }
+    void SetUp() override { extensions().registerComponent(id, component); }
 
-    static NativeExtensions& extensions() { return NativeExtensions::instance(); }
+    NativeExtensions& extensions() { return registry; }
 
     // A context on the test's component whose status reports are written into reports as
     // "NAME CODE LEVEL".
@@ -64,7 +56,8 @@ protected:
         return context;
     }
 
-    const std::string id = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    NativeExtensions registry;
+    const std::string id = "com.example.echo";
     std::shared_ptr<EchoComponent> component = std::make_shared<EchoComponent>();
     std::vector<std::string> reports;
 };
@@ -188,6 +181,58 @@ TEST_F(NativeExtensionsTest, HandlerThatThrowsLosesNoLaterReport)
     component->report("after", "");
     extensions().deliverPendingReports();
     EXPECT_EQ(reports, (std::vector<std::string>{"next", "after"}));
+}
+
+// A component built in the given storage, so that a new one can take the very place of one just
+// destroyed, as a real allocator often does.
+std::shared_ptr<EchoComponent> componentIn(std::byte* storage)
+{
+    return std::shared_ptr<EchoComponent>(new (storage) EchoComponent, [](EchoComponent* c) { c->~EchoComponent(); });
+}
+
+TEST_F(NativeExtensionsTest, ReportOfADestroyedComponentNeverReachesOneInItsPlace)
+{
+    alignas(EchoComponent) static std::byte slot[sizeof(EchoComponent)];
+    auto gone = componentIn(slot);
+    const void* const address = gone.get();
+    extensions().registerComponent("gone", gone);
+    auto context = extensions().createContext("gone");
+    gone->report("stale", "");
+    context->dispose();
+    context.reset();
+    extensions().unregisterComponent("gone");
+    gone.reset();
+
+    auto newcomer = componentIn(slot);
+    ASSERT_EQ(static_cast<const void*>(newcomer.get()), address) << "the newcomer must take the old place";
+    extensions().registerComponent("newcomer", newcomer);
+    const auto fresh = extensions().createContext("newcomer");
+    fresh->setStatusHandler([&](const std::string& code, const std::string&) { reports.push_back(code); });
+    extensions().deliverPendingReports();
+    EXPECT_EQ(reports, std::vector<std::string>{}) << "a report of the destroyed component arrived";
+    newcomer->report("fresh", "");
+    extensions().deliverPendingReports();
+    EXPECT_EQ(reports, std::vector<std::string>{"fresh"});
+    extensions().unregisterComponent("newcomer");
+}
+
+TEST_F(NativeExtensionsTest, TwoRegistriesShareNoComponentsAndObserveTheirOwnCalls)
+{
+    NativeExtensions other;
+    EXPECT_EQ(other.createContext(id), nullptr) << "a component registered in one registry showed up in another";
+
+    std::vector<std::string> observed;
+    extensions().observeCalls([&](const std::string& function, const WireArgs& args) {
+        observed.push_back(function + " " + std::to_string(args.size()));
+    });
+    const auto context = extensions().createContext(id);
+    context->call("f", {true});
+    EXPECT_THROW(context->call("missing", {}), platform::NativeCallRefused);
+    EXPECT_EQ(observed, (std::vector<std::string>{"f 1", "missing 0"})) << "a refused call reached the component too";
+
+    other.registerComponent(id, component);
+    other.createContext(id)->call("g", {});
+    EXPECT_EQ(observed.size(), 2u) << "a call in the other registry was observed here";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Whether the door check is bound to the main scene, seen through the platform: the trace cannot
 // tell, since it only ever acts on playBut10, which only the door shows.
-#include "frontends/game.h"
+#include "game/game.h"
 
 #include <gtest/gtest.h>
 

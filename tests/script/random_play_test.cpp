@@ -2,7 +2,7 @@
 // at the door, and jumps to any held screen. Nothing may crash, and a held screen always has its
 // controls bound.
 // Set ESCAPE_TEST_SEED to repeat or vary a run; every failure names the seed.
-#include "frontends/game.h"
+#include "game/game.h"
 #include "scene/frame_records.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"

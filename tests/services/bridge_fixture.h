@@ -41,7 +41,6 @@ using services::VantuSDK;
 // A recording component that also counts the contexts opened on it.
 class CountingComponent : public components::RecordingComponent {
 public:
-    using RecordingComponent::RecordingComponent;
     int contextsOpened = 0;
 
 private:
@@ -52,7 +51,10 @@ class BridgeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        extensions().deliverPendingReports();  // drops reports left by an earlier test
+        extensions().observeCalls([this](const std::string& function, const platform::WireArgs& args) {
+            trace.push_back(components::formatNativeCall(function, args));
+        });
+        VantuSDK::useExtensions(&registry_);
         freshComponent();
     }
 
@@ -60,11 +62,10 @@ protected:
     {
         for (const auto& [type, listener] : listeners_)
             VantuSDK::removeEventListener(type, listener);
-        VantuSDK::dispose();
-        extensions().unregisterComponent(services::kExtensionId);
+        VantuSDK::useExtensions(nullptr);
     }
 
-    static platform::NativeExtensions& extensions() { return platform::NativeExtensions::instance(); }
+    platform::NativeExtensions& extensions() { return registry_; }
 
     void useComponent(std::shared_ptr<platform::NativeComponent> replacement)
     {
@@ -77,7 +78,7 @@ protected:
     void freshComponent()
     {
         VantuSDK::dispose();
-        useComponent(std::make_shared<CountingComponent>([this](const std::string& line) { trace.push_back(line); }));
+        useComponent(std::make_shared<CountingComponent>());
     }
 
     void removeComponent() { extensions().unregisterComponent(services::kExtensionId); }
@@ -111,6 +112,7 @@ protected:
     std::vector<std::string> events;
 
 private:
+    platform::NativeExtensions registry_;
     std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
 };
 

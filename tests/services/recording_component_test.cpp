@@ -11,6 +11,7 @@
 
 namespace {
 
+using components::formatNativeCall;
 using components::formatWireValue;
 using components::RecordingComponent;
 using platform::Answer;
@@ -40,22 +41,16 @@ TEST(WireFormatTest, ValuesAreWrittenAsInTheTrace)
         EXPECT_EQ(formatWireValue(c.value), c.expected);
 }
 
-class RecordingComponentTest : public ::testing::Test {
-protected:
-    std::vector<std::string> trace;
-    RecordingComponent component{[this](const std::string& line) { trace.push_back(line); }};
-};
-
-TEST_F(RecordingComponentTest, EachCallIsOneTraceLine)
+TEST(WireFormatTest, ACallIsOneTraceLine)
 {
-    component.call("onQuit", {});
-    component.call("alertDialog", {Text("t"), Text(), std::int32_t{-1}, false});
-    const std::vector<std::string> expected{"native onQuit", R"(native alertDialog "t" null -1 false)"};
-    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(formatNativeCall("onQuit", {}), "native onQuit");
+    EXPECT_EQ(formatNativeCall("alertDialog", {Text("t"), Text(), std::int32_t{-1}, false}),
+              R"(native alertDialog "t" null -1 false)");
 }
 
-TEST_F(RecordingComponentTest, AnswersAndRefusalsAreByFunctionAndTheLastWordCounts)
+TEST(RecordingComponentTest, AnswersAndRefusalsAreByFunctionAndTheLastWordCounts)
 {
+    RecordingComponent component;
     EXPECT_EQ(component.call("isMusicOn", {}), std::nullopt);
 
     component.answer("isMusicOn", true);
@@ -69,9 +64,6 @@ TEST_F(RecordingComponentTest, AnswersAndRefusalsAreByFunctionAndTheLastWordCoun
     EXPECT_THROW(component.call("isMusicOn", {}), platform::NativeCallRefused);
     component.answer("isMusicOn", std::int32_t{3});
     EXPECT_EQ(component.call("isMusicOn", {}), Answer(std::int32_t{3}));
-
-    EXPECT_EQ(trace.size(), 7u);  // the refused call is written too
-    EXPECT_EQ(trace[5], "native isMusicOn");
 }
 
 }  // namespace

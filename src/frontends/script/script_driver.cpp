@@ -1,8 +1,9 @@
 #include "frontends/script/script_driver.h"
 
 #include "components/recording_component.h"
-#include "components/wire_format.h"
-#include "frontends/game.h"
+#include "game/game.h"
+#include "game/key_names.h"
+#include "game/trace_writer.h"
 #include "frontends/script/bridge_calls.h"
 #include "frontends/script/script_tokens.h"
 #include "platform/artwork_loader.h"
@@ -11,7 +12,6 @@
 #include "services/vantu_event.h"
 #include "services/vantu_sdk.h"
 
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -38,11 +38,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string jsonText(const std::string& s)
-{
-    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 template <typename Int>
 Int parseInt(const Token& token, const std::string& what)
 {
@@ -66,7 +61,7 @@ private:
     using Command = void (ScriptDriver::*)(const Args&);
     static const std::map<std::string, Command, std::less<>>& commands();
 
-    void trace(const std::string& line) { out_ << line << '\n'; }
+    void trace(const std::string& line) { trace_.line(line); }
     platform::Stage& stage() { return game_->stage(); }
 
     void tick(const Args& a);
@@ -90,6 +85,7 @@ private:
     std::shared_ptr<platform::Control> shownControl(const Token& name);
 
     std::ostream& out_;
+    game::TraceWriter trace_;
     std::shared_ptr<components::RecordingComponent> recording_;
     std::unique_ptr<game::Game> game_;
     std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
@@ -121,25 +117,22 @@ platform::WireValue parseWireValue(const Token& token)
 
 ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
     : out_(out),
-      recording_(std::make_shared<components::RecordingComponent>([this](const std::string& l) { trace(l); }))
+      trace_([this](const std::string& line) { out_ << line << '\n'; }),
+      recording_(std::make_shared<components::RecordingComponent>())
 {
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
     gameOptions.hidden = options.hidden;
     if (options.services)
         gameOptions.services = recording_;
-    gameOptions.sceneEntered = [this](int frame) { trace("enter " + std::to_string(frame)); };
+    gameOptions.trace = &trace_;
     game_ = std::make_unique<game::Game>(gameOptions);
-    stage().setLogSink([this](const std::string& l) { trace("log " + l); });
 }
 
 ScriptDriver::~ScriptDriver()
 {
     for (const auto& [type, listener] : listeners_)
         services::VantuSDK::removeEventListener(type, listener);
-    game_.reset();
-    // `component present` may have registered the recording component, whose trace leads here.
-    platform::NativeExtensions::instance().unregisterComponent(services::kExtensionId);
 }
 
 const std::map<std::string, ScriptDriver::Command, std::less<>>& ScriptDriver::commands()
@@ -233,16 +226,10 @@ void ScriptDriver::type(const Args& a)
 void ScriptDriver::key(const Args& a)
 {
     expectCount(a, 1, 1, "key back|menu|search|enter|other");
-    static const std::map<std::string, platform::Key, std::less<>> keys = {
-        {"back", platform::Key::Back},   {"menu", platform::Key::Menu},
-        {"search", platform::Key::Search}, {"enter", platform::Key::Enter},
-        {"other", platform::Key::Other},
-    };
-    auto found = keys.find(word(a, 0, "the key"));
-    if (found == keys.end())
+    const auto key = game::keyOfWord(word(a, 0, "the key"));
+    if (!key)
         throw ScriptError("unknown key \"" + a[0].value + "\" (back, menu, search, enter or other)");
-    const bool prevented = stage().keyDown(found->second);
-    trace("key " + found->first + (prevented ? " prevented" : " default"));
+    game_->keyDown(*key);
 }
 
 void ScriptDriver::show(const Args& a)
@@ -270,8 +257,7 @@ void ScriptDriver::listen(const Args& a)
     expectCount(a, 1, 1, "listen TYPE");
     const std::string type = a[0].value;
     auto listener = platform::makeListener([this, type](platform::Event& e) {
-        const auto& data = static_cast<const services::VantuEvent&>(e).data;
-        trace("event " + e.type() + " " + (data ? jsonText(*data) : "null"));
+        trace_.event(e.type(), static_cast<const services::VantuEvent&>(e).data);
     });
     services::VantuSDK::addEventListener(type, listener);
     listeners_.emplace_back(type, listener);
@@ -306,7 +292,7 @@ void ScriptDriver::call(const Args& a)
         }
     }
     if (auto answer = op->invoke(wire))
-        trace("answer " + components::formatWireValue(*answer));
+        trace_.answer(*answer);
 }
 
 void ScriptDriver::component(const Args& a)
@@ -314,7 +300,7 @@ void ScriptDriver::component(const Args& a)
     if (a.empty())
         throw ScriptError("usage: component absent|present|answer FN VALUE|refuse FN");
     const std::string& what = word(a, 0, "the component command");
-    auto& extensions = platform::NativeExtensions::instance();
+    auto& extensions = stage().extensions();
     if (what == "absent" && a.size() == 1) {
         extensions.unregisterComponent(services::kExtensionId);
     } else if (what == "present" && a.size() == 1) {
@@ -382,7 +368,12 @@ void ScriptDriver::expect(const Args& a)
 void ScriptDriver::locate(const Args& a)
 {
     expectCount(a, 1, 1, "locate NAME");
-    const platform::Rect r = shownControl(a[0])->bounds();
+    const auto control = shownControl(a[0]);
+    platform::Rect r;
+    for (const platform::DisplayItem& item : stage().displayList()) {
+        if (item.object == control.get())
+            r = item.rect;
+    }
     auto px = [](double v) { return std::to_string(std::lround(v)); };
     trace("locate " + a[0].value + " " + px(r.x) + " " + px(r.y) + " " + px(r.w) + " " + px(r.h));
 }

@@ -2,6 +2,7 @@
 // scene and of the props, the native services component, and the main scene started on frame 1.
 #pragma once
 
+#include "game/trace_writer.h"
 #include "platform/native_extension.h"
 #include "platform/stage.h"
 
@@ -18,6 +19,9 @@ struct GameOptions {
     std::shared_ptr<platform::NativeComponent> services;
     // Told each frame the main scene enters, from the very first.
     std::function<void(int frame)> sceneEntered;
+    // When set, the game writes its trace there from the start: frames entered, native calls,
+    // debug-log lines, and the keys pressed through keyDown().
+    TraceWriter* trace = nullptr;
 };
 
 class Game {
@@ -32,10 +36,13 @@ public:
     platform::Stage& stage() { return *stage_; }
     platform::Timeline& scene() { return *scene_; }
 
+    // One key press of the phone, traced; answers whether its default handling was stopped.
+    bool keyDown(platform::Key key);
+
 private:
     std::unique_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::Timeline> scene_;
-    bool registeredServices_ = false;
+    TraceWriter* trace_;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "frontends/artwork_fit.h"
+#include "game/artwork_fit.h"
 
 #include "platform/artwork_loader.h"
 #include "props/prop_table.h"

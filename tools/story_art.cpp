@@ -15,11 +15,15 @@ using platform::Shape;
 namespace {
 
 // The play-through stretches that the story's go-tos start.
-constexpr Span kIntro{3, 54};
-constexpr int kIntroLastFrame = 96;
-constexpr Span kFailure{352, 385};
-constexpr Span kSuccess{388, 407};
-constexpr Span kEnding{412, 1157};
+constexpr Span spanOf(scene::FrameSpan frames)
+{
+    return {frames.first, frames.last};
+}
+constexpr Span kIntro = spanOf(scene::kIntroFrames);
+constexpr int kIntroLastFrame = scene::kIntroLastFrame;
+constexpr Span kFailure = spanOf(scene::kFailureFrames);
+constexpr Span kSuccess = spanOf(scene::kSuccessFrames);
+constexpr Span kEnding = spanOf(scene::kEndingFrames);
 
 // What each held screen of the story says. The title screen's words show from frame 1 on, so
 // the start-up frame never flashes an empty screen.

@@ -1,5 +1,6 @@
 // The forwarding operations of the services bridge: each one calls the native function that its
 // row names, with its parameters in the row's wire order.
+#include "services/bridge_operations.h"
 #include "services/forwarding_row.h"
 #include "services/vantu_sdk.h"
 
@@ -51,6 +52,17 @@ struct VantuSDK::Forwardings {
                                                        SHOW_ALERT_DIALOG,     "title msg centerBtn leftBtn rightBtn cancelable"},
     }};
 
+    static constexpr bool namesTheListedOperations()
+    {
+        if (rows.size() != kForwardingOperationNames.size())
+            return false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].operation != kForwardingOperationNames[i])
+                return false;
+        }
+        return true;
+    }
+
     static constexpr std::size_t indexOf(std::string_view operation)
     {
         std::size_t found = rows.size();
@@ -69,6 +81,7 @@ struct VantuSDK::Forwardings {
     template <OperationName Operation, typename... Parameters>
     static Answer forward(const Parameters&... parameters)
     {
+        static_assert(namesTheListedOperations(), "the forwarding table and the list of operations must agree");
         constexpr const ForwardingRow& row = rows[indexOf(Operation.view())];
         static_assert(sizeof...(Parameters) == row.parameterCount,
                       "an operation must pass the parameters that its row lists");

@@ -29,8 +29,6 @@ constexpr int kSceneFrames = 1158;
 constexpr double kLeastTarget = 96;
 constexpr double kLeastGap = 16;
 constexpr double kLeastContrast = 4.5;
-constexpr int kIntroFirst = 3, kIntroLast = 54;
-constexpr int kEndingFirst = 412, kEndingLast = 1157;
 
 const platform::Artwork& shipped()
 {
@@ -246,8 +244,8 @@ TEST(ShippedArtwork, PropsStandOnLocationsInTheIntroInTheEndingAndInsideAClip)
             p.firstFrame >= scene::kFirstLocation && p.lastFrame <= scene::kLastLocation;
         if (isProp(p.symbol)) {
             onLocations += onLocation && p.firstFrame == p.lastFrame;
-            inIntro += p.firstFrame <= kIntroFirst && p.lastFrame >= kIntroLast;
-            inEnding += p.firstFrame <= kEndingFirst && p.lastFrame >= kEndingLast;
+            inIntro += p.firstFrame <= scene::kIntroFrames.first && p.lastFrame >= scene::kIntroFrames.last;
+            inEnding += p.firstFrame <= scene::kEndingFrames.first && p.lastFrame >= scene::kEndingFrames.last;
             continue;
         }
         // A clip on a location that holds a prop: a press holds that clip, not the main scene.

@@ -1,5 +1,6 @@
 #include "frontends/script/bridge_calls.h"
 
+#include "services/bridge_operations.h"
 #include "services/vantu_sdk.h"
 
 #include <algorithm>
@@ -67,41 +68,10 @@ BridgeCall bridgeCall(std::string_view op)
 
 const std::vector<BridgeCall>& bridgeCalls()
 {
+#define BRIDGE_CALL(op) bridgeCall<&VantuSDK::op>(#op),
     static const std::vector<BridgeCall> calls{
-        bridgeCall<&VantuSDK::isSupported>("isSupported"),
-        bridgeCall<&VantuSDK::dispose>("dispose"),
-        bridgeCall<&VantuSDK::showAd>("showAd"),
-        bridgeCall<&VantuSDK::hideAd>("hideAd"),
-        bridgeCall<&VantuSDK::closeBanner>("closeBanner"),
-        bridgeCall<&VantuSDK::onStart>("onStart"),
-        bridgeCall<&VantuSDK::onStop>("onStop"),
-        bridgeCall<&VantuSDK::onPause>("onPause"),
-        bridgeCall<&VantuSDK::onResume>("onResume"),
-        bridgeCall<&VantuSDK::onDestroy>("onDestroy"),
-        bridgeCall<&VantuSDK::onQuit>("onQuit"),
-        bridgeCall<&VantuSDK::showMoreGame>("showMoreGame"),
-        bridgeCall<&VantuSDK::showUrlInWebView>("showUrlInWebView"),
-        bridgeCall<&VantuSDK::hasMoreGame>("hasMoreGame"),
-        bridgeCall<&VantuSDK::getMoreUrl>("getMoreUrl"),
-        bridgeCall<&VantuSDK::hasFreeCoin>("hasFreeCoin"),
-        bridgeCall<&VantuSDK::isMusicOn>("isMusicOn"),
-        bridgeCall<&VantuSDK::showFreeCoin>("showFreeCoin"),
-        bridgeCall<&VantuSDK::doBilling>("doBilling"),
-        bridgeCall<&VantuSDK::signIn>("signIn"),
-        bridgeCall<&VantuSDK::signOut>("signOut"),
-        bridgeCall<&VantuSDK::showLeaderboards>("showLeaderboards"),
-        bridgeCall<&VantuSDK::showAllLeaderboards>("showAllLeaderboards"),
-        bridgeCall<&VantuSDK::showAchievements>("showAchievements"),
-        bridgeCall<&VantuSDK::submitScore>("submitScore"),
-        bridgeCall<&VantuSDK::unlockAchievement>("unlockAchievement"),
-        bridgeCall<&VantuSDK::revealAchievement>("revealAchievement"),
-        bridgeCall<&VantuSDK::incrementAchievement>("incrementAchievement"),
-        bridgeCall<&VantuSDK::saveToCloud>("saveToCloud"),
-        bridgeCall<&VantuSDK::share>("share"),
-        bridgeCall<&VantuSDK::shareCustom>("shareCustom"),
-        bridgeCall<&VantuSDK::toast>("toast"),
-        bridgeCall<&VantuSDK::showAlertDialog>("showAlertDialog"),
-    };
+        VANTU_SDK_OWN_OPERATIONS(BRIDGE_CALL) VANTU_SDK_FORWARDING_OPERATIONS(BRIDGE_CALL)};
+#undef BRIDGE_CALL
     return calls;
 }
 

@@ -23,6 +23,13 @@ ordered_json number(double value)
     return value;
 }
 
+// A vertex's place in its unit box to four decimals: within a fifth of a pixel on the canvas,
+// and a much shorter file than every digit of a double.
+ordered_json fraction(double value)
+{
+    return number(std::round(value * 10000) / 10000);
+}
+
 ordered_json rect(const Rect& r)
 {
     return ordered_json::array({number(r.x), number(r.y), number(r.w), number(r.h)});
@@ -52,6 +59,8 @@ const char* shapeName(platform::Shape shape)
     case platform::Shape::Rect: return "rect";
     case platform::Shape::RoundRect: return "roundRect";
     case platform::Shape::Ellipse: return "ellipse";
+    case platform::Shape::Polygon: return "polygon";
+    case platform::Shape::Line: return "line";
     case platform::Shape::None: return "none";
     }
     return "rect";
@@ -72,6 +81,22 @@ ordered_json look(const Look& l)
         out["label"] = l.label;
     if (l.fontSize != usual.fontSize)
         out["fontSize"] = l.fontSize;
+    if (!l.points.empty()) {
+        ordered_json points = ordered_json::array();
+        for (const platform::Point& p : l.points)
+            points.push_back({fraction(p.u), fraction(p.v)});
+        out["points"] = std::move(points);
+    }
+    if (l.shape == platform::Shape::Line)
+        out["width"] = number(l.width);
+    if (l.radius)
+        out["radius"] = number(*l.radius);
+    if (l.gradient) {
+        ordered_json gradient = {{"to", colour(l.gradient->to)}};
+        if (l.gradient->direction == platform::GradientDirection::Right)
+            gradient["direction"] = "right";
+        out["gradient"] = std::move(gradient);
+    }
     return out;
 }
 
@@ -108,7 +133,7 @@ std::string dump(const ordered_json& value)
 std::string artworkJson(const platform::Artwork& artwork)
 {
     std::string text =
-        "{\n\"format\": 1,\n\"ticksPerSecond\": " + std::to_string(artwork.ticksPerSecond) +
+        "{\n\"format\": 2,\n\"ticksPerSecond\": " + std::to_string(artwork.ticksPerSecond) +
         ",\n\"canvas\": " +
         dump(ordered_json::array({number(artwork.canvasWidth), number(artwork.canvasHeight)})) +
         ",\n\"symbols\": {";

@@ -34,6 +34,12 @@ double Placement::alphaAt(int frame) const
     return std::lerp(alphaFrom, alphaTo, progress(*this, frame));
 }
 
+double Look::cornerRadius(const Rect& rect) const
+{
+    const double shorter = std::min(rect.w, rect.h);
+    return std::min(radius.value_or(shorter / 4), shorter / 2);
+}
+
 void Symbol::index()
 {
     byFrame.assign(static_cast<std::size_t>(std::max(frameCount, 0)), {});

@@ -2,7 +2,8 @@
 //
 // File format (JSON, UTF-8):
 // {
-//   "format": 1,
+//   "format": 2,                         // 1 is read too: it has no "points", "width", "radius",
+//                                        // "gradient" and no shapes "polygon" and "line"
 //   "ticksPerSecond": 24,
 //   "canvas": [720, 1280],
 //   "symbols": {
@@ -18,8 +19,19 @@
 //           "to": [x, y, w, h],          // optional: rect at the last frame (linear tween)
 //           "alpha": [from, to],         // optional: opacity 0..1 across the span, default [1, 1]
 //           "look": {                    // optional
-//             "shape": "rect" | "roundRect" | "ellipse" | "none",
-//             "fill": "#rrggbb", "ink": "#rrggbb", "label": "text", "fontSize": 32
+//             "shape": "rect" | "roundRect" | "ellipse" | "polygon" | "line" | "none",
+//             "fill": "#rrggbb", "ink": "#rrggbb", "label": "text", "fontSize": 32,
+//             "points": [[u, v], ...],   // polygon (>= 3) and line (>= 2) only, and required
+//                                        // there: vertices in the rect's unit box, 0..1 each,
+//                                        // so that they follow a tweened rect
+//             "width": 6,                // line only, and required there: stroke width in
+//                                        // canvas px, above 0; the line is drawn in "fill"
+//             "radius": 12,              // roundRect only: corner radius in canvas px, >= 0;
+//                                        // without it a quarter of the rect's shorter side
+//             "gradient": {              // optional, not on "line" or "none": a linear blend
+//               "to": "#rrggbb",         // from "fill" at the start to this colour at the end,
+//               "direction": "down"      // "down" (top to bottom, the default) or "right"
+//             }
 //           },
 //           "multiline": false,          // text fields only
 //           "text": ""                   // text fields only: the text it starts with
@@ -28,6 +40,7 @@
 //     }
 //   }
 // }
+// The label is drawn over the shape, centred and wrapped to the rect's width.
 // A placement is one object for its whole span: it keeps its handlers and, for a clip, its own
 // frame and mode while its container moves within the span.
 #pragma once
@@ -47,7 +60,23 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-enum class Shape { Rect, RoundRect, Ellipse, None };
+enum class Shape { Rect, RoundRect, Ellipse, Polygon, Line, None };
+
+// A vertex of a polygon or line in its placement's unit box: (0, 0) the rect's top left corner,
+// (1, 1) its bottom right one.
+struct Point {
+    double u = 0, v = 0;
+    bool operator==(const Point&) const = default;
+};
+
+enum class GradientDirection { Down, Right };
+
+// A linear blend across the shape's rect, from the look's fill to `to`.
+struct Gradient {
+    std::uint32_t to = 0;
+    GradientDirection direction = GradientDirection::Down;
+    bool operator==(const Gradient&) const = default;
+};
 
 struct Look {
     Shape shape = Shape::Rect;
@@ -55,6 +84,14 @@ struct Look {
     std::uint32_t ink = 0xffffff;
     std::string label;
     int fontSize = 32;
+    std::vector<Point> points;        // polygon and line
+    double width = 0;                 // line: stroke width in canvas px
+    std::optional<double> radius;     // roundRect: corner radius in canvas px
+    std::optional<Gradient> gradient;
+
+    // The corner radius a roundRect of this look has in `rect`: its radius, or a quarter of the
+    // shorter side without one, and never more than half the shorter side.
+    double cornerRadius(const Rect& rect) const;
 };
 
 struct Placement {

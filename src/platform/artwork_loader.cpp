@@ -26,7 +26,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::int64_t kFormat = 1;
+constexpr std::int64_t kOldestFormat = 1;
+constexpr std::int64_t kNewestFormat = 2;
+constexpr std::int64_t kDrawingFormat = 2;  // brings polygons, lines, radii and gradients
 
 // Limits that keep a mistaken or hostile file from exhausting the player's memory or stack:
 // frames of one symbol; frames of all symbols plus the frames each placement covers (the size of
@@ -39,6 +41,8 @@ constexpr std::int64_t kMaxShownObjects = 100'000;
 constexpr double kMaxCoordinate = 1'000'000;
 constexpr std::int64_t kMaxTicksPerSecond = 1000;
 constexpr std::int64_t kMaxFontSize = 1000;
+constexpr std::size_t kLeastPolygonPoints = 3;
+constexpr std::size_t kLeastLinePoints = 2;
 
 std::string quoted(const std::string& text)
 {
@@ -225,25 +229,90 @@ void readSpan(const json& value, int frameCount, Placement& placement, const Whe
     placement.lastFrame = static_cast<int>(last);
 }
 
-Look readLook(const json& value, const Where& where)
+struct ShapeName {
+    std::string_view file;  // as the file spells it
+    Shape shape;
+    std::int64_t since;  // the first format that has it
+};
+
+constexpr ShapeName kShapes[] = {
+    {"rect", Shape::Rect, 1},
+    {"roundRect", Shape::RoundRect, 1},
+    {"ellipse", Shape::Ellipse, 1},
+    {"polygon", Shape::Polygon, kDrawingFormat},
+    {"line", Shape::Line, kDrawingFormat},
+    {"none", Shape::None, 1},
+};
+
+Shape readShape(const json& value, std::int64_t format, const Where& where)
+{
+    const std::string& name = readString(value, "look shape", where);
+    std::string known;
+    for (const ShapeName& shape : kShapes) {
+        if (shape.since > format)
+            continue;
+        if (shape.file == name)
+            return shape.shape;
+        known += (known.empty() ? "" : ", ") + std::string(shape.file);
+    }
+    where.fail("look shape " + quoted(name) + ": not one of " + known);
+}
+
+std::vector<Point> readPoints(const json& value, std::size_t least, std::string_view shape,
+                              const Where& where)
+{
+    if (!value.is_array())
+        where.fail("look points: expected an array of [u, v], got " + shown(value));
+    if (value.size() < least)
+        where.fail("look points: shape " + quoted(std::string(shape)) + " needs at least " +
+                   std::to_string(least) + ", got " + std::to_string(value.size()));
+    std::vector<Point> points;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const std::string field = "look points[" + std::to_string(i) + "]";
+        const auto n = readNumbers(value[i], field, 2, "[u, v]", where);
+        if (std::any_of(n.begin(), n.end(), [](double c) { return c < 0 || c > 1; }))
+            where.fail(field + " " + listed(value[i]) + ": not in 0 to 1");
+        points.push_back({n[0], n[1]});
+    }
+    return points;
+}
+
+Gradient readGradient(const json& value, const Where& where)
+{
+    if (!value.is_object())
+        where.fail("look gradient: expected an object, got " + shown(value));
+    const Where inside = where.in("look gradient");
+    checkFields(value, {"to", "direction"}, inside);
+    Gradient gradient;
+    gradient.to = readColour(required(value, "to", inside), "look gradient to", where);
+    if (const json* direction = member(value, "direction")) {
+        const std::string& name = readString(*direction, "look gradient direction", where);
+        if (name == "right")
+            gradient.direction = GradientDirection::Right;
+        else if (name != "down")
+            where.fail("look gradient direction " + quoted(name) + ": not one of down, right");
+    }
+    return gradient;
+}
+
+Look readLook(const json& value, std::int64_t format, const Where& where)
 {
     if (!value.is_object())
         where.fail("look: expected an object, got " + shown(value));
-    checkFields(value, {"shape", "fill", "ink", "label", "fontSize"}, where.in("look"));
+    checkFields(value,
+                {"shape", "fill", "ink", "label", "fontSize", "points", "width", "radius",
+                 "gradient"},
+                where.in("look"));
     Look look;
+    std::string_view shapeName = "rect";
     if (const json* shape = member(value, "shape")) {
-        static const std::vector<std::pair<std::string, Shape>> kShapes = {
-            {"rect", Shape::Rect},
-            {"roundRect", Shape::RoundRect},
-            {"ellipse", Shape::Ellipse},
-            {"none", Shape::None}};
-        const std::string& name = readString(*shape, "look shape", where);
-        const auto found = std::find_if(kShapes.begin(), kShapes.end(),
-                                        [&](const auto& known) { return known.first == name; });
-        if (found == kShapes.end())
-            where.fail("look shape " + quoted(name) +
-                       ": not one of rect, roundRect, ellipse, none");
-        look.shape = found->second;
+        look.shape = readShape(*shape, format, where);
+        shapeName = shape->get_ref<const std::string&>();
+    }
+    for (const char* field : {"points", "width", "radius", "gradient"}) {
+        if (format < kDrawingFormat && member(value, field))
+            where.fail(std::string("look ") + field + ": needs format " +
+                       std::to_string(kDrawingFormat));
     }
     if (const json* fill = member(value, "fill"))
         look.fill = readColour(*fill, "look fill", where);
@@ -253,6 +322,43 @@ Look readLook(const json& value, const Where& where)
         look.label = readString(*label, "look label", where);
     if (const json* fontSize = member(value, "fontSize"))
         look.fontSize = readInt(*fontSize, "look fontSize", 1, kMaxFontSize, where);
+
+    const bool polygon = look.shape == Shape::Polygon;
+    const bool line = look.shape == Shape::Line;
+    const json* points = member(value, "points");
+    if ((polygon || line) && !points)
+        where.fail("look: shape " + quoted(std::string(shapeName)) + " needs \"points\"");
+    if (points && !polygon && !line)
+        where.fail("look points: only shapes \"polygon\" and \"line\" have them");
+    if (points)
+        look.points = readPoints(*points, polygon ? kLeastPolygonPoints : kLeastLinePoints,
+                                 shapeName, where);
+
+    const json* width = member(value, "width");
+    if (line && !width)
+        where.fail("look: shape \"line\" needs \"width\"");
+    if (width && !line)
+        where.fail("look width: only shape \"line\" has one");
+    if (width) {
+        look.width = readNumber(*width, "look width", where);
+        if (look.width <= 0)
+            where.fail("look width " + shown(*width) + ": not above 0");
+    }
+
+    if (const json* radius = member(value, "radius")) {
+        if (look.shape != Shape::RoundRect)
+            where.fail("look radius: only shape \"roundRect\" has one");
+        look.radius = readNumber(*radius, "look radius", where);
+        if (*look.radius < 0)
+            where.fail("look radius " + shown(*radius) + ": below 0");
+    }
+
+    if (const json* gradient = member(value, "gradient")) {
+        if (line || look.shape == Shape::None)
+            where.fail("look gradient: shape " + quoted(std::string(shapeName)) +
+                       " has no area to fill");
+        look.gradient = readGradient(*gradient, where);
+    }
     return look;
 }
 
@@ -270,7 +376,7 @@ constexpr KindName kKinds[] = {
 };
 
 Placement readPlacement(const json& value, std::size_t index, int frameCount,
-                        const Where& symbolWhere)
+                        std::int64_t format, const Where& symbolWhere)
 {
     Placement placement;
     if (!value.is_object())
@@ -313,7 +419,7 @@ Placement readPlacement(const json& value, std::size_t index, int frameCount,
         placement.alphaTo = n[1];
     }
     if (const json* look = member(value, "look"))
-        placement.look = readLook(*look, where);
+        placement.look = readLook(*look, format, where);
 
     for (const char* field : {"multiline", "text"}) {
         if (member(value, field) && placement.kind != PlacementKind::TextField)
@@ -326,8 +432,8 @@ Placement readPlacement(const json& value, std::size_t index, int frameCount,
     return placement;
 }
 
-Symbol readSymbol(const std::string& name, const json& value, std::int64_t& covered,
-                  const Where& top)
+Symbol readSymbol(const std::string& name, const json& value, std::int64_t format,
+                  std::int64_t& covered, const Where& top)
 {
     if (name.empty())
         top.fail("symbols: a symbol with an empty name");
@@ -345,7 +451,8 @@ Symbol readSymbol(const std::string& name, const json& value, std::int64_t& cove
 
     covered += symbol.frameCount;
     for (std::size_t i = 0; i < placements.size(); ++i) {
-        symbol.placements.push_back(readPlacement(placements[i], i, symbol.frameCount, where));
+        symbol.placements.push_back(
+            readPlacement(placements[i], i, symbol.frameCount, format, where));
         const Placement& placement = symbol.placements.back();
         covered += placement.lastFrame - placement.firstFrame + 1;
         if (covered > kMaxCoveredFrames)
@@ -526,10 +633,12 @@ Artwork readArtwork(const json& document, const Where& top)
         top.fail("expected an object at the top, got " + shown(document));
     checkFields(document, {"format", "ticksPerSecond", "canvas", "symbols"}, top);
 
-    const json& format = required(document, "format", top);
-    if (!format.is_number_integer() || wholeNumber(format) != kFormat)
-        top.fail("format " + shown(format) + ": this player reads format " +
-                 std::to_string(kFormat));
+    const json& formatValue = required(document, "format", top);
+    if (!formatValue.is_number_integer() || wholeNumber(formatValue) < kOldestFormat ||
+        wholeNumber(formatValue) > kNewestFormat)
+        top.fail("format " + shown(formatValue) + ": this player reads formats " +
+                 std::to_string(kOldestFormat) + " to " + std::to_string(kNewestFormat));
+    const std::int64_t format = wholeNumber(formatValue);
 
     Artwork artwork;
     artwork.ticksPerSecond = readInt(required(document, "ticksPerSecond", top), "ticksPerSecond", 1,
@@ -546,7 +655,8 @@ Artwork readArtwork(const json& document, const Where& top)
         top.fail("symbols: expected an object, got " + shown(symbols));
     std::int64_t covered = 0;
     for (const auto& item : symbols.items())
-        artwork.symbols.emplace(item.key(), readSymbol(item.key(), item.value(), covered, top));
+        artwork.symbols.emplace(item.key(),
+                                readSymbol(item.key(), item.value(), format, covered, top));
 
     for (const auto& [name, symbol] : artwork.symbols)
         checkNamesUnique(symbol, top.in("symbol " + quoted(name)));

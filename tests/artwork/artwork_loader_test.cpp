@@ -5,6 +5,17 @@
 #include <cctype>
 #include <string>
 
+namespace platform {
+
+// Readable failures for the look's parts.
+void PrintTo(const Point& p, std::ostream* out) { *out << "[" << p.u << ", " << p.v << "]"; }
+void PrintTo(const Gradient& g, std::ostream* out)
+{
+    *out << "{to #" << std::hex << g.to << std::dec << (g.direction == GradientDirection::Right ? ", right}" : ", down}");
+}
+
+}  // namespace platform
+
 namespace {
 
 using platform::ArtworkError;
@@ -12,10 +23,21 @@ using platform::parseArtwork;
 
 const std::string kOrigin = "broken.json";
 
-std::string file(const std::string& symbols)
+std::string file(const std::string& symbols, int format = 1)
 {
-    return R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 1280], "symbols": )" + symbols + "}";
+    return R"({"format": )" + std::to_string(format) + R"(, "ticksPerSecond": 24, "canvas": [720, 1280], "symbols": )" +
+           symbols + "}";
 }
+
+// A picture on frame 1 of symbol "S" with the given look, in a file of the given format.
+std::string pictureLook(const std::string& look, int format = 2)
+{
+    return file(R"({"S": {"frames": 1, "placements": [{"kind": "picture", "frames": [1, 1], "rect": [0, 0, 96, 96], "look": )" +
+                    look + "}]}}",
+                format);
+}
+
+const std::string kInLook = "broken.json: symbol \"S\", placement 0: ";
 
 // One symbol "S" of `frames` frames with the given placements.
 std::string symbolS(const std::string& placements, int frames = 10)
@@ -86,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"not an object", "[1, 2]", "broken.json: expected an object at the top, got an array"},
         BrokenCase{"no symbols", R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 1280]})",
                    "broken.json: missing field \"symbols\""},
-        BrokenCase{"other format", R"({"format": 2, "ticksPerSecond": 24, "canvas": [720, 1280], "symbols": {}})",
-                   "broken.json: format 2: this player reads format 1"},
+        BrokenCase{"later format", file("{}", 3), "broken.json: format 3: this player reads formats 1 to 2"},
+        BrokenCase{"format 0", file("{}", 0), "broken.json: format 0: this player reads formats 1 to 2"},
         BrokenCase{"no ticks", R"({"format": 1, "ticksPerSecond": 0, "canvas": [720, 1280], "symbols": {}})",
                    "broken.json: ticksPerSecond 0: not in 1 to 1000"},
         BrokenCase{"flat canvas", R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 0], "symbols": {}})",
@@ -149,6 +171,53 @@ INSTANTIATE_TEST_SUITE_P(
                    "broken.json: symbol \"S\", placement 0 (\"b\"): look fontSize 0: not in 1 to 1000"},
         BrokenCase{"unknown shape", buttonWith(R"("look": {"shape": "star"})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): look shape \"star\": not one of rect, roundRect, ellipse, none"},
+        // the drawings of format 2
+        BrokenCase{"polygon of two points", pictureLook(R"({"shape": "polygon", "points": [[0, 0], [1, 1]]})"),
+                   kInLook + "look points: shape \"polygon\" needs at least 3, got 2"},
+        BrokenCase{"line of one point", pictureLook(R"({"shape": "line", "width": 2, "points": [[0, 0]]})"),
+                   kInLook + "look points: shape \"line\" needs at least 2, got 1"},
+        BrokenCase{"polygon without points", pictureLook(R"({"shape": "polygon"})"),
+                   kInLook + "look: shape \"polygon\" needs \"points\""},
+        BrokenCase{"points as an object", pictureLook(R"({"shape": "polygon", "points": {"u": 0}})"),
+                   kInLook + "look points: expected an array of [u, v], got an object"},
+        BrokenCase{"point of three numbers", pictureLook(R"({"shape": "polygon", "points": [[0, 0], [1, 0, 0], [1, 1]]})"),
+                   kInLook + "look points[1]: expected [u, v], got an array of 3"},
+        BrokenCase{"point of text", pictureLook(R"({"shape": "line", "width": 2, "points": [[0, 0], ["1", 1]]})"),
+                   kInLook + "look points[1]: expected a number, got \"1\""},
+        BrokenCase{"point outside the box", pictureLook(R"({"shape": "polygon", "points": [[0, 0], [1, 0], [0.5, 1.25]]})"),
+                   kInLook + "look points[2] [0.5, 1.25]: not in 0 to 1"},
+        BrokenCase{"points on a rect", pictureLook(R"({"points": [[0, 0], [1, 0], [1, 1]]})"),
+                   kInLook + "look points: only shapes \"polygon\" and \"line\" have them"},
+        BrokenCase{"line without width", pictureLook(R"({"shape": "line", "points": [[0, 0], [1, 1]]})"),
+                   kInLook + "look: shape \"line\" needs \"width\""},
+        BrokenCase{"line of no width", pictureLook(R"({"shape": "line", "width": 0, "points": [[0, 0], [1, 1]]})"),
+                   kInLook + "look width 0: not above 0"},
+        BrokenCase{"width on an ellipse", pictureLook(R"({"shape": "ellipse", "width": 3})"),
+                   kInLook + "look width: only shape \"line\" has one"},
+        BrokenCase{"negative radius", pictureLook(R"({"shape": "roundRect", "radius": -2})"),
+                   kInLook + "look radius -2: below 0"},
+        BrokenCase{"radius of text", pictureLook(R"({"shape": "roundRect", "radius": "8"})"),
+                   kInLook + "look radius: expected a number, got \"8\""},
+        BrokenCase{"radius on a rect", pictureLook(R"({"radius": 8})"),
+                   kInLook + "look radius: only shape \"roundRect\" has one"},
+        BrokenCase{"gradient on a line", pictureLook(R"({"shape": "line", "width": 2, "points": [[0, 0], [1, 1]], "gradient": {"to": "#ffffff"}})"),
+                   kInLook + "look gradient: shape \"line\" has no area to fill"},
+        BrokenCase{"gradient on no shape", pictureLook(R"({"shape": "none", "gradient": {"to": "#ffffff"}})"),
+                   kInLook + "look gradient: shape \"none\" has no area to fill"},
+        BrokenCase{"gradient as a colour", pictureLook(R"({"gradient": "#ffffff"})"),
+                   kInLook + "look gradient: expected an object, got \"#ffffff\""},
+        BrokenCase{"gradient to nowhere", pictureLook(R"({"gradient": {"direction": "down"}})"),
+                   "broken.json: symbol \"S\", placement 0, look gradient: missing field \"to\""},
+        BrokenCase{"gradient to a bad colour", pictureLook(R"({"gradient": {"to": "#fff"}})"),
+                   kInLook + "look gradient to \"#fff\": not a colour \"#rrggbb\""},
+        BrokenCase{"gradient upwards", pictureLook(R"({"gradient": {"to": "#ffffff", "direction": "up"}})"),
+                   kInLook + "look gradient direction \"up\": not one of down, right"},
+        BrokenCase{"misspelt gradient field", pictureLook(R"({"gradient": {"to": "#ffffff", "angle": 90}})"),
+                   "broken.json: symbol \"S\", placement 0, look gradient: unknown field \"angle\""},
+        BrokenCase{"polygon in format 1", pictureLook(R"({"shape": "polygon", "points": [[0, 0], [1, 0], [1, 1]]})", 1),
+                   kInLook + "look shape \"polygon\": not one of rect, roundRect, ellipse, none"},
+        BrokenCase{"radius in format 1", pictureLook(R"({"shape": "roundRect", "radius": 4})", 1),
+                   kInLook + "look radius: needs format 2"},
         BrokenCase{"misspelt look field", buttonWith(R"("look": {"colour": "#000000"})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"), look: unknown field \"colour\""},
         BrokenCase{"misspelt placement field", buttonWith(R"("too": [0, 0, 1, 1])"),
@@ -297,6 +366,46 @@ TEST(ValidArtwork, LoadsSpansTweensLooksAndIndex)
     EXPECT_EQ(main->byFrame[4], (List{0, 1}));
     EXPECT_EQ(main->byFrame[19], (List{0}));
     EXPECT_EQ(artwork.find("Door")->byFrame.size(), 2u);
+}
+
+TEST(ValidArtwork, LoadsTheDrawingsOfFormat2)
+{
+    const std::string text = file(R"({"S": {"frames": 1, "placements": [
+        {"kind": "picture", "frames": [1, 1], "rect": [0, 0, 100, 50],
+         "look": {"shape": "polygon", "points": [[0, 1], [0.5, 0], [1, 1]], "fill": "#102030",
+                  "gradient": {"to": "#a0b0c0"}}},
+        {"kind": "picture", "frames": [1, 1], "rect": [0, 0, 100, 50],
+         "look": {"shape": "line", "points": [[0, 0], [1, 0.25]], "width": 2.5}},
+        {"kind": "picture", "frames": [1, 1], "rect": [0, 0, 100, 50],
+         "look": {"shape": "roundRect", "radius": 6, "gradient": {"to": "#000000", "direction": "right"}}},
+        {"kind": "picture", "frames": [1, 1], "rect": [0, 0, 100, 50], "look": {"shape": "roundRect"}}]}})",
+                                  2);
+    const platform::Artwork artwork = parseArtwork(text, kOrigin);
+    const auto& placements = artwork.find("S")->placements;
+    ASSERT_EQ(placements.size(), 4u);
+    using platform::GradientDirection;
+    using platform::Point;
+
+    const platform::Look& roof = placements[0].look;
+    EXPECT_EQ(roof.shape, platform::Shape::Polygon);
+    EXPECT_EQ(roof.points, (std::vector<Point>{{0, 1}, {0.5, 0}, {1, 1}}));
+    EXPECT_EQ(roof.fill, 0x102030u);
+    EXPECT_EQ(roof.gradient, (platform::Gradient{0xa0b0c0, GradientDirection::Down}));
+
+    const platform::Look& crack = placements[1].look;
+    EXPECT_EQ(crack.shape, platform::Shape::Line);
+    EXPECT_EQ(crack.points, (std::vector<Point>{{0, 0}, {1, 0.25}}));
+    EXPECT_EQ(crack.width, 2.5);
+    EXPECT_FALSE(crack.gradient.has_value());
+
+    const platform::Look& panel = placements[2].look;
+    EXPECT_EQ(panel.radius, 6.0);
+    EXPECT_EQ(panel.cornerRadius(placements[2].rect), 6.0);
+    EXPECT_EQ(panel.gradient, (platform::Gradient{0x000000, GradientDirection::Right}));
+
+    // Without a radius, a quarter of the shorter side.
+    EXPECT_FALSE(placements[3].look.radius.has_value());
+    EXPECT_EQ(placements[3].look.cornerRadius(placements[3].rect), 12.5);
 }
 
 TEST(ValidArtwork, OneNameMayComeBackOnLaterFrames)

@@ -57,6 +57,19 @@ TEST(SymbolIndex, ListsThePlacementsOfEachFrameInPaintOrder)
     EXPECT_EQ(symbol.byFrame[3], (List{0}));
 }
 
+TEST(LookCornerRadius, IsItsRadiusOrAQuarterOfTheShorterSideAndNeverMoreThanHalfOfIt)
+{
+    platform::Look look;
+    look.shape = platform::Shape::RoundRect;
+    EXPECT_DOUBLE_EQ(look.cornerRadius({0, 0, 200, 80}), 20);
+    look.radius = 12;
+    EXPECT_DOUBLE_EQ(look.cornerRadius({0, 0, 200, 80}), 12);
+    look.radius = 0;
+    EXPECT_DOUBLE_EQ(look.cornerRadius({0, 0, 200, 80}), 0);
+    look.radius = 60;
+    EXPECT_DOUBLE_EQ(look.cornerRadius({0, 0, 200, 80}), 40);
+}
+
 TEST(ArtworkFind, FindsSymbolsByExactName)
 {
     platform::Artwork artwork;

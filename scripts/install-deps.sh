@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, what building and testing the game needs. Run as root.
 set -euo pipefail
-packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # the browser build (scripts/build-web.sh) and its test in headless Chromium
+  emscripten dpkg-dev fonts-dejavu-core chromium)
+# npm comes with some builds of node, which then conflict with Debian's npm package.
+command -v npm >/dev/null || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Builds the game for the browser: build-web/dist/ then holds the page (index.html and the js,
+# wasm and preloaded data that it loads). Serve that folder, for example with
+#   python3 -m http.server -b 127.0.0.1 -d build-web/dist 8000
+# and open http://127.0.0.1:8000/.
+#
+# Everything comes from Debian: emscripten, and the source packages of freetype, SDL2 and SDL2_ttf,
+# which are built once with emscripten into a prefix outside the clone and reused by later runs
+# (and by CI on the same machine). Emscripten's own ports would download and are not used.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${ESCAPE_JOBS:-8}
+
+# Debian's emcc runs on Debian's node modules (acorn); a node from elsewhere does not see them.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+bash scripts/install-deps.sh
+
+# The source versions the cache was made for. When the archive no longer has one, the current
+# version is taken instead (and gets a prefix of its own).
+declare -A pinned=(
+  [freetype]=2.12.1+dfsg-5+deb12u4
+  [libsdl2]=2.26.5+dfsg-1
+  [libsdl2-ttf]=2.20.1+dfsg-2
+)
+libraries=(freetype libsdl2 libsdl2-ttf)  # in build order: SDL2_ttf needs the other two
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/escape-web
+emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
+
+prefix_for() {  # prefix_for NAME=VERSION...
+  local key="emscripten-$emscripten_version"
+  for v in "$@"; do key+="_$v"; done
+  echo "$cache/${key//[~:]/-}"
+}
+
+declare -A version
+for lib in "${libraries[@]}"; do version[$lib]=${pinned[$lib]}; done
+versions() { for lib in "${libraries[@]}"; do echo "$lib-${version[$lib]}"; done; }
+prefix=$(prefix_for $(versions))
+
+# The source packages come from deb-src entries for bookworm main, added if apt has none.
+enable_sources() {
+  if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
+    cat >/etc/apt/sources.list.d/escape-web-src.sources <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    apt-get update -qq
+  fi
+  for lib in "${libraries[@]}"; do
+    local available
+    available=$(apt-cache showsrc --only-source "$lib" | awk '/^Version:/ {print $2}')
+    if ! grep -qxF "${pinned[$lib]}" <<<"$available"; then
+      version[$lib]=$(head -n1 <<<"$available")
+      echo "build-web: $lib ${pinned[$lib]} has left the archive, using ${version[$lib]}"
+    fi
+  done
+}
+
+configure_library() {  # configure_library SOURCE BUILD CMAKE-OPTION...
+  local source=$1 build=$2
+  shift 2
+  emcmake cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_INSTALL_PREFIX="$partial" -DCMAKE_PREFIX_PATH="$partial" -DCMAKE_FIND_ROOT_PATH="$partial" \
+    "$@" >"$build.log" 2>&1 || { tail -n 40 "$build.log"; return 1; }
+  cmake --build "$build" -j"$jobs" >>"$build.log" 2>&1 || { tail -n 40 "$build.log"; return 1; }
+  cmake --install "$build" >>"$build.log" 2>&1
+}
+
+build_libraries() {
+  work=$(mktemp -d "$cache/work.XXXXXX")
+  partial="$work/prefix"
+  trap 'rm -rf "$work"' EXIT
+  (cd "$work" && apt-get source -qq -o APT::Sandbox::User=root --only-source $(for lib in "${libraries[@]}"; do echo "$lib=${version[$lib]}"; done) >/dev/null)
+  echo "build-web: building freetype, SDL2 and SDL2_ttf into $prefix (SDL2's configure takes minutes)"
+  configure_library "$work"/freetype-*/ "$work/freetype-build" \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+    -DFT_DISABLE_BROTLI=ON
+  configure_library "$work"/libsdl2-[0-9]*/ "$work/sdl2-build" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  configure_library "$work"/libsdl2-ttf-*/ "$work/sdl2-ttf-build" \
+    -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+  mv "$partial" "$prefix"
+  rm -rf "$work"
+  trap - EXIT
+}
+
+mkdir -p "$cache"
+exec 9>"$cache/lock"
+flock 9  # one build of the libraries at a time, however many clones ask
+if [[ ! -d $prefix ]]; then
+  enable_sources
+  prefix=$(prefix_for $(versions))
+  [[ -d $prefix ]] || build_libraries
+fi
+echo "build-web: libraries from $prefix"
+
+# The artwork is written by the native artwork tool, from the same tables the game runs on.
+[[ -f build/CMakeCache.txt ]] || cmake -S . -B build >/dev/null
+cmake --build build --target artwork -j"$jobs"
+
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+  -DESCAPE_ARTWORK_FILE="$root/build/assets/artwork.json" >/dev/null
+cmake --build build-web -j"$jobs"
+echo "build-web: the page is in build-web/dist/"

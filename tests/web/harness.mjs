@@ -1,0 +1,112 @@
+// What the browser tests share: a static server on 127.0.0.1 for the page and the stories beside
+// it, Debian's Chromium driven headless through puppeteer-core, and the native driver's trace.
+import { spawnSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const kSkip = 77;  // ctest's SKIP_RETURN_CODE for these tests
+
+// Options given as --name value pairs.
+export function options(argv, names) {
+  const out = {};
+  for (let i = 0; i < argv.length; i += 2) {
+    const name = argv[i].replace(/^--/, '');
+    if (!names.includes(name) || i + 1 >= argv.length)
+      throw new Error(`usage: ${names.map(n => `--${n} VALUE`).join(' ')}`);
+    out[name] = argv[i + 1];
+  }
+  for (const name of names) {
+    if (!(name in out))
+      throw new Error(`missing --${name}`);
+  }
+  return out;
+}
+
+// Without a browser build the tests skip in a plain local build; CI must have built it.
+export function requireWebBuild(dist) {
+  if (existsSync(path.join(dist, 'index.html')))
+    return;
+  const message = `no browser build in ${dist}: run bash scripts/build-web.sh`;
+  if (process.env.CI) {
+    console.error(`FAIL: ${message} (CI builds it before the tests)`);
+    process.exit(1);
+  }
+  console.log(`SKIP: ${message} to test the page`);
+  process.exit(kSkip);
+}
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves the files of `roots` (the first that has a name wins) on 127.0.0.1 at a free port.
+export async function serve(roots) {
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const relative = name === '/' ? 'index.html' : name.slice(1);
+    for (const root of roots) {
+      const file = path.resolve(root, relative);
+      if (!file.startsWith(path.resolve(root) + path.sep) || !existsSync(file) || !statSync(file).isFile())
+        continue;
+      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
+      createReadStream(file).pipe(response);
+      return;
+    }
+    response.writeHead(404).end();
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export function launchChromium() {
+  const args = ['--enable-unsafe-swiftshader'];
+  if (process.getuid && process.getuid() === 0)
+    args.push('--no-sandbox');  // Chromium refuses to run as root inside its sandbox
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+}
+
+// Opens `url` and gathers the console's log messages until one says `exit N`.
+export async function consoleUntilExit(browser, url, timeoutMs = 60000) {
+  const page = await browser.newPage();
+  const lines = [];
+  const errors = [];
+  try {
+    const exit = new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`no "exit N" from ${url} in ${timeoutMs} ms;` +
+                                                      ` errors: ${errors.join(' | ')}`)), timeoutMs);
+      page.on('pageerror', error => errors.push(error.message));
+      page.on('console', message => {
+        const text = message.text();
+        if (message.type() !== 'log') {
+          errors.push(text);
+          return;
+        }
+        const exited = /^exit (-?\d+)$/.exec(text);
+        if (exited) {
+          clearTimeout(timer);
+          resolve(Number(exited[1]));
+        } else {
+          lines.push(text);
+        }
+      });
+    });
+    await page.goto(url);
+    return { code: await exit, lines, errors };
+  } finally {
+    await page.close();
+  }
+}
+
+// The native script driver's trace and exit code for the same script.
+export function nativeRun(escape, script) {
+  const run = spawnSync(escape, ['--script', script], { encoding: 'utf8' });
+  if (run.error)
+    throw run.error;
+  return { code: run.status, lines: run.stdout.split('\n').filter((line, i, all) => i < all.length - 1 || line) };
+}

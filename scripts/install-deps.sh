@@ -2,8 +2,10 @@
 # Installs, from Debian's archive, what building and testing the game needs. Run as root.
 set -euo pipefail
 packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # the window, its renderer and the font it draws labels in
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   # the browser build (scripts/build-web.sh) and its test in headless Chromium
-  emscripten dpkg-dev fonts-dejavu-core chromium)
+  emscripten dpkg-dev chromium)
 # npm comes with some builds of node, which then conflict with Debian's npm package.
 command -v npm >/dev/null || packages+=(npm)
 missing=()

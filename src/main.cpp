@@ -1,6 +1,7 @@
 // The game's one binary. It picks a front end from its options; today that is the headless
 // script driver, reading a script file or the terminal.
 #include "frontends/script/script_driver.h"
+#include "game/asset_dir.h"
 
 #include <fstream>
 #include <iostream>
@@ -19,7 +20,7 @@ constexpr std::string_view kUsage =
     "                   at a terminal a bad line is reported and the game goes on\n"
     "  --hidden         start with the main scene detached from the display (`show` attaches it)\n"
     "  --no-services    run without the native services component\n"
-    "  --artwork FILE   load the artwork from FILE instead of the built one\n"
+    "  --artwork FILE   load the artwork from FILE instead of assets/artwork.json beside the binary\n"
     "  --help           show this text\n"
     "\n"
     "Exit codes: 0 the script ran to its end, 1 an expect failed, 2 bad options, script or artwork.\n";
@@ -35,7 +36,7 @@ int usageError(const std::string& message)
 int main(int argc, char** argv)
 {
     script::DriverOptions options;
-    options.artworkPath = ESCAPE_DEFAULT_ARTWORK;
+    options.artworkPath = (game::assetDir(argv[0]) / game::kArtworkFile).string();
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

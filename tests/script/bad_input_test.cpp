@@ -1,4 +1,5 @@
 // Bad input gives one clear message naming the line or the file, and exit code 2.
+#include "run_binary.h"
 #include "run_script.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+using script_test::runBinary;
 using script_test::runScript;
 
 namespace {
@@ -59,31 +61,23 @@ TEST(BadInput, AtTheTerminalABadLineIsReportedAndTheGameGoesOn)
     EXPECT_NE(out.str().find("enter 3\nstate 3 playing\n"), std::string::npos) << out.str();
 }
 
-int runBinary(const std::string& arguments, std::string& errors)
-{
-    const std::string errFile = testing::TempDir() + "escape_errors.txt";
-    const std::string command = std::string(ESCAPE_BINARY) + " " + arguments + " </dev/null >/dev/null 2>" + errFile;
-    const int status = std::system(command.c_str());
-    std::ifstream in(errFile);
-    errors.assign(std::istreambuf_iterator<char>(in), {});
-    return WEXITSTATUS(status);
-}
-
 TEST(BadInput, AMissingOrBrokenArtworkFileOrABadOptionGivesExitTwoAndAMessage)
 {
     const std::string broken = testing::TempDir() + "broken_artwork.json";
     std::ofstream(broken) << "{\"format\": 1, \"symbols\": [";
-    std::string errors;
-    EXPECT_EQ(runBinary("--script - --artwork " + broken, errors), 2);
-    EXPECT_NE(errors.find(broken), std::string::npos) << errors;
+    auto run = runBinary("--script - --artwork " + broken);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find(broken), std::string::npos) << run.errors;
 
-    EXPECT_EQ(runBinary("--script - --artwork /nonexistent/artwork.json", errors), 2);
-    EXPECT_NE(errors.find("/nonexistent/artwork.json"), std::string::npos) << errors;
+    run = runBinary("--script - --artwork /nonexistent/artwork.json");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("/nonexistent/artwork.json"), std::string::npos) << run.errors;
 
-    EXPECT_EQ(runBinary("--fly", errors), 2);
-    EXPECT_NE(errors.find("unknown option --fly"), std::string::npos) << errors;
+    run = runBinary("--fly");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("unknown option --fly"), std::string::npos) << run.errors;
 
-    EXPECT_EQ(runBinary("--help", errors), 0);
+    EXPECT_EQ(runBinary("--help").exitCode, 0);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// The binary reads its files from the assets folder beside itself, wherever it is started from.
+#include "run_binary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+using script_test::runBinary;
+
+namespace {
+
+TEST(Assets, TheBinaryFindsItsArtworkBesideItselfAndNotWhereItWasBuilt)
+{
+    auto run = runBinary("--script -", "tick\nstate\n", "cd / && " + std::string(ESCAPE_BINARY));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out.rfind("enter 1\n", 0), 0u) << run.out;
+
+    // A copy elsewhere, with no assets beside it, looks beside itself and says where.
+    const auto elsewhere = std::filesystem::path(testing::TempDir()) / ("escape_copy_" + std::to_string(getpid()));
+    std::filesystem::create_directories(elsewhere / "bin");
+    std::filesystem::copy_file(ESCAPE_BINARY, elsewhere / "bin" / "escape",
+                               std::filesystem::copy_options::overwrite_existing);
+    run = runBinary("--script -", "tick\n", (elsewhere / "bin" / "escape").string());
+    EXPECT_EQ(run.exitCode, 2);
+    const std::string expected = (elsewhere / "bin" / "assets" / "artwork.json").string();
+    EXPECT_NE(run.errors.find(expected), std::string::npos) << "expected " << expected << " in: " << run.errors;
+    std::filesystem::remove_all(elsewhere);
+}
+
+}  // namespace

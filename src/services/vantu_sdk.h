@@ -107,37 +107,7 @@ private:
     struct Forwardings;
 
     static constexpr const char* EXTENSION_ID = kExtensionId;
-
-    static constexpr const char* SHOW_AD = "showAd";
-    static constexpr const char* HIDE_AD = "hideAd";
-    static constexpr const char* CLOSE_BANNER = "closeBanner";
-    static constexpr const char* ON_START = "onStart";
-    static constexpr const char* ON_STOP = "onStop";
-    static constexpr const char* ON_PAUSE = "onPause";
-    static constexpr const char* ON_RESUME = "onResume";
-    static constexpr const char* ON_DESTROY = "onDestroy";
-    static constexpr const char* ON_QUIT = "onQuit";
-    static constexpr const char* SHOW_MORE = "showMoreGame";
-    static constexpr const char* SHOW_URL_IN_WEBVIEW = "showInWebView";
-    static constexpr const char* IS_HAS_MORE = "isHasMoreGame";
-    static constexpr const char* GET_MORE_URL = "getMoreUrl";
-    static constexpr const char* HAS_FREE_COIN = "hasFreeCoin";
-    static constexpr const char* IS_MUSIC_ON = "isMusicOn";
-    static constexpr const char* SHOW_FREE_COIN = "showFreeCoin";
-    static constexpr const char* DO_BILLING = "doBilling";
-    static constexpr const char* SIGN_IN = "signIn";
-    static constexpr const char* SIGN_OUT = "signOut";
-    static constexpr const char* SHOW_LEADERBOARDS = "showLeaderBoards";
-    static constexpr const char* SHOW_ALL_LEADERBOARDS = "showAllLeaderBoards";
-    static constexpr const char* SHOW_ACHIEVEMENTS = "showAchievements";
-    static constexpr const char* SUBMIT_SCORE = "submitScore";
-    static constexpr const char* UNLOCK_ACHIEVEMENT = "unlockAchievement";
-    static constexpr const char* REVEAL_ACHIEVEMENT = "revealAchievement";
-    static constexpr const char* INCREMENT_ACHIEVEMENT = "incrementAchievement";
-    static constexpr const char* SAVE_TO_CLOUD = "saveToCloud";
-    static constexpr const char* SHARE = "share";
-    static constexpr const char* TOAST = "toast";
-    static constexpr const char* SHOW_ALERT_DIALOG = "alertDialog";
+    // The native functions it calls are named in services/native_functions.h.
 
     // Opens the context if none is open; a failed attempt leaves none, for the next one to retry.
     static void initExtension();

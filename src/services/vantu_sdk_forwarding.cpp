@@ -2,6 +2,7 @@
 // row names, with its parameters in the row's wire order.
 #include "services/bridge_operations.h"
 #include "services/forwarding_row.h"
+#include "services/native_functions.h"
 #include "services/vantu_sdk.h"
 
 #include <array>
@@ -14,6 +15,7 @@ namespace services {
 using platform::Answer;
 using platform::Text;
 using platform::WireValue;
+using namespace native_functions;
 
 struct VantuSDK::Forwardings {
     static constexpr std::array<ForwardingRow, 31> rows{{

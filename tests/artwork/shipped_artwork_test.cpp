@@ -5,6 +5,7 @@
 #include "props/prop_table.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
+#include "support/contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -361,20 +362,8 @@ TEST(ShippedArtwork, TouchTargetsAreLargeApartUncoveredAndOnTheCanvas)
 
 // --- text ---
 
-double luminance(std::uint32_t rgb)
-{
-    const auto channel = [](std::uint32_t value) {
-        const double c = static_cast<double>(value & 0xff) / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
-}
-
-double contrast(std::uint32_t ink, std::uint32_t fill)
-{
-    const double a = luminance(ink), b = luminance(fill);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
+using testing_colour::contrast;
+using testing_colour::luminance;
 
 TEST(ShippedArtwork, EveryLabelIsLightOnItsOwnOpaqueDarkGround)
 {

@@ -1,0 +1,402 @@
+#include "components/desktop_component.h"
+
+#include "components/desktop_layout.h"
+#include "components/wire_format.h"
+#include "services/native_functions.h"
+#include "services/vantu_event.h"
+#include "services/vantu_sdk.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+#include <variant>
+
+namespace components {
+
+using platform::Answer;
+using platform::Micros;
+using platform::Text;
+using platform::WireArgs;
+using platform::WireValue;
+using services::VantuEvent;
+using services::VantuSDK;
+namespace fn = services::native_functions;
+namespace layout = desktop_layout;
+
+struct DesktopComponent::Function {
+    std::string_view name;
+    std::string_view kinds;  // one letter a wire argument, in order: i int, t text, f flag
+    Answer (DesktopComponent::*run)(const std::string& asked, const WireArgs& args);
+};
+
+namespace {
+
+// The level that goes with the advert's reports.
+constexpr const char* kAdvertLevel = "fullscreen";
+
+constexpr std::string_view kQuitTitle = "Leave the game?";
+const std::vector<std::string> kQuitChoices = {"Yes", "No"};
+const std::vector<std::string> kAdvertChoices = {"Close", "Open the advert"};
+constexpr std::string_view kAlertFallbackButton = "OK";
+
+constexpr std::array<std::string_view, 9> kPlaceNames = {
+    "top left", "top centre", "top right", "middle left", "centre", "middle right",
+    "bottom left", "bottom centre", "bottom right"};
+
+char kindOf(const WireValue& value)
+{
+    if (std::holds_alternative<std::int32_t>(value))
+        return 'i';
+    return std::holds_alternative<Text>(value) ? 't' : 'f';
+}
+
+bool kindsMatch(std::string_view kinds, const WireArgs& args)
+{
+    if (kinds.size() != args.size())
+        return false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (kinds[i] != kindOf(args[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string callText(const std::string& function, const WireArgs& args)
+{
+    std::string text = function;
+    for (const WireValue& arg : args)
+        text += " " + formatWireValue(arg);
+    return text;
+}
+
+std::int32_t intAt(const WireArgs& args, std::size_t i) { return std::get<std::int32_t>(args[i]); }
+const Text& textAt(const WireArgs& args, std::size_t i) { return std::get<Text>(args[i]); }
+bool flagAt(const WireArgs& args, std::size_t i) { return std::get<bool>(args[i]); }
+
+}  // namespace
+
+const std::vector<DesktopComponent::Function>& DesktopComponent::functions()
+{
+    static const std::vector<Function> table = {
+        {fn::SHOW_AD, "ii", &DesktopComponent::showAd},
+        {fn::HIDE_AD, "i", &DesktopComponent::hideAd},
+        {fn::CLOSE_BANNER, "", &DesktopComponent::closeBanner},
+        {fn::ON_START, "", &DesktopComponent::noteOnly},
+        {fn::ON_STOP, "", &DesktopComponent::noteOnly},
+        {fn::ON_PAUSE, "", &DesktopComponent::noteOnly},
+        {fn::ON_RESUME, "", &DesktopComponent::noteOnly},
+        {fn::ON_DESTROY, "", &DesktopComponent::noteOnly},
+        {fn::ON_QUIT, "", &DesktopComponent::onQuit},
+        {fn::SHOW_MORE, "", &DesktopComponent::noteOnly},
+        {fn::SHOW_URL_IN_WEBVIEW, "t", &DesktopComponent::noteOnly},
+        {fn::IS_HAS_MORE, "", &DesktopComponent::answerNo},
+        {fn::GET_MORE_URL, "", &DesktopComponent::answerNoText},
+        {fn::HAS_FREE_COIN, "", &DesktopComponent::answerNo},
+        {fn::IS_MUSIC_ON, "", &DesktopComponent::isMusicOn},
+        {fn::SHOW_FREE_COIN, "", &DesktopComponent::noteOnly},
+        {fn::DO_BILLING, "i", &DesktopComponent::noteOnly},
+        {fn::SIGN_IN, "", &DesktopComponent::noteOnly},
+        {fn::SIGN_OUT, "", &DesktopComponent::noteOnly},
+        {fn::SHOW_LEADERBOARDS, "t", &DesktopComponent::noteOnly},
+        {fn::SHOW_ALL_LEADERBOARDS, "", &DesktopComponent::noteOnly},
+        {fn::SHOW_ACHIEVEMENTS, "", &DesktopComponent::noteOnly},
+        {fn::SUBMIT_SCORE, "ti", &DesktopComponent::noteOnly},
+        {fn::UNLOCK_ACHIEVEMENT, "t", &DesktopComponent::noteOnly},
+        {fn::REVEAL_ACHIEVEMENT, "t", &DesktopComponent::noteOnly},
+        {fn::INCREMENT_ACHIEVEMENT, "ti", &DesktopComponent::noteOnly},
+        {fn::SAVE_TO_CLOUD, "tt", &DesktopComponent::noteOnly},
+        {fn::SHARE, "f", &DesktopComponent::noteOnly},    // the screen, or not
+        {fn::SHARE, "ttf", &DesktopComponent::noteOnly},  // a title, a description, the screen or not
+        {fn::TOAST, "tf", &DesktopComponent::toast},
+        {fn::SHOW_ALERT_DIALOG, "tttttf", &DesktopComponent::alertDialog},
+    };
+    return table;
+}
+
+DesktopComponent::DesktopComponent(Notes notes, Clock clock) : notes_(std::move(notes)), clock_(std::move(clock)) {}
+
+Answer DesktopComponent::call(const std::string& function, const WireArgs& args)
+{
+    bool known = false;
+    for (const Function& row : functions()) {
+        if (row.name != function)
+            continue;
+        known = true;
+        if (kindsMatch(row.kinds, args))
+            return (this->*row.run)(callText(function, args), args);
+    }
+    if (!known)
+        throw platform::NativeCallRefused("the desktop services have no function \"" + function + "\"");
+    throw std::invalid_argument("wrong arguments for \"" + function + "\": " + callText(function, args));
+}
+
+// --- the functions ---
+
+Answer DesktopComponent::showAd(const std::string& asked, const WireArgs& args)
+{
+    const std::int32_t mode = intAt(args, 0);
+    const std::int32_t place = intAt(args, 1);
+    if (mode == VantuSDK::AD_MODE_BANNER) {
+        if (place < layout::kFirstPlace || place > layout::kLastPlace) {
+            notes_(asked + ": no banner place " + std::to_string(place) + ", nothing shown");
+            return std::nullopt;
+        }
+        bannerPlace_ = place;
+    } else if (mode == VantuSDK::AD_MODE_INTERSTITIAL) {
+        if (showing(ModalKind::Advert)) {
+            notes_(asked + ": the advert is already up");
+            return std::nullopt;
+        }
+        modals_.push_back({ModalKind::Advert, "", "", kAdvertChoices, true});
+        report(VantuEvent::ON_AD_SHOW, kAdvertLevel);
+    } else {
+        notes_(asked + ": no advert mode " + std::to_string(mode) + ", nothing shown");
+    }
+    return std::nullopt;
+}
+
+Answer DesktopComponent::hideAd(const std::string& asked, const WireArgs& args)
+{
+    const std::int32_t mode = intAt(args, 0);
+    if (mode == VantuSDK::AD_MODE_BANNER) {
+        bannerPlace_.reset();
+    } else if (mode == VantuSDK::AD_MODE_INTERSTITIAL) {
+        const auto advert = std::find_if(modals_.begin(), modals_.end(),
+                                         [](const Modal& m) { return m.kind == ModalKind::Advert; });
+        if (advert != modals_.end()) {
+            modals_.erase(advert);
+            report(VantuEvent::ON_AD_HIDE, kAdvertLevel);
+        }
+    } else {
+        notes_(asked + ": no advert mode " + std::to_string(mode));
+    }
+    return std::nullopt;
+}
+
+Answer DesktopComponent::closeBanner(const std::string& /*asked*/, const WireArgs& /*args*/)
+{
+    bannerPlace_.reset();
+    return std::nullopt;
+}
+
+Answer DesktopComponent::onQuit(const std::string& /*asked*/, const WireArgs& /*args*/)
+{
+    if (!showing(ModalKind::Quit))
+        modals_.push_back({ModalKind::Quit, std::string(kQuitTitle), "", kQuitChoices, true});
+    return std::nullopt;
+}
+
+Answer DesktopComponent::toast(const std::string& /*asked*/, const WireArgs& args)
+{
+    const Micros now = clock_();
+    std::erase_if(notices_, [now](const Notice& n) { return n.end <= now; });
+    const Micros start = notices_.empty() ? now : std::max(now, notices_.back().end);
+    const Micros length = flagAt(args, 1) ? kLongNotice : kShortNotice;
+    notices_.push_back({textAt(args, 0).value_or(""), start, start + length});
+    return std::nullopt;
+}
+
+Answer DesktopComponent::alertDialog(const std::string& /*asked*/, const WireArgs& args)
+{
+    // On the wire: title, message, the centre, left and right buttons, cancelable. Shown left to
+    // right; a button without a text is not shown, and a dialog left without buttons gets one
+    // so that the player can always leave it.
+    enum Wire : std::size_t { Title, Message, Centre, Left, Right, Cancelable };
+    std::vector<std::string> buttons;
+    for (const Wire button : {Left, Centre, Right}) {
+        const Text& label = textAt(args, button);
+        if (label && !label->empty())
+            buttons.push_back(*label);
+    }
+    if (buttons.empty())
+        buttons.emplace_back(kAlertFallbackButton);
+    modals_.push_back({ModalKind::Alert, textAt(args, Title).value_or(""), textAt(args, Message).value_or(""),
+                       std::move(buttons), flagAt(args, Cancelable)});
+    return std::nullopt;
+}
+
+Answer DesktopComponent::isMusicOn(const std::string& /*asked*/, const WireArgs& /*args*/)
+{
+    return WireValue(!muted_);
+}
+
+Answer DesktopComponent::noteOnly(const std::string& asked, const WireArgs& /*args*/)
+{
+    notes_(asked + ": noted, nothing to show here");
+    return std::nullopt;
+}
+
+Answer DesktopComponent::answerNo(const std::string& asked, const WireArgs& /*args*/)
+{
+    notes_(asked + ": answered false");
+    return WireValue(false);
+}
+
+Answer DesktopComponent::answerNoText(const std::string& asked, const WireArgs& /*args*/)
+{
+    notes_(asked + ": answered no text");
+    return WireValue(Text());
+}
+
+// --- what the player does ---
+
+bool DesktopComponent::showing(ModalKind kind) const
+{
+    return std::any_of(modals_.begin(), modals_.end(), [kind](const Modal& m) { return m.kind == kind; });
+}
+
+bool DesktopComponent::takesAllInput() const
+{
+    return !modals_.empty();
+}
+
+void DesktopComponent::close(std::string_view how)
+{
+    const Modal top = std::move(modals_.back());
+    modals_.pop_back();
+    switch (top.kind) {
+    case ModalKind::Advert:
+        notes_("advert: " + std::string(how));
+        report(VantuEvent::ON_AD_HIDE, kAdvertLevel);
+        break;
+    case ModalKind::Quit:
+        notes_("quit dialog: " + std::string(how));
+        break;
+    case ModalKind::Alert:
+        notes_("alert dialog: " + std::string(how));
+        break;
+    }
+}
+
+void DesktopComponent::pick(std::size_t choice)
+{
+    const Modal& top = modals_.back();
+    switch (top.kind) {
+    case ModalKind::Advert:
+        if (choice == 0) {
+            close("closed");
+        } else {
+            notes_("advert: opened, nothing to open here");
+            report(VantuEvent::ON_AD_CLICK, kAdvertLevel);
+        }
+        break;
+    case ModalKind::Quit:
+        leaving_ = choice == 0;
+        close(top.choices[choice]);
+        break;
+    case ModalKind::Alert:
+        close("\"" + top.choices[choice] + "\" chosen");
+        break;
+    }
+}
+
+bool DesktopComponent::tap(double canvasX, double canvasY, Micros /*now*/)
+{
+    const auto holds = [&](const platform::Rect& r) {
+        return canvasX >= r.x && canvasX < r.x + r.w && canvasY >= r.y && canvasY < r.y + r.h;
+    };
+    if (!modals_.empty()) {
+        const Modal& top = modals_.back();
+        const layout::Modal drawn =
+            top.kind == ModalKind::Advert ? layout::advert() : layout::dialog(top.title, top.message, top.choices);
+        const auto hit = std::find_if(drawn.targets.begin(), drawn.targets.end(), holds);
+        if (hit != drawn.targets.end())
+            pick(static_cast<std::size_t>(hit - drawn.targets.begin()));
+        return true;
+    }
+    if (bannerPlace_ && holds(layout::bannerRect(*bannerPlace_))) {
+        notes_("banner: opened, nothing to open here");
+        report(VantuEvent::ON_AD_CLICK, "banner");
+        return true;
+    }
+    return false;
+}
+
+bool DesktopComponent::back(Micros /*now*/)
+{
+    if (modals_.empty())
+        return false;
+    if (modals_.back().kind == ModalKind::Alert && !modals_.back().cancelable) {
+        notes_("alert dialog: cannot be cancelled");
+        return true;
+    }
+    close(modals_.back().kind == ModalKind::Quit ? "No" : "cancelled");
+    return true;
+}
+
+bool DesktopComponent::choose(int number)
+{
+    if (modals_.empty() || number < 1 || static_cast<std::size_t>(number) > modals_.back().choices.size())
+        return false;
+    pick(static_cast<std::size_t>(number - 1));
+    return true;
+}
+
+// --- what is shown ---
+
+const DesktopComponent::Notice* DesktopComponent::noticeAt(Micros now) const
+{
+    for (const Notice& n : notices_) {
+        if (n.start <= now && now < n.end)
+            return &n;
+    }
+    return nullptr;
+}
+
+std::vector<OverlayItem> DesktopComponent::overlays(Micros now) const
+{
+    std::vector<OverlayItem> items;
+    if (bannerPlace_)
+        items.push_back(layout::banner(*bannerPlace_));
+    for (const Modal& m : modals_) {
+        const layout::Modal drawn =
+            m.kind == ModalKind::Advert ? layout::advert() : layout::dialog(m.title, m.message, m.choices);
+        items.insert(items.end(), drawn.items.begin(), drawn.items.end());
+    }
+    if (const Notice* n = noticeAt(now)) {
+        const Micros fadeFrom = n->end - kNoticeFade;
+        const double opacity =
+            now < fadeFrom ? 1.0 : static_cast<double>(n->end - now) / static_cast<double>(kNoticeFade);
+        items.push_back(layout::notice(n->message, opacity));
+    }
+    return items;
+}
+
+std::optional<Micros> DesktopComponent::nextChange(Micros now) const
+{
+    for (const Notice& n : notices_) {
+        if (n.end <= now)
+            continue;
+        if (now < n.start)
+            return n.start;
+        const Micros fadeFrom = n.end - kNoticeFade;
+        if (now < fadeFrom)
+            return fadeFrom;
+        return std::min(now + kFadeStep, n.end);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> DesktopComponent::describe() const
+{
+    std::vector<std::string> lines;
+    if (bannerPlace_)
+        lines.push_back("Advert banner at the " + std::string(kPlaceNames[*bannerPlace_ - layout::kFirstPlace]) + ".");
+    if (!modals_.empty()) {
+        const Modal& top = modals_.back();
+        if (top.kind == ModalKind::Advert)
+            lines.emplace_back("A full-screen advert covers the game.");
+        if (!top.title.empty())
+            lines.push_back(top.title);
+        if (!top.message.empty())
+            lines.push_back(top.message);
+        for (std::size_t i = 0; i < top.choices.size(); ++i)
+            lines.push_back(std::to_string(i + 1) + ". " + top.choices[i]);
+    }
+    if (const Notice* n = noticeAt(clock_()))
+        lines.push_back("Notice: " + n->message);
+    return lines;
+}
+
+}  // namespace components

@@ -1,0 +1,115 @@
+// The native services component of the desktop: it stands in for the phone's, and shows over the
+// game what the services would show there. A banner placeholder at a place of the three-by-three
+// grid; a full-screen advert placeholder with a close button, which takes all input while shown
+// and reports "OnAdShow", "OnAdHide" and, when its body is tapped, "OnAdClick"; on the quit
+// notice the dialog "Leave the game?"; short notices that fade by themselves; alert dialogs with
+// their buttons. Every other function writes what was asked to the component's own notes and
+// gives a plain answer: music on unless muted, no more games, no free coins, no URL.
+//
+// It draws nothing itself: a front end paints overlays() after the game, hands it taps and the
+// Back key first, and reads describe() for a terminal. No window system in here.
+#pragma once
+
+#include "components/overlay.h"
+#include "platform/native_extension.h"
+#include "platform/timers.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace components {
+
+class DesktopComponent : public platform::NativeComponent {
+public:
+    // Where the component writes what it was asked and what the player did with it. Not the
+    // game's debug log: these lines are the component's business, not the game's trace.
+    using Notes = std::function<void(const std::string& line)>;
+    // The stage's clock: when a notice is asked for, so that it fades on the game's time.
+    using Clock = std::function<platform::Micros()>;
+
+    static constexpr platform::Micros kShortNotice = 2'000'000;
+    static constexpr platform::Micros kLongNotice = 3'500'000;
+    static constexpr platform::Micros kNoticeFade = 500'000;  // the last part of a notice's time
+    static constexpr platform::Micros kFadeStep = 40'000;     // how often a fading notice is redrawn
+
+    DesktopComponent(Notes notes, Clock clock);
+
+    // Throws platform::NativeCallRefused for a function it does not have, std::invalid_argument
+    // for arguments of the wrong number or kinds.
+    platform::Answer call(const std::string& function, const platform::WireArgs& args) override;
+
+    // The sound setting, for isMusicOn.
+    void setMuted(bool muted) { muted_ = muted; }
+
+    // What to draw over the game at `now`, in paint order.
+    std::vector<OverlayItem> overlays(platform::Micros now) const;
+    // A tap at a canvas point: true when the component took it (the game must not get it).
+    // While a modal is up it takes every tap.
+    bool tap(double canvasX, double canvasY, platform::Micros now);
+    // A full-screen advert or a dialog is up.
+    bool takesAllInput() const;
+    // The Back key: true when the component took it (then the game must not get it). Back
+    // closes the advert or dialog on top; a dialog that cannot be cancelled stays, and still
+    // keeps the key from the game.
+    bool back(platform::Micros now);
+    // When the drawing next changes by itself (a notice appearing, fading or going), if ever.
+    std::optional<platform::Micros> nextChange(platform::Micros now) const;
+    // The quit dialog's Yes was chosen.
+    bool wantsToLeave() const { return leaving_; }
+
+    // What is shown now (by the clock), as plain lines, for a terminal: the banner, the advert
+    // or dialog on top with its choices numbered from 1, and the notice showing.
+    std::vector<std::string> describe() const;
+    // Picks the numbered choice of the advert or dialog on top; false when there is no such
+    // choice.
+    bool choose(int number);
+
+private:
+    struct Function;
+    enum class ModalKind { Advert, Quit, Alert };
+    struct Modal {
+        ModalKind kind;
+        std::string title;
+        std::string message;
+        std::vector<std::string> choices;
+        bool cancelable;
+    };
+    struct Notice {
+        std::string message;
+        platform::Micros start;
+        platform::Micros end;
+    };
+
+    // The functions, one a row: a name, the kinds of its wire arguments and what it does.
+    static const std::vector<Function>& functions();
+
+    // What each function does; `asked` is the call as the notes write it.
+    platform::Answer showAd(const std::string& asked, const platform::WireArgs& args);
+    platform::Answer hideAd(const std::string& asked, const platform::WireArgs& args);
+    platform::Answer closeBanner(const std::string& asked, const platform::WireArgs& args);
+    platform::Answer onQuit(const std::string& asked, const platform::WireArgs& args);
+    platform::Answer toast(const std::string& asked, const platform::WireArgs& args);
+    platform::Answer alertDialog(const std::string& asked, const platform::WireArgs& args);
+    platform::Answer isMusicOn(const std::string& asked, const platform::WireArgs& args);
+    platform::Answer noteOnly(const std::string& asked, const platform::WireArgs& args);
+    platform::Answer answerNo(const std::string& asked, const platform::WireArgs& args);
+    platform::Answer answerNoText(const std::string& asked, const platform::WireArgs& args);
+
+    bool showing(ModalKind kind) const;
+    void pick(std::size_t choice);
+    void close(std::string_view how);  // takes the top modal away
+    const Notice* noticeAt(platform::Micros now) const;
+
+    Notes notes_;
+    Clock clock_;
+    std::optional<int> bannerPlace_;
+    std::vector<Modal> modals_;  // the last one on top
+    std::vector<Notice> notices_;  // one at a time, each after the one before
+    bool muted_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace components

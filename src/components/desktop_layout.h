@@ -1,0 +1,45 @@
+// Where the desktop services component draws its banner, its full-screen advert, its dialogs and
+// its notices over the game, and how they look: canvas pixels of the game's 720 x 1280 portrait
+// canvas, labels of 28 px or more in light ink on dark fills (4.5:1 or better), touch targets of
+// at least 96 x 96.
+#pragma once
+
+#include "components/overlay.h"
+
+#include <string>
+#include <vector>
+
+namespace components::desktop_layout {
+
+inline constexpr double kCanvasWidth = 720;
+inline constexpr double kCanvasHeight = 1280;
+
+// A banner is 320 x 50 dp at 2x. Placed in the bottom row, it takes the bottom strip of the
+// canvas, which the game's own touch targets keep clear of.
+inline constexpr double kBannerWidth = 640;
+inline constexpr double kBannerHeight = 100;
+
+// Places of the three-by-three grid, numbered row by row from the top left.
+inline constexpr int kFirstPlace = 1;
+inline constexpr int kLastPlace = 9;
+
+platform::Rect bannerRect(int place);  // place from kFirstPlace to kLastPlace
+OverlayItem banner(int place);
+
+// A modal as drawn: what to paint, in paint order, and where each of its choices is tapped, one
+// rect a choice in the order of its choices. Where rects overlap, the first that holds the
+// point takes the tap.
+struct Modal {
+    std::vector<OverlayItem> items;
+    std::vector<platform::Rect> targets;
+};
+
+// The full-screen advert: its close button (the first choice), then its body (the second).
+Modal advert();
+// A dialog panel over a dimmed game: the title and message (either may be empty) above a row of
+// buttons, one a choice, left to right.
+Modal dialog(const std::string& title, const std::string& message, const std::vector<std::string>& buttons);
+// A short notice above the bottom strip.
+OverlayItem notice(const std::string& message, double opacity);
+
+}  // namespace components::desktop_layout

@@ -99,12 +99,13 @@ if [[ ! -d $prefix ]]; then
 fi
 echo "build-web: libraries from $prefix"
 
-# The artwork is written by the native artwork tool, from the same tables the game runs on.
+# The assets (the artwork, written by the native artwork tool from the same tables the game runs
+# on, and the font) come from a native build.
 [[ -f build/CMakeCache.txt ]] || cmake -S . -B build >/dev/null
 cmake --build build --target artwork -j"$jobs"
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DESCAPE_ARTWORK_FILE="$root/build/assets/artwork.json" >/dev/null
+  -DESCAPE_ASSETS_DIR="$root/build/assets" >/dev/null
 cmake --build build-web -j"$jobs"
 echo "build-web: the page is in build-web/dist/"

@@ -1,9 +1,12 @@
 // The game's entry in a web page. The page (index.html) reads its own address and turns it into
 // arguments: `--script FILE` runs FILE, which the page fetched into the in-memory file system,
 // through the script driver on the virtual clock; each trace line reaches the console as one
-// message and main's result is the driver's exit code.
+// message and main's result is the driver's exit code. The page's files are preloaded under
+// /assets.
 #include "frontends/script/script_driver.h"
+#include "game/asset_dir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -20,6 +23,6 @@ int main(int argc, char** argv)
         return script::kExitBadInput;
     }
     script::DriverOptions options;
-    options.artworkPath = ESCAPE_DEFAULT_ARTWORK;
+    options.artworkPath = (std::filesystem::path("/assets") / game::kArtworkFile).string();
     return script::runScript(file, std::cout, std::cerr, options);
 }

@@ -1,10 +1,15 @@
 // The game's one binary. It picks a front end from its options; today that is the headless
 // script driver, reading a script file or the terminal.
+#include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
 #include "game/asset_dir.h"
+#include "platform/printable.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,15 +36,18 @@ int usageError(const std::string& message)
     return script::kExitBadInput;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int start(int argc, char** argv)
 {
+    // Without the C streams underneath, a failed read of standard input is seen as one.
+    std::ios::sync_with_stdio(false);
     script::DriverOptions options;
     options.artworkPath = (game::assetDir(argv[0]) / game::kArtworkFile).string();
     std::string scriptPath;
+    std::set<std::string_view> given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if ((arg == "--script" || arg == "--artwork") && !given.insert(arg).second)
+            return usageError(std::string(arg) + " given twice");
         auto value = [&](std::string& into) {
             if (i + 1 >= argc)
                 return false;
@@ -61,7 +69,7 @@ int main(int argc, char** argv)
             if (!value(options.artworkPath))
                 return usageError("--artwork needs a FILE");
         } else {
-            return usageError("unknown option " + std::string(arg));
+            return usageError("unknown option " + platform::printable(arg));
         }
     }
     if (scriptPath.empty())
@@ -74,6 +82,13 @@ int main(int argc, char** argv)
     }
     std::ifstream file(scriptPath);
     if (!file)
-        return usageError("cannot read the script " + scriptPath);
+        return usageError("cannot open the script " + platform::printable(scriptPath) + ": " + std::strerror(errno));
     return script::runScript(file, std::cout, std::cerr, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return frontends::runAsFrontEnd(std::cout, std::cerr, [&] { return start(argc, argv); });
 }

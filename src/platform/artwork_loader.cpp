@@ -1,5 +1,8 @@
 #include "platform/artwork_loader.h"
 
+#include "platform/json_repeated_keys.h"
+#include "platform/printable.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -43,10 +47,27 @@ constexpr std::int64_t kMaxTicksPerSecond = 1000;
 constexpr std::int64_t kMaxFontSize = 1000;
 constexpr std::size_t kLeastPolygonPoints = 3;
 constexpr std::size_t kLeastLinePoints = 2;
+// The file is read whole before it is parsed: past this size it is refused, before reading where
+// the size is known and while reading where it is not (a pipe, a device), so that an endless or
+// huge stream cannot use up memory.
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
+// At most `limit` bytes of a message's quote, with "..." where it was cut; never cuts a UTF-8
+// sequence in two.
+std::string cut(std::string text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    std::size_t at = limit;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return text.substr(0, at) + "...";
+}
+
+// A name from the file as a message quotes it.
 std::string quoted(const std::string& text)
 {
-    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    return cut(json(text).dump(-1, ' ', false, json::error_handler_t::replace), kPrintableLength);
 }
 
 // A value as a message quotes it. Arrays and objects are only named: they may nest deeper than
@@ -57,15 +78,7 @@ std::string shown(const json& value)
         return "an array";
     if (value.is_object())
         return "an object";
-    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-    constexpr std::size_t kLimit = 40;
-    if (text.size() > kLimit) {
-        std::size_t cut = kLimit;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            --cut;  // never cut a UTF-8 sequence in two
-        text = text.substr(0, cut) + "...";
-    }
-    return text;
+    return cut(value.dump(-1, ' ', false, json::error_handler_t::replace), 40);
 }
 
 // Where in the file a check looks: the origin, then e.g. `symbol "S", placement 3 ("q7_btn")`.
@@ -675,6 +688,40 @@ std::string withoutTag(const std::string& message)
                : message;
 }
 
+// Names the object that gave a key twice as the other messages name places. The places that
+// the format defines get their own words; any other is given as a JSON pointer.
+[[noreturn]] void failRepeatedKey(const RepeatedKeyError& error, const Where& top)
+{
+    const JsonPath& path = error.objectPath();
+    const auto keyAt = [&](std::size_t i) -> const std::string* {
+        return i < path.size() ? std::get_if<std::string>(&path[i]) : nullptr;
+    };
+    const std::string field = "field " + quoted(error.key()) + " given twice";
+    const bool inSymbols = keyAt(0) && *keyAt(0) == "symbols";
+    if (path.empty())
+        top.fail(field);
+    if (inSymbols && path.size() == 1)
+        top.fail("symbol " + quoted(error.key()) + " defined twice");
+    if (inSymbols && keyAt(1)) {
+        const Where symbol = top.in("symbol " + quoted(*keyAt(1)));
+        if (path.size() == 2)
+            symbol.fail(field);
+        const auto* index = path.size() >= 4 ? std::get_if<std::size_t>(&path[3]) : nullptr;
+        if (keyAt(2) && *keyAt(2) == "placements" && index) {
+            const Where placement = placementWhere(symbol, *index, "");
+            if (path.size() == 4)
+                placement.fail(field);
+            if (path.size() == 5 && keyAt(4) && *keyAt(4) == "look")
+                placement.in("look").fail(field);
+        }
+    }
+    std::string pointer;
+    for (const auto& step : path)
+        pointer += "/" + (std::holds_alternative<std::size_t>(step) ? std::to_string(std::get<std::size_t>(step))
+                                                                    : printable(std::get<std::string>(step)));
+    top.in(pointer).fail(field);
+}
+
 }  // namespace
 
 Artwork parseArtwork(const std::string& text, const std::string& origin)
@@ -683,9 +730,11 @@ Artwork parseArtwork(const std::string& text, const std::string& origin)
     try {
         json document;
         try {
-            document = json::parse(text);
+            document = parseRefusingRepeatedKeys(text);
         } catch (const json::exception& error) {
             top.fail("not valid JSON: " + withoutTag(error.what()));
+        } catch (const RepeatedKeyError& error) {
+            failRepeatedKey(error, top);
         }
         return readArtwork(document, top);
     } catch (const std::bad_alloc&) {
@@ -699,10 +748,21 @@ Artwork loadArtworkFile(const std::string& path)
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         top.fail("is a directory, not an artwork file");
+    const auto tooLarge = [&] { top.fail("too large: more than " + std::to_string(kMaxFileBytes >> 20) + " MiB"); };
+    const std::uintmax_t size = std::filesystem::file_size(path, error);  // known for a regular file only
+    if (!error && size > kMaxFileBytes)
+        tooLarge();
     std::ifstream in(path, std::ios::binary);
     if (!in)
         top.fail(std::string("cannot open: ") + std::strerror(errno));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    std::vector<char> chunk(64 * 1024);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (text.size() + got > kMaxFileBytes)
+            tooLarge();
+        text.append(chunk.data(), got);
+    }
     if (in.bad())
         top.fail(std::string("cannot read: ") + std::strerror(errno));
     return parseArtwork(text, path);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace platform {
@@ -246,6 +248,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"clips nested too deep", chain(70), "broken.json: symbol \"S5\": clips nest more than 64 levels deep"},
         BrokenCase{"clips that multiply", fanOut(4, 20),
                    "broken.json: symbol \"L0\": shows more than 100000 objects at once, nested clips included"},
+        // a key given twice, which would otherwise be settled silently by the last
+        BrokenCase{"a field of the file twice", R"({"format": 1, "ticksPerSecond": 24, "ticksPerSecond": 30, "canvas": [720, 1280], "symbols": {}})",
+                   "broken.json: field \"ticksPerSecond\" given twice"},
+        BrokenCase{"a symbol defined twice",
+                   file(R"({"S": {"frames": 1, "placements": []}, "T": {"frames": 1, "placements": []}, "S": {"frames": 2, "placements": []}})"),
+                   "broken.json: symbol \"S\" defined twice"},
+        BrokenCase{"a field of a symbol twice", file(R"({"S": {"frames": 1, "placements": [], "frames": 2}})"),
+                   "broken.json: symbol \"S\": field \"frames\" given twice"},
+        BrokenCase{"a field of a placement twice",
+                   symbolS(R"({"kind": "picture", "frames": [1, 1], "rect": [0, 0, 1, 1]},
+                              {"name": "b", "kind": "button", "frames": [1, 2], "rect": [0, 0, 96, 96], "kind": "picture"})"),
+                   "broken.json: symbol \"S\", placement 1: field \"kind\" given twice"},
+        BrokenCase{"a field of a look twice", buttonWith(R"("look": {"fill": "#000000", "fill": "#ffffff"})"),
+                   "broken.json: symbol \"S\", placement 0, look: field \"fill\" given twice"},
+        BrokenCase{"a key twice elsewhere", R"({"format": 1, "canvas": [{"a": [{"b": 1, "b": 2}]}]})",
+                   "broken.json: /canvas/0/a/0: field \"b\" given twice"},
         BrokenCase{"frames beyond counting",
                    file(R"({"S": {"frames": 100000, "placements": [)" + [] {
                        std::string many;
@@ -274,12 +292,23 @@ TEST(BrokenArtworkText, NotJsonAtAllIsReportedAsSuch)
     }
 }
 
-TEST(BrokenArtworkText, DeepNestingDoesNotCrash)
+// The message parseArtwork gives, or "loaded" when it loads.
+std::string parseMessage(const std::string& text)
+{
+    try {
+        parseArtwork(text, kOrigin);
+        return "loaded";
+    } catch (const ArtworkError& error) {
+        return error.what();
+    }
+}
+
+TEST(BrokenArtworkText, DeepNestingIsReadToItsEndAndRefusedForWhatItIs)
 {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    EXPECT_THROW(parseArtwork(deep, kOrigin), ArtworkError);
-    std::string deepLook = buttonWith(R"("look": {"label": )" + deep + "}");
-    EXPECT_THROW(parseArtwork(deepLook, kOrigin), ArtworkError);
+    EXPECT_EQ(parseMessage(deep), "broken.json: expected an object at the top, got an array");
+    EXPECT_EQ(parseMessage(buttonWith(R"("look": {"label": )" + deep + "}")),
+              "broken.json: symbol \"S\", placement 0 (\"b\"): look label: expected a string, got an array");
 }
 
 TEST(ArtworkFile, MissingFileNamesThePath)
@@ -293,9 +322,35 @@ TEST(ArtworkFile, MissingFileNamesThePath)
     }
 }
 
+// The message a file gives, or "loaded" when it loads.
+std::string loadMessage(const std::string& path)
+{
+    try {
+        platform::loadArtworkFile(path);
+        return "loaded";
+    } catch (const ArtworkError& error) {
+        return error.what();
+    }
+}
+
 TEST(ArtworkFile, DirectoryIsNotAnArtworkFile)
 {
-    EXPECT_THROW(platform::loadArtworkFile(ESCAPE_FIXTURES), ArtworkError);
+    const std::string directory = testing::TempDir();
+    ASSERT_TRUE(std::filesystem::is_directory(directory)) << directory;
+    EXPECT_EQ(loadMessage(directory), directory + ": is a directory, not an artwork file");
+}
+
+TEST(ArtworkFile, AFileOrStreamBeyondTheSizeLimitIsRefusedWithoutReadingItAll)
+{
+    // Sparse: as large as it says, without taking the disk.
+    const std::string large = testing::TempDir() + "large_artwork.json";
+    std::ofstream{large};
+    std::filesystem::resize_file(large, (16u << 20) + 1);
+    EXPECT_EQ(loadMessage(large), large + ": too large: more than 16 MiB");
+    std::filesystem::remove(large);
+
+    // Endless, and of no size known beforehand.
+    EXPECT_EQ(loadMessage("/dev/zero"), "/dev/zero: too large: more than 16 MiB");
 }
 
 const char* const kValid = R"({

@@ -1,9 +1,13 @@
 // Bad input gives one clear message naming the line or the file, and exit code 2.
+#include "journey.h"
 #include "run_binary.h"
 #include "run_script.h"
 
+#include "frontends/script/script_lines.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -15,8 +19,8 @@ using script_test::runScript;
 namespace {
 
 struct BadLine {
-    const char* script;
-    const char* message;  // part of what standard error must say
+    std::string script;
+    std::string message;  // part of what standard error must say
 };
 
 TEST(BadInput, EachBadScriptLineStopsWithExitTwoAndNamesTheLine)
@@ -33,12 +37,119 @@ TEST(BadInput, EachBadScriptLineStopsWithExitTwoAndNamesTheLine)
         {"call showAd 1\n", "script line 1: showAd takes 2 argument(s)"},
         {"call submitScore \"id\" 2147483648\n", "script line 1: argument 2 must be a whole number"},
         {"wait 99999999999\n", "script line 1: MS must be between 0 and 86400000"},
+        // a number too large for any whole number is out of range, not something else
+        {"tick\ntick 99999999999999999999\n",
+         "script line 2: N must be between 0 and 2073600 (a day of ticks); 99999999999999999999 is out of range"},
+        {"call doBilling -2147483649\n",
+         "script line 1: argument 1 must be a whole number from -2147483648 to 2147483647; -2147483649 is out of range"},
+        {"component answer isMusicOn 4294967296\n", "VALUE must be a whole number from -2147483648"},
+        {"tick 1e3\n", "script line 1: N must be a whole number, not 1e3\n"},
+        // what a message echoes is cut short, and shows the bytes that cannot be read
+        {"fl\x01y\n", "script line 1: unknown command \"fl\\x01y\"\n"},
+        {"key \xff\xfe\n", "script line 1: unknown key \"\\xff\\xfe\""},
+        {"click q\x1b[2J\n", "script line 1: no control named \"q\\x1b[2J\" is shown"},
+        {"tick\nclick " + std::string(5000, 'x') + "\n",
+         "script line 2: no control named \"" + std::string(80, 'x') + "...\" is shown\n"},
+        {"status \"" + std::string(5000, 'y'), "script line 1: unterminated TEXT \"" + std::string(79, 'y') + "...\n"},
     };
     for (const auto& c : cases) {
         auto run = runScript(c.script);
         EXPECT_EQ(run.exitCode, 2) << c.script;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << "script: " << c.script << "\nerrors: " << run.errors;
     }
+}
+
+TEST(BadInput, NULInAScriptLineIsEchoedEscaped)
+{
+    auto run = runScript(std::string("tick\0x\n", 7));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors, "script line 1: unknown command \"tick\\x00x\"\n");
+}
+
+TEST(BadInput, AByteOrderMarkStartingTheScriptIsSkipped)
+{
+    auto run = runScript("\xEF\xBB\xBFtick\nstate\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.trace.back(), "state 2 held");
+    // anywhere else it is part of the line
+    run = runScript("tick\n\xEF\xBB\xBFstate\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("script line 2: unknown command"), std::string::npos) << run.errors;
+}
+
+TEST(BadInput, ALineLongerThanTheLimitIsRefusedWithItsNumber)
+{
+    const std::string longLine = "tick" + std::string(script::kMaxLineBytes, ' ');
+    auto run = runScript("tick\n" + longLine + "\nstate\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors, "script line 2: longer than 8 MiB\n");
+    EXPECT_EQ(script_test::only(run.trace, "state"), std::vector<std::string>{}) << "nothing after it runs";
+
+    // At the terminal the rest of the long line is passed over and the next one runs.
+    script::DriverOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    options.keepGoing = true;
+    std::istringstream in("tick\n" + longLine + "\nstate\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(script::runScript(in, out, err, options), 2);
+    EXPECT_EQ(err.str(), "script line 2: longer than 8 MiB\n");
+    EXPECT_NE(out.str().find("\nstate 2 held\n"), std::string::npos) << out.str().substr(0, 200);
+}
+
+TEST(BadInput, TypingAOneMebibyteTextWithEveryByteEscapedFitsInALine)
+{
+    std::string escaped;
+    for (int i = 0; i < (1 << 20); ++i)
+        escaped += "\\u0001";
+    auto run = runScript(script_test::kToDoor + "type txtPas10 \"" + escaped + "\"\nclick playBut10\nstate\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors.substr(0, 200);
+    EXPECT_EQ(run.trace.back(), "state 349 held") << "a wrong code leaves the door shut";
+}
+
+TEST(BadInput, AScriptThatCannotBeReadStopsWithExitTwoAndTheReason)
+{
+    // A directory opens as a file, and its first read fails.
+    std::ifstream in(testing::TempDir());
+    ASSERT_TRUE(in) << testing::TempDir();
+    script::DriverOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    std::ostringstream out, err;
+    EXPECT_EQ(script::runScript(in, out, err, options), 2);
+    EXPECT_EQ(err.str(), "script line 1: cannot read the script: Is a directory\n");
+}
+
+// A stream buffer that takes nothing: writing to it fails, as on a full disk.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(BadInput, ATraceThatCannotBeWrittenStopsWithExitTwo)
+{
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    script::DriverOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    std::istringstream in("tick\nstate\n");
+    std::ostringstream err;
+    EXPECT_EQ(script::runScript(in, out, err, options), 2);
+    EXPECT_EQ(err.str(), "cannot write the trace\n");
+}
+
+TEST(BadInput, AnErrorThatEscapesTheGameEndsTheRunWithOneLineAndExitTwo)
+{
+    // A trace stream that throws once it fails is one way for an exception to reach the top.
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    out.exceptions(std::ios::badbit);
+    script::DriverOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    std::istringstream in("tick\n");
+    std::ostringstream err;
+    EXPECT_EQ(script::runScript(in, out, err, options), 2);
+    const std::string errors = err.str();
+    EXPECT_TRUE(errors.starts_with("escape: ")) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 }
 
 TEST(BadInput, AFailedExpectStopsWithExitOneAndSaysWhatWasFound)
@@ -61,6 +172,21 @@ TEST(BadInput, AtTheTerminalABadLineIsReportedAndTheGameGoesOn)
     EXPECT_NE(out.str().find("enter 3\nstate 3 playing\n"), std::string::npos) << out.str();
 }
 
+<<<<<<< HEAD
+=======
+int runBinary(const std::string& arguments, std::string& errors, const std::string& input = "/dev/null",
+              const std::string& output = "/dev/null")
+{
+    const std::string errFile = testing::TempDir() + "escape_errors.txt";
+    const std::string command =
+        std::string(ESCAPE_BINARY) + " " + arguments + " <" + input + " >" + output + " 2>" + errFile;
+    const int status = std::system(command.c_str());
+    std::ifstream in(errFile);
+    errors.assign(std::istreambuf_iterator<char>(in), {});
+    return WEXITSTATUS(status);
+}
+
+>>>>>>> ebb53e0 (Refuse what cannot be taken with one clear line: capped artwork and script lines, read errors, repeated keys, escaped and cut echoes, out-of-range numbers, options given twice, a lost trace; one last-resort catch at the top of every front end)
 TEST(BadInput, AMissingOrBrokenArtworkFileOrABadOptionGivesExitTwoAndAMessage)
 {
     const std::string broken = testing::TempDir() + "broken_artwork.json";
@@ -78,6 +204,40 @@ TEST(BadInput, AMissingOrBrokenArtworkFileOrABadOptionGivesExitTwoAndAMessage)
     EXPECT_NE(run.errors.find("unknown option --fly"), std::string::npos) << run.errors;
 
     EXPECT_EQ(runBinary("--help").exitCode, 0);
+}
+
+TEST(BadInput, TheCommandLineRefusesWhatItCannotTakeAndSaysWhy)
+{
+    struct Case {
+        std::string arguments;
+        std::string message;  // the first line of standard error
+    };
+    const std::string script = testing::TempDir() + "escape_tick.txt";
+    std::ofstream(script) << "tick\n";
+    const std::string artwork = ESCAPE_ARTWORK_PATH;
+    const Case cases[] = {
+        {"--script /nonexistent/script.txt",
+         "escape: cannot open the script /nonexistent/script.txt: No such file or directory"},
+        {"--script " + testing::TempDir(), "script line 1: cannot read the script: Is a directory"},
+        {"--script /dev/zero", "script line 1: longer than 8 MiB"},
+        {"--script " + script + " --script " + script, "escape: --script given twice"},
+        {"--script - --artwork " + artwork + " --artwork " + artwork, "escape: --artwork given twice"},
+        {"--script - --artwork /dev/zero", "/dev/zero: too large: more than 16 MiB"},
+        {"--fly\x01\xff", "escape: unknown option --fly\\x01\\xff"},
+    };
+    for (const Case& c : cases) {
+        const auto run = script_test::runBinary(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.message) << c.arguments;
+    }
+
+    // Standard input that cannot be read, and standard output that cannot be written.
+    auto run = script_test::runBinaryBetween("--script -", testing::TempDir(), "/dev/null");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors, "script line 1: cannot read the script: Is a directory\n");
+    run = script_test::runBinaryBetween("--script " + script, "/dev/null", "/dev/full");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors, "cannot write the trace\n");
 }
 
 }  // namespace

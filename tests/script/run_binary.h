@@ -26,19 +26,33 @@ inline std::string readWholeFile(const std::string& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Runs the command with standard input from inPath and standard output to outPath.
+inline BinaryRun runCommandBetween(const std::string& command, const std::string& inPath, const std::string& outPath)
+{
+    // ctest runs tests side by side, each in a process of its own
+    const std::string errFile = testing::TempDir() + "escape_" + std::to_string(getpid()) + "_errors.txt";
+    const int status = std::system((command + " <" + inPath + " >" + outPath + " 2>" + errFile).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(outPath), readWholeFile(errFile)};
+}
+
 // `arguments` go to the shell as they stand; `input` is standard input. `binary` is build/escape
 // unless a test runs a copy of it.
 inline BinaryRun runBinary(const std::string& arguments, const std::string& input = "",
                            const std::string& binary = ESCAPE_BINARY)
 {
-    // ctest runs tests side by side, each in a process of its own
     const std::string dir = testing::TempDir() + "escape_" + std::to_string(getpid()) + "_";
-    const std::string inFile = dir + "in.txt", outFile = dir + "out.txt", errFile = dir + "errors.txt";
+    const std::string inFile = dir + "in.txt", outFile = dir + "out.txt";
     std::ofstream(inFile, std::ios::binary) << input;
-    const std::string command =
-        binary + " " + arguments + " <" + inFile + " >" + outFile + " 2>" + errFile;
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(outFile), readWholeFile(errFile)};
+    return runCommandBetween(binary + " " + arguments, inFile, outFile);
+}
+
+// build/escape with standard input and output on the files or devices named (a directory, say,
+// or /dev/full); what standard output got is not kept.
+inline BinaryRun runBinaryBetween(const std::string& arguments, const std::string& inPath, const std::string& outPath)
+{
+    BinaryRun run = runCommandBetween(std::string(ESCAPE_BINARY) + " " + arguments, inPath, outPath);
+    run.out.clear();
+    return run;
 }
 
 }  // namespace script_test

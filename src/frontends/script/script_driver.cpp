@@ -4,9 +4,12 @@
 #include "game/game.h"
 #include "game/key_names.h"
 #include "game/trace_writer.h"
+#include "frontends/last_resort.h"
 #include "frontends/script/bridge_calls.h"
+#include "frontends/script/script_lines.h"
 #include "frontends/script/script_tokens.h"
 #include "platform/artwork_loader.h"
+#include "platform/printable.h"
 #include "props/prop_table.h"
 #include "services/extension_id.h"
 #include "services/vantu_event.h"
@@ -16,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -38,16 +42,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-template <typename Int>
-Int parseInt(const Token& token, const std::string& what)
+// A whole number from low to high; `range` says which, for the message.
+std::int64_t parseWhole(const Token& token, const std::string& what, std::int64_t low, std::int64_t high,
+                        const std::string& range)
 {
-    Int value{};
+    std::int64_t value{};
     const char* first = token.value.data();
     const char* last = first + token.value.size();
     auto [end, ec] = std::from_chars(first, last, value);
-    if (token.isText || ec != std::errc{} || end != last)
-        throw ScriptError(what + " must be a whole number, not " + token.value);
+    if (token.isText || end != last || (ec != std::errc{} && ec != std::errc::result_out_of_range))
+        throw ScriptError(what + " must be a whole number, not " + platform::printable(token.value));
+    if (ec == std::errc::result_out_of_range || value < low || value > high)
+        throw ScriptError(what + " must be " + range + "; " + platform::printable(token.value) + " is out of range");
     return value;
+}
+
+std::int32_t parseInt32(const Token& token, const std::string& what)
+{
+    using Limits = std::numeric_limits<std::int32_t>;
+    static const std::string range =
+        "a whole number from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max());
+    return static_cast<std::int32_t>(parseWhole(token, what, Limits::min(), Limits::max(), range));
 }
 
 class ScriptDriver {
@@ -112,7 +127,7 @@ platform::WireValue parseWireValue(const Token& token)
         return token.value == "true";
     if (token.value == "null")
         return platform::Text();
-    return parseInt<std::int32_t>(token, "VALUE");
+    return parseInt32(token, "VALUE");
 }
 
 ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
@@ -157,7 +172,7 @@ void ScriptDriver::run(const Args& line)
         throw ScriptError("a line must start with a command, not a TEXT");
     auto found = commands().find(line.front().value);
     if (found == commands().end())
-        throw ScriptError("unknown command \"" + line.front().value + "\"");
+        throw ScriptError("unknown command \"" + platform::printable(line.front().value) + "\"");
     (this->*found->second)(Args(line.begin() + 1, line.end()));
     stage().deliverReports();
 }
@@ -166,25 +181,23 @@ std::shared_ptr<platform::Control> ScriptDriver::shownControl(const Token& name)
 {
     auto control = stage().findShown(name.value);
     if (!control)
-        throw ScriptError("no control named \"" + name.value + "\" is shown");
+        throw ScriptError("no control named \"" + platform::printable(name.value) + "\" is shown");
     return control;
 }
 
 void ScriptDriver::tick(const Args& a)
 {
     expectCount(a, 0, 1, "tick [N]");
-    const int count = a.empty() ? 1 : parseInt<int>(a[0], "N");
-    if (count < 0 || count > kMostTicks)
-        throw ScriptError("N must be between 0 and " + std::to_string(kMostTicks) + " (a day of ticks)");
-    stage().runTicks(count);
+    static const std::string range = "between 0 and " + std::to_string(kMostTicks) + " (a day of ticks)";
+    const auto count = a.empty() ? 1 : parseWhole(a[0], "N", 0, kMostTicks, range);
+    stage().runTicks(static_cast<int>(count));
 }
 
 void ScriptDriver::wait(const Args& a)
 {
     expectCount(a, 1, 1, "wait MS");
-    const auto ms = parseInt<std::int64_t>(a[0], "MS");
-    if (ms < 0 || ms > kMostMs)
-        throw ScriptError("MS must be between 0 and " + std::to_string(kMostMs) + " (a day)");
+    static const std::string range = "between 0 and " + std::to_string(kMostMs) + " (a day)";
+    const auto ms = parseWhole(a[0], "MS", 0, kMostMs, range);
     stage().advanceTo(stage().now() + ms * 1000);
 }
 
@@ -217,7 +230,7 @@ void ScriptDriver::type(const Args& a)
     expectCount(a, 2, 2, "type NAME TEXT");
     auto field = std::dynamic_pointer_cast<platform::TextField>(shownControl(a[0]));
     if (!field)
-        throw ScriptError("\"" + a[0].value + "\" is not a text field");
+        throw ScriptError("\"" + platform::printable(a[0].value) + "\" is not a text field");
     if (!a[1].isText)
         throw ScriptError("the text to type must be a TEXT (a JSON string literal)");
     field->setText(a[1].value);
@@ -228,7 +241,7 @@ void ScriptDriver::key(const Args& a)
     expectCount(a, 1, 1, "key back|menu|search|enter|other");
     const auto key = game::keyOfWord(word(a, 0, "the key"));
     if (!key)
-        throw ScriptError("unknown key \"" + a[0].value + "\" (back, menu, search, enter or other)");
+        throw ScriptError("unknown key \"" + platform::printable(a[0].value) + "\" (back, menu, search, enter or other)");
     game_->keyDown(*key);
 }
 
@@ -269,7 +282,7 @@ void ScriptDriver::call(const Args& a)
         throw ScriptError("usage: call OP ARG...");
     const BridgeCall* op = findBridgeCall(word(a, 0, "OP"));
     if (!op)
-        throw ScriptError("unknown operation \"" + a[0].value + "\"");
+        throw ScriptError("unknown operation \"" + platform::printable(a[0].value) + "\"");
     if (a.size() - 1 != op->args.size())
         throw ScriptError(a[0].value + " takes " + std::to_string(op->args.size()) + " argument(s)");
     platform::WireArgs wire;
@@ -277,7 +290,7 @@ void ScriptDriver::call(const Args& a)
         const Token& t = a[i + 1];
         switch (op->args[i]) {
         case ArgKind::Int:
-            wire.emplace_back(parseInt<std::int32_t>(t, "argument " + std::to_string(i + 1)));
+            wire.emplace_back(parseInt32(t, "argument " + std::to_string(i + 1)));
             break;
         case ArgKind::Text:
             if (!t.isText && t.value != "null")
@@ -326,7 +339,7 @@ void ScriptDriver::state(const Args& a)
     }
     const props::PropRow* prop = props::findPropByButton(a[0].value);
     if (!prop)
-        throw ScriptError("\"" + a[0].value + "\" is not the button of a prop");
+        throw ScriptError("\"" + platform::printable(a[0].value) + "\" is not the button of a prop");
     for (const auto& object : stage().shownObjects()) {
         auto* timeline = dynamic_cast<platform::Timeline*>(object.get());
         if (timeline && timeline->symbol().name == prop->className) {
@@ -353,7 +366,7 @@ void ScriptDriver::expect(const Args& a)
     expectCount(a, 3, 3, "expect frame N held|playing");
     if (word(a, 0, "expect's subject") != "frame")
         throw ScriptError("usage: expect frame N held|playing");
-    const int frame = parseInt<int>(a[1], "N");
+    const int frame = parseInt32(a[1], "N");
     const std::string& mode = word(a, 2, "the mode");
     if (mode != "held" && mode != "playing")
         throw ScriptError("usage: expect frame N held|playing");
@@ -378,9 +391,29 @@ void ScriptDriver::locate(const Args& a)
     trace("locate " + a[0].value + " " + px(r.x) + " " + px(r.y) + " " + px(r.w) + " " + px(r.h));
 }
 
-}  // namespace
+struct LineOutcome {
+    int exitCode = kExitOk;
+    std::string message;  // what went wrong, when something did
+};
 
-int runScript(std::istream& in, std::ostream& out, std::ostream& err, const DriverOptions& options)
+LineOutcome runLine(ScriptDriver& driver, const std::string& line)
+{
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#')
+        return {};  // blank or a comment, whatever it holds
+    try {
+        driver.run(tokenize(line));
+        return {};
+    } catch (const ScriptError& e) {
+        return {kExitBadInput, e.what()};
+    } catch (const ExpectFailed& e) {
+        return {kExitExpectFailed, e.what()};
+    }
+}
+
+// A bad line stops the script, or at the terminal is reported and passed over. A script that
+// cannot be read stops it in any case: what was not read cannot be passed over.
+int runLines(std::istream& in, std::ostream& out, std::ostream& err, const DriverOptions& options)
 {
     std::unique_ptr<ScriptDriver> driver;
     try {
@@ -390,36 +423,49 @@ int runScript(std::istream& in, std::ostream& out, std::ostream& err, const Driv
         err << e.what() << '\n';
         return kExitBadInput;
     }
-    driver->flush();
+    // A trace that cannot be written would make a run look complete that is not.
+    const auto traceLost = [&] {
+        driver->flush();
+        if (out)
+            return false;
+        err << "cannot write the trace\n";
+        return true;
+    };
+    if (traceLost())
+        return kExitBadInput;
 
     int exitCode = kExitOk;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        int failure = kExitOk;
-        std::string message;
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#')
-            continue;  // blank or a comment, whatever it holds
-        try {
-            const std::vector<Token> tokens = tokenize(line);
-            driver->run(tokens);
-            driver->flush();
-            continue;
-        } catch (const ScriptError& e) {
-            message = e.what();
-            failure = kExitBadInput;
-        } catch (const ExpectFailed& e) {
-            message = e.what();
-            failure = kExitExpectFailed;
+    ScriptLines lines(in);
+    for (std::string line;;) {
+        const ScriptLines::Read read = lines.next(line);
+        if (read == ScriptLines::Read::End)
+            return exitCode;
+        if (read == ScriptLines::Read::Failed) {
+            err << "script line " << lines.number() + 1 << ": cannot read the script: " << lines.failure() << '\n';
+            return kExitBadInput;
         }
-        driver->flush();
-        err << "script line " << number << ": " << message << '\n';
+        const LineOutcome outcome = read == ScriptLines::Read::TooLong
+                                        ? LineOutcome{kExitBadInput, "longer than " + std::to_string(kMaxLineBytes >> 20) + " MiB"}
+                                        : runLine(*driver, line);
+        if (traceLost())
+            return kExitBadInput;
+        if (outcome.exitCode == kExitOk)
+            continue;
+        err << "script line " << lines.number() << ": " << outcome.message << '\n';
         if (!options.keepGoing)
-            return failure;
+            return outcome.exitCode;
         if (exitCode == kExitOk)
-            exitCode = failure;
+            exitCode = outcome.exitCode;
+        if (read == ScriptLines::Read::TooLong)
+            lines.skipRestOfLine();
     }
-    return exitCode;
+}
+
+}  // namespace
+
+int runScript(std::istream& in, std::ostream& out, std::ostream& err, const DriverOptions& options)
+{
+    return frontends::runAsFrontEnd(out, err, [&] { return runLines(in, out, err, options); });
 }
 
 }  // namespace script

@@ -1,6 +1,10 @@
 #include "frontends/script/script_tokens.h"
 
+#include "platform/printable.h"
+
 #include <nlohmann/json.hpp>
+
+#include <string_view>
 
 namespace script {
 
@@ -31,15 +35,15 @@ std::vector<Token> tokenize(const std::string& line)
                 ++i;
         }
         if (i >= line.size())
-            throw ScriptError("unterminated TEXT " + line.substr(start));
+            throw ScriptError("unterminated TEXT " + platform::printable(std::string_view(line).substr(start)));
         ++i;
         const std::string literal = line.substr(start, i - start);
         if (i < line.size() && !isSpace(line[i]))
-            throw ScriptError("TEXT " + literal + " runs into other characters");
+            throw ScriptError("TEXT " + platform::printable(literal) + " runs into other characters");
         try {
             tokens.push_back({nlohmann::json::parse(literal).get<std::string>(), true});
         } catch (const nlohmann::json::exception&) {
-            throw ScriptError("malformed TEXT " + literal + " (a JSON string literal is expected)");
+            throw ScriptError("malformed TEXT " + platform::printable(literal) + " (a JSON string literal is expected)");
         }
     }
     return tokens;

@@ -172,21 +172,6 @@ TEST(BadInput, AtTheTerminalABadLineIsReportedAndTheGameGoesOn)
     EXPECT_NE(out.str().find("enter 3\nstate 3 playing\n"), std::string::npos) << out.str();
 }
 
-<<<<<<< HEAD
-=======
-int runBinary(const std::string& arguments, std::string& errors, const std::string& input = "/dev/null",
-              const std::string& output = "/dev/null")
-{
-    const std::string errFile = testing::TempDir() + "escape_errors.txt";
-    const std::string command =
-        std::string(ESCAPE_BINARY) + " " + arguments + " <" + input + " >" + output + " 2>" + errFile;
-    const int status = std::system(command.c_str());
-    std::ifstream in(errFile);
-    errors.assign(std::istreambuf_iterator<char>(in), {});
-    return WEXITSTATUS(status);
-}
-
->>>>>>> ebb53e0 (Refuse what cannot be taken with one clear line: capped artwork and script lines, read errors, repeated keys, escaped and cut echoes, out-of-range numbers, options given twice, a lost trace; one last-resort catch at the top of every front end)
 TEST(BadInput, AMissingOrBrokenArtworkFileOrABadOptionGivesExitTwoAndAMessage)
 {
     const std::string broken = testing::TempDir() + "broken_artwork.json";

@@ -26,13 +26,14 @@ inline std::string readWholeFile(const std::string& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Runs the command with standard input from inPath and standard output to outPath.
+// Runs the command with standard input from inPath and standard output to outPath; gives back
+// its exit code and standard error.
 inline BinaryRun runCommandBetween(const std::string& command, const std::string& inPath, const std::string& outPath)
 {
     // ctest runs tests side by side, each in a process of its own
     const std::string errFile = testing::TempDir() + "escape_" + std::to_string(getpid()) + "_errors.txt";
     const int status = std::system((command + " <" + inPath + " >" + outPath + " 2>" + errFile).c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(outPath), readWholeFile(errFile)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", readWholeFile(errFile)};
 }
 
 // `arguments` go to the shell as they stand; `input` is standard input. `binary` is build/escape
@@ -43,16 +44,16 @@ inline BinaryRun runBinary(const std::string& arguments, const std::string& inpu
     const std::string dir = testing::TempDir() + "escape_" + std::to_string(getpid()) + "_";
     const std::string inFile = dir + "in.txt", outFile = dir + "out.txt";
     std::ofstream(inFile, std::ios::binary) << input;
-    return runCommandBetween(binary + " " + arguments, inFile, outFile);
+    BinaryRun run = runCommandBetween(binary + " " + arguments, inFile, outFile);
+    run.out = readWholeFile(outFile);
+    return run;
 }
 
 // build/escape with standard input and output on the files or devices named (a directory, say,
 // or /dev/full); what standard output got is not kept.
 inline BinaryRun runBinaryBetween(const std::string& arguments, const std::string& inPath, const std::string& outPath)
 {
-    BinaryRun run = runCommandBetween(std::string(ESCAPE_BINARY) + " " + arguments, inPath, outPath);
-    run.out.clear();
-    return run;
+    return runCommandBetween(std::string(ESCAPE_BINARY) + " " + arguments, inPath, outPath);
 }
 
 }  // namespace script_test

@@ -1,5 +1,7 @@
 #include "scene/location_table.h"
 
+#include <set>
+
 namespace scene {
 
 namespace {
@@ -266,6 +268,23 @@ const std::vector<HeldFrame>& locationTable() {
         {348, kNoAdvert, {{"q503_btn", 344}, {"q650_btn", 349}}},
     };
     return table;
+}
+
+const HeldFrame* findLocation(int frame)
+{
+    if (frame < kFirstLocation || frame > kLastLocation)
+        return nullptr;
+    return &locationTable()[static_cast<std::size_t>(frame - kFirstLocation)];
+}
+
+LocationKind locationKind(const HeldFrame& location)
+{
+    std::set<int> targets;
+    for (const Binding& binding : location.bindings)
+        targets.insert(binding.target);
+    return targets.size() <= 1 ? LocationKind::SideView
+           : targets.size() == 2 ? LocationKind::Passage
+                                 : LocationKind::Junction;
 }
 
 }  // namespace scene

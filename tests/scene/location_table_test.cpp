@@ -34,13 +34,16 @@ std::set<int> distinctTargets(const HeldFrame& row) {
     return targets;
 }
 
-// Kinds by how many different frames a location's controls lead to: one, two, three or more.
+// Locations of each kind.
 struct KindTally {
     int sideViews = 0, passages = 0, junctions = 0;
 
     void add(const HeldFrame& row) {
-        const auto targets = distinctTargets(row).size();
-        (targets == 1 ? sideViews : targets == 2 ? passages : junctions)++;
+        switch (scene::locationKind(row)) {
+        case scene::LocationKind::SideView: ++sideViews; break;
+        case scene::LocationKind::Passage: ++passages; break;
+        case scene::LocationKind::Junction: ++junctions; break;
+        }
     }
 };
 

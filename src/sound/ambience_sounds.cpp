@@ -1,0 +1,63 @@
+// The ambience: for each kind of location a low loop of hum and moving air, made so that its
+// end runs on into its start without a seam.
+#include "sound/sound_bank.h"
+
+namespace sound {
+
+namespace {
+
+// Every tone and swell fits a whole number of cycles in the loop (multiples of 0.25 Hz); the
+// noise is made to fit by folding its overrun back over its start.
+constexpr double kLoopSeconds = 4.0;
+constexpr double kFoldSeconds = 0.5;
+
+struct AmbienceRecipe {
+    double humHz;         // the low tone under everything
+    float humLevel;
+    double overtoneHz;    // a second tone with it
+    float overtoneLevel;
+    double airHz;         // the middle of the band of noise that stands for moving air
+    double airBandHz;
+    float airLevel;
+    double swellHz;       // how often the air rises and falls
+    float swellDepth;     // 0: a steady hush, 1: from nothing to full
+    float peak;
+};
+
+// By scene::LocationKind.
+constexpr AmbienceRecipe kRecipes[] = {
+    // a side view: a still corner, a soft hum and a hush of air
+    {65.0, 1.0f, 130.0, 0.4f, 350, 300, 3.0f, 0.25, 0.3f, 0.08f},
+    // a passage: a draught that comes and goes over a faint hum
+    {82.5, 0.3f, 0.0, 0.0f, 800, 600, 4.0f, 0.5, 0.8f, 0.14f},
+    // a junction: a deep drone of two tones a fifth apart in the rumble of a wide room
+    {49.0, 1.0f, 73.5, 0.8f, 180, 150, 3.0f, 0.25, 0.4f, 0.11f},
+};
+
+}  // namespace
+
+Samples makeAmbience(scene::LocationKind kind)
+{
+    const AmbienceRecipe& r = kRecipes[static_cast<std::size_t>(kind)];
+    const std::size_t loop = samplesIn(kLoopSeconds);
+    const std::size_t fold = samplesIn(kFoldSeconds);
+    Samples made(loop + fold);
+    Oscillator hum(r.humHz), overtone(r.overtoneHz), swell(r.swellHz);
+    Noise noise(0xa1b1u + static_cast<std::uint32_t>(kind));
+    Resonator air(r.airHz, r.airBandHz);
+    for (float& s : made) {
+        const float airLevel = r.airLevel * (1 - r.swellDepth * (0.5f + 0.5f * swell.sine()));
+        s = r.humLevel * hum.sine() + r.overtoneLevel * overtone.sine() + airLevel * air(noise.next());
+    }
+    // The overrun carries on from the loop's last sample; blended over the start, it makes the
+    // start carry on from there too.
+    Samples out(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(loop));
+    for (std::size_t i = 0; i < fold; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(fold);
+        out[i] = w * made[i] + (1 - w) * made[loop + i];
+    }
+    normalize(out, r.peak);
+    return out;
+}
+
+}  // namespace sound

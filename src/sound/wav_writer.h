@@ -1,0 +1,26 @@
+// Writes samples as a WAV file (16-bit PCM, one channel) as they come, so that a long recording
+// never has to be held in memory. The sizes in the header are filled in by finish(), which
+// needs a stream that can seek (a file).
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+
+namespace sound {
+
+class WavWriter {
+public:
+    WavWriter(std::ostream& out, int sampleRate);
+
+    // Throws std::length_error rather than go past the most a WAV file can hold (4 GiB of data,
+    // some 27 hours at the game's rate).
+    void append(std::span<const std::int16_t> samples);
+    void finish();
+
+private:
+    std::ostream& out_;
+    std::uint32_t dataBytes_ = 0;
+};
+
+}  // namespace sound

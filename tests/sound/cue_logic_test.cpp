@@ -1,0 +1,103 @@
+// What the game's events sound like, event by event, through a whole journey.
+#include "sound/cue_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Step {
+    std::string event;  // "enter N", "click NAME" or "press NAME", told after its route has run
+    Lines sounds;       // the commands it gives, described
+};
+
+Lines hear(sound::CueLogic& logic, const std::string& event)
+{
+    const auto space = event.find(' ');
+    const std::string what = event.substr(0, space), argument = event.substr(space + 1);
+    const auto commands = what == "enter" ? logic.frameEntered(std::stoi(argument))
+                                          : logic.controlRouted(argument, what == "click");
+    Lines described;
+    for (const auto& c : commands)
+        described.push_back(sound::describe(c));
+    return described;
+}
+
+std::string joined(const Lines& lines)
+{
+    std::string out = "{";
+    for (const auto& l : lines)
+        out += (out.size() > 1 ? ", " : "") + l;
+    return out + "}";
+}
+
+void play(const std::vector<Step>& journey)
+{
+    sound::CueLogic logic;
+    for (const Step& step : journey) {
+        const Lines got = hear(logic, step.event);
+        EXPECT_EQ(got, step.sounds) << step.event << ": expected " << joined(step.sounds) << ", got " << joined(got);
+    }
+}
+
+TEST(CueLogic, AJourneySoundsEachCueAtItsEvent)
+{
+    play({
+        {"enter 1", {}},
+        {"enter 2", {}},
+        {"click q_btn", {}},
+        {"enter 3", {}},
+        {"enter 97", {}},
+        {"enter 98", {"play step", "ambience junction"}},    // the hall: three ways on
+        {"enter 99", {"play step"}},                         // another junction: the ambience stays
+        {"enter 100", {"play step", "ambience passage"}},    // two ways
+        {"enter 101", {"play step", "ambience side view"}},  // only the way back
+        {"enter 348", {"play step", "ambience passage"}},
+        {"enter 349", {"play creak", "ambience none"}},
+        {"press playBut10", {}},
+        {"click playBut10", {"play buzz"}},  // the door stays shut
+        {"click txtPas10", {}},
+        {"enter 350", {}},
+        {"click playBut10", {"play chime"}},  // its route opened the door
+        {"enter 351", {"play heartbeat"}},
+        {"enter 352", {"stop heartbeat", "play sting"}},
+        {"enter 353", {}},
+        {"enter 386", {}},
+        {"enter 350", {}},
+        {"enter 351", {"play heartbeat"}},
+        {"click vrag2", {}},
+        {"enter 388", {"stop heartbeat", "play victory"}},
+        {"enter 409", {}},
+        {"enter 412", {}},
+        {"enter 1158", {}},
+        {"enter 1", {}},
+    });
+}
+
+TEST(CueLogic, LeavingTheEncounterAnyOtherWayStopsTheHeartbeat)
+{
+    play({
+        {"enter 351", {"play heartbeat"}},
+        {"enter 1", {"stop heartbeat"}},  // Back, to the title
+        {"enter 2", {}},
+    });
+}
+
+TEST(CueLogic, TheMapAmbienceEndsOffTheMapAndComesBackOnIt)
+{
+    play({
+        {"enter 98", {"play step", "ambience junction"}},
+        {"enter 1", {"ambience none"}},  // the hall's way back to the title
+        {"enter 2", {}},
+        {"enter 98", {"play step", "ambience junction"}},
+        {"enter 348", {"play step", "ambience passage"}},
+        {"enter 349", {"play creak", "ambience none"}},
+        {"enter 348", {"play step", "ambience passage"}},  // back from the door
+    });
+}
+
+}  // namespace

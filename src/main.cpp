@@ -18,7 +18,8 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: escape --script FILE [--hidden] [--no-services] [--artwork FILE]\n"
+    "usage: escape --script FILE [--hidden] [--no-services] [--artwork FILE] [--audio FILE.wav]\n"
+    "              [--mute] [--no-ambience]\n"
     "\n"
     "  --script FILE    run the game headless on a virtual clock, one command a line from FILE\n"
     "                   (- reads standard input), and write a trace of what the game does;\n"
@@ -26,6 +27,10 @@ constexpr std::string_view kUsage =
     "  --hidden         start with the main scene detached from the display (`show` attaches it)\n"
     "  --no-services    run without the native services component\n"
     "  --artwork FILE   load the artwork from FILE instead of assets/artwork.json beside the binary\n"
+    "  --audio FILE.wav with --script: write what would have played, on the virtual clock, as a\n"
+    "                   WAV file (16-bit, one channel, 22050 Hz)\n"
+    "  --mute           no sound\n"
+    "  --no-ambience    only the cues sound: no low ambience under the locations\n"
     "  --help           show this text\n"
     "\n"
     "Exit codes: 0 the script ran to its end, 1 an expect failed, 2 bad options, script or artwork.\n";
@@ -46,7 +51,7 @@ int start(int argc, char** argv)
     std::set<std::string_view> given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if ((arg == "--script" || arg == "--artwork") && !given.insert(arg).second)
+        if ((arg == "--script" || arg == "--artwork" || arg == "--audio") && !given.insert(arg).second)
             return usageError(std::string(arg) + " given twice");
         auto value = [&](std::string& into) {
             if (i + 1 >= argc)
@@ -68,6 +73,13 @@ int start(int argc, char** argv)
         } else if (arg == "--artwork") {
             if (!value(options.artworkPath))
                 return usageError("--artwork needs a FILE");
+        } else if (arg == "--audio") {
+            if (!value(options.audioPath))
+                return usageError("--audio needs a FILE.wav");
+        } else if (arg == "--mute") {
+            options.sound.muted = true;
+        } else if (arg == "--no-ambience") {
+            options.sound.ambience = false;
         } else {
             return usageError("unknown option " + platform::printable(arg));
         }

@@ -200,6 +200,8 @@ void Stage::route(Control& target, bool isClick)
         for (const auto& handler : stop.handlers)
             handler->run(notice);
     }
+    if (routeDoneObserver_)
+        routeDoneObserver_(target, isClick);
 }
 
 void Stage::click(Control& control)

@@ -75,6 +75,12 @@ public:
     {
         routeObserver_ = std::move(observer);
     }
+    // Told of each press and click once its handlers have run (the control is still alive
+    // then): for front ends that follow what an input did, such as whether a click opened a door.
+    void observeRoutesDone(std::function<void(const Control& target, bool isClick)> observer)
+    {
+        routeDoneObserver_ = std::move(observer);
+    }
 
     // --- keys: the application object's key-down events ---
     EventDispatcher& application() { return application_; }
@@ -131,6 +137,7 @@ private:
     EventDispatcher application_;
     std::function<void(const std::string&)> logSink_;
     std::function<void(const Control&, bool)> routeObserver_;
+    std::function<void(const Control&, bool)> routeDoneObserver_;
 };
 
 }  // namespace platform

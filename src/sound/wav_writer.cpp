@@ -1,7 +1,6 @@
 #include "sound/wav_writer.h"
 
 #include <limits>
-#include <stdexcept>
 #include <string_view>
 
 namespace sound {
@@ -46,11 +45,13 @@ WavWriter::WavWriter(std::ostream& out, int sampleRate) : out_(out)
 
 void WavWriter::append(std::span<const std::int16_t> samples)
 {
-    constexpr std::uint64_t kMostDataBytes = std::numeric_limits<std::uint32_t>::max() - kHeaderBytesAfterRiffSize;
-    const std::uint64_t bytes = std::uint64_t{dataBytes_} + samples.size() * kBytesPerSample;
-    if (bytes > kMostDataBytes)
-        throw std::length_error("the sound is longer than a WAV file can hold");
-    dataBytes_ = static_cast<std::uint32_t>(bytes);
+    constexpr std::uint32_t kMostDataBytes = std::numeric_limits<std::uint32_t>::max() - kHeaderBytesAfterRiffSize;
+    const std::size_t room = (kMostDataBytes - dataBytes_) / kBytesPerSample;
+    if (samples.size() > room) {
+        overflowed_ = true;
+        samples = samples.first(room);
+    }
+    dataBytes_ += static_cast<std::uint32_t>(samples.size() * kBytesPerSample);
     for (std::int16_t s : samples)
         put(out_, static_cast<std::uint16_t>(s), 2);
 }

@@ -13,14 +13,16 @@ class WavWriter {
 public:
     WavWriter(std::ostream& out, int sampleRate);
 
-    // Throws std::length_error rather than go past the most a WAV file can hold (4 GiB of data,
-    // some 27 hours at the game's rate).
+    // Past the most a WAV file can hold (4 GiB of data, some 27 hours at the game's rate) the
+    // samples are dropped, and the file is no longer complete.
     void append(std::span<const std::int16_t> samples);
+    bool complete() const { return !overflowed_; }
     void finish();
 
 private:
     std::ostream& out_;
     std::uint32_t dataBytes_ = 0;
+    bool overflowed_ = false;
 };
 
 }  // namespace sound

@@ -148,4 +148,19 @@ TEST_F(DisplayListTest, TheRouteObserverHearsEachPressAndClickBeforeItsHandlers)
     EXPECT_EQ(heard, (std::vector<std::string>{"press go", "click go", "handler", "press go"}));
 }
 
+TEST_F(DisplayListTest, TheRouteDoneObserverHearsEachPressAndClickAfterItsHandlers)
+{
+    std::vector<std::string> heard;
+    stage.observeRoutesDone([&](const Control& target, bool isClick) {
+        heard.push_back((isClick ? "click " : "press ") + target.name() + " on frame " +
+                        std::to_string(root->frameNumber()));
+    });
+    auto go = stage.hitTest(10, 10);
+    go->clickHandlers().add(makeHandler("h", [&](const PointerNotice&) { root->holdAt(3); }));
+    stage.click(*go);
+    stage.press(*go);
+    stage.release(nullptr);  // released off the control: no click
+    EXPECT_EQ(heard, (std::vector<std::string>{"press go on frame 1", "click go on frame 3", "press go on frame 3"}));
+}
+
 }  // namespace

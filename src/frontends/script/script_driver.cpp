@@ -6,6 +6,7 @@
 #include "game/trace_writer.h"
 #include "frontends/last_resort.h"
 #include "frontends/script/bridge_calls.h"
+#include "frontends/script/script_audio.h"
 #include "frontends/script/script_lines.h"
 #include "frontends/script/script_tokens.h"
 #include "platform/artwork_loader.h"
@@ -71,6 +72,8 @@ public:
     ~ScriptDriver();
     void run(const Args& line);
     void flush() { out_.flush(); }
+    // Completes the sound file, if there is one; throws std::runtime_error if it cannot.
+    void finishAudio();
 
 private:
     using Command = void (ScriptDriver::*)(const Args&);
@@ -102,6 +105,7 @@ private:
     std::ostream& out_;
     game::TraceWriter trace_;
     std::shared_ptr<components::RecordingComponent> recording_;
+    std::unique_ptr<ScriptAudio> audio_;  // before the game, which enters frame 1 as it starts
     std::unique_ptr<game::Game> game_;
     std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
 };
@@ -141,7 +145,23 @@ ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
     if (options.services)
         gameOptions.services = recording_;
     gameOptions.trace = &trace_;
+    if (!options.audioPath.empty()) {
+        audio_ = std::make_unique<ScriptAudio>(options.audioPath, options.sound);
+        // Frame 1 is entered while the game is being made, at time 0.
+        gameOptions.sceneEntered = [this](int frame) { audio_->frameEntered(frame, game_ ? stage().now() : 0); };
+    }
     game_ = std::make_unique<game::Game>(gameOptions);
+    if (audio_) {
+        stage().observeRoutesDone([this](const platform::Control& target, bool isClick) {
+            audio_->controlRouted(target.name(), isClick, stage().now());
+        });
+    }
+}
+
+void ScriptDriver::finishAudio()
+{
+    if (audio_)
+        audio_->finish(stage().now());
 }
 
 ScriptDriver::~ScriptDriver()
@@ -413,19 +433,12 @@ LineOutcome runLine(ScriptDriver& driver, const std::string& line)
 
 // A bad line stops the script, or at the terminal is reported and passed over. A script that
 // cannot be read stops it in any case: what was not read cannot be passed over.
-int runLines(std::istream& in, std::ostream& out, std::ostream& err, const DriverOptions& options)
+int runEachLine(ScriptDriver& driver, std::istream& in, std::ostream& out, std::ostream& err,
+                const DriverOptions& options)
 {
-    std::unique_ptr<ScriptDriver> driver;
-    try {
-        driver = std::make_unique<ScriptDriver>(out, options);
-    } catch (const platform::ArtworkError& e) {
-        out.flush();
-        err << e.what() << '\n';
-        return kExitBadInput;
-    }
     // A trace that cannot be written would make a run look complete that is not.
     const auto traceLost = [&] {
-        driver->flush();
+        driver.flush();
         if (out)
             return false;
         err << "cannot write the trace\n";
@@ -446,7 +459,7 @@ int runLines(std::istream& in, std::ostream& out, std::ostream& err, const Drive
         }
         const LineOutcome outcome = read == ScriptLines::Read::TooLong
                                         ? LineOutcome{kExitBadInput, "longer than " + std::to_string(kMaxLineBytes >> 20) + " MiB"}
-                                        : runLine(*driver, line);
+                                        : runLine(driver, line);
         if (traceLost())
             return kExitBadInput;
         if (outcome.exitCode == kExitOk)
@@ -459,6 +472,23 @@ int runLines(std::istream& in, std::ostream& out, std::ostream& err, const Drive
         if (read == ScriptLines::Read::TooLong)
             lines.skipRestOfLine();
     }
+}
+
+int runLines(std::istream& in, std::ostream& out, std::ostream& err, const DriverOptions& options)
+{
+    std::unique_ptr<ScriptDriver> driver;
+    try {
+        driver = std::make_unique<ScriptDriver>(out, options);
+    } catch (const platform::ArtworkError& e) {
+        out.flush();
+        err << e.what() << '\n';
+        return kExitBadInput;
+    }
+    const int exitCode = runEachLine(*driver, in, out, err, options);
+    // What sounded until the script stopped, however it stopped. A sound file that cannot be
+    // completed ends the run as any other failure of a front end does.
+    driver->finishAudio();
+    return exitCode;
 }
 
 }  // namespace

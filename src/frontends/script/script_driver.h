@@ -5,6 +5,8 @@
 // line or a bad artwork file.
 #pragma once
 
+#include "sound/soundtrack.h"
+
 #include <iosfwd>
 #include <string>
 
@@ -17,6 +19,9 @@ struct DriverOptions {
     // For a person typing at the terminal: a bad line or a failed expect is reported and the
     // session goes on; the exit code still tells the first failure.
     bool keepGoing = false;
+    // Where to write the sound of the run, a WAV file on the virtual clock; empty: nowhere.
+    std::string audioPath;
+    sound::SoundOptions sound;
 };
 
 inline constexpr int kExitOk = 0;

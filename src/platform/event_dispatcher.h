@@ -5,6 +5,8 @@
 //   or weak flag the second call gives;
 // - a listener added or removed during a dispatch takes effect from the next dispatch;
 // - a weak registration holds its listener by weak_ptr and is dropped once the listener is gone.
+// Registering and removing cost a logarithm of the number of listeners of the type, never a
+// walk through all of them.
 #pragma once
 
 #include "platform/event.h"
@@ -13,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -29,14 +30,37 @@ public:
     bool hasEventListener(const std::string& type) const;
 
 private:
-    struct Registration {
-        ListenerPtr strong;                    // null for a weak registration
-        std::weak_ptr<const Listener> weak;    // always set; identifies the listener
+    // Where a registration stands in the running order: capture first, then higher priority,
+    // then earlier registration.
+    struct Turn {
         bool useCapture;
         int priority;
         std::uint64_t order;
+        bool operator<(const Turn& other) const;
     };
-    std::map<std::string, std::vector<Registration>> byType_;
+    // Who a registration is: the listener object (by its owner, which outlives a weakly held
+    // listener, so a new listener never passes for one that is gone) and the capture flag.
+    struct Identity {
+        std::weak_ptr<const Listener> listener;
+        bool useCapture;
+        bool operator<(const Identity& other) const;
+    };
+    struct Registration {
+        ListenerPtr strong;                  // null for a weak registration
+        std::weak_ptr<const Listener> weak;  // always set
+        bool useCapture;
+    };
+    struct Listeners {
+        std::map<Turn, Registration> byTurn;
+        std::map<Identity, Turn> turnOf;
+        std::size_t liveAtLastSweep = 0;  // weak registrations whose listener is gone are swept
+                                          // out once the count has doubled since
+    };
+
+    void forget(Listeners& listeners, std::map<Turn, Registration>::iterator at);
+    void sweep(Listeners& listeners);
+
+    std::map<std::string, Listeners, std::less<>> byType_;
     std::uint64_t nextOrder_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,56 @@ TEST_F(DispatcherTest, ChangesDuringADispatchCountFromTheNextOne)
     EXPECT_EQ(dispatch(), (std::vector<std::string>{"changer", "self", "removed"}));
     dispatcher.removeEventListener(kType, changer);
     EXPECT_EQ(dispatch(), std::vector<std::string>{"late"});
+}
+
+// Many listeners of one type, come and gone in every way, keep every rule. Registering and
+// removing must not walk the whole list: this many would take minutes if they did (the
+// test's time limit in CMake stops it then), and well under a second as they are.
+TEST_F(DispatcherTest, ManyListenersOfOneTypeKeepEveryRule)
+{
+    constexpr int kCount = 200000;
+    struct Expected {
+        bool capture;
+        int priority;
+        int index;
+    };
+    std::vector<ListenerPtr> kept;
+    std::vector<Expected> expected;
+    std::vector<int> ran;
+    kept.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const bool capture = i % 7 == 0;
+        const int priority = i % 5 - 2;
+        const bool weak = i % 3 == 0;
+        auto listener = makeListener([&ran, i](Event&) { ran.push_back(i); });
+        dispatcher.addEventListener(kType, listener, capture, priority, weak);
+        dispatcher.addEventListener(kType, listener, capture, priority + 9);  // changes nothing
+        const bool removed = i % 4 == 1;
+        if (removed)
+            dispatcher.removeEventListener(kType, listener, capture);
+        const bool gone = weak && i % 2 == 0;  // a weak listener whose last owner lets go
+        kept.push_back(gone ? nullptr : listener);
+        if (!removed && !gone)
+            expected.push_back({capture, priority, i});
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
+        return a.capture != b.capture ? a.capture : a.priority > b.priority;
+    });
+    std::vector<int> want;
+    for (const Expected& e : expected)
+        want.push_back(e.index);
+
+    Event event(kType);
+    dispatcher.dispatchEvent(event);
+    ASSERT_EQ(ran.size(), want.size());
+    EXPECT_TRUE(ran == want) << "first difference at position "
+                             << std::mismatch(ran.begin(), ran.end(), want.begin()).first - ran.begin();
+
+    for (int i = 0; i < kCount; ++i) {
+        if (kept[static_cast<std::size_t>(i)])
+            dispatcher.removeEventListener(kType, kept[static_cast<std::size_t>(i)], i % 7 == 0);
+    }
+    EXPECT_FALSE(dispatcher.hasEventListener(kType));
 }
 
 TEST_F(DispatcherTest, AListenerGetsTheDispatchedEventItself)

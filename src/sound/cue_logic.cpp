@@ -6,7 +6,7 @@ namespace sound {
 
 namespace {
 
-// The one-shot cues of frames, entered from anywhere.
+// The cues that start as the scene enters a frame, wherever it comes from.
 struct FrameCue {
     int frame;
     Cue cue;
@@ -20,28 +20,7 @@ constexpr FrameCue kFrameCues[] = {
 
 SoundCommand play(Cue cue) { return {SoundCommand::Action::Play, cue, std::nullopt}; }
 
-const char* kindName(scene::LocationKind kind)
-{
-    switch (kind) {
-    case scene::LocationKind::SideView: return "side view";
-    case scene::LocationKind::Passage: return "passage";
-    case scene::LocationKind::Junction: return "junction";
-    }
-    return "?";
-}
-
 }  // namespace
-
-std::string describe(const SoundCommand& command)
-{
-    switch (command.action) {
-    case SoundCommand::Action::Play: return std::string("play ") + cueName(command.cue);
-    case SoundCommand::Action::Stop: return std::string("stop ") + cueName(command.cue);
-    case SoundCommand::Action::Ambience:
-        return std::string("ambience ") + (command.ambience ? kindName(*command.ambience) : "none");
-    }
-    return "?";
-}
 
 std::vector<SoundCommand> CueLogic::frameEntered(int frame)
 {

@@ -11,7 +11,6 @@
 #include "sound/sound_bank.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +24,6 @@ struct SoundCommand {
 
     bool operator==(const SoundCommand&) const = default;
 };
-
-// "play step", "stop heartbeat", "ambience passage", "ambience none".
-std::string describe(const SoundCommand& command);
 
 class CueLogic {
 public:

@@ -14,23 +14,6 @@ const std::array<float, (1 << detail::kSineTableBits) + 1> detail::kSineTable = 
     return t;
 }();
 
-LowPass::LowPass(double cutoffHz)
-    : coefficient_(static_cast<float>(1 - std::exp(-2 * std::numbers::pi * cutoffHz / kSampleRate)))
-{
-}
-
-Resonator::Resonator(double hz, double bandwidthHz)
-{
-    const double r = std::exp(-std::numbers::pi * bandwidthHz / kSampleRate);
-    const double theta = 2 * std::numbers::pi * hz / kSampleRate;
-    a1_ = static_cast<float>(2 * r * std::cos(theta));
-    a2_ = static_cast<float>(-r * r);
-    // The response at `hz` is gain / ((1 - r) |1 - r e^(-2i theta)|): this makes it 1.
-    gain_ = static_cast<float>((1 - r) * std::sqrt(1 - 2 * r * std::cos(2 * theta) + r * r));
-}
-
-Decay::Decay(double tauSeconds) : factor_(static_cast<float>(std::exp(-1.0 / (tauSeconds * kSampleRate)))) {}
-
 float gate(double t, double from, double to, double ramp)
 {
     if (t < from || t > to)

@@ -1,14 +1,17 @@
 // The building blocks of the synthesized sounds: oscillators, noise, filters and envelopes,
 // stepped one sample at a time. Everything is deterministic (the noise has a fixed seed), so
-// every start-up makes the same sounds. The per-sample steps are inline: start-up makes a few
-// hundred thousand samples and is meant to take a few milliseconds.
+// every start-up makes the same sounds. The per-sample steps are inline, constructors too: start-up
+// makes a few hundred thousand samples and is meant to take a few milliseconds, and an object
+// whose constructor is out of line lives in memory, where every sample written might change it.
 #pragma once
 
 #include "sound/sample_clock.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace sound {
@@ -80,7 +83,10 @@ private:
 // A one-pole low-pass filter.
 class LowPass {
 public:
-    explicit LowPass(double cutoffHz);
+    explicit LowPass(double cutoffHz)
+        : coefficient_(static_cast<float>(1 - std::exp(-2 * std::numbers::pi * cutoffHz / kSampleRate)))
+    {
+    }
     float operator()(float in)
     {
         state_ += coefficient_ * (in - state_);
@@ -96,7 +102,15 @@ private:
 // struck.
 class Resonator {
 public:
-    Resonator(double hz, double bandwidthHz);
+    Resonator(double hz, double bandwidthHz)
+    {
+        const double r = std::exp(-std::numbers::pi * bandwidthHz / kSampleRate);
+        const double theta = 2 * std::numbers::pi * hz / kSampleRate;
+        a1_ = static_cast<float>(2 * r * std::cos(theta));
+        a2_ = static_cast<float>(-r * r);
+        // The response at `hz` is gain / ((1 - r) |1 - r e^(-2i theta)|): this makes it 1.
+        gain_ = static_cast<float>((1 - r) * std::sqrt(1 - 2 * r * std::cos(2 * theta) + r * r));
+    }
     float operator()(float in)
     {
         const float y = gain_ * in + a1_ * y1_ + a2_ * y2_;
@@ -113,7 +127,7 @@ private:
 // An exponential decay from 1, with time constant tau seconds.
 class Decay {
 public:
-    explicit Decay(double tauSeconds);
+    explicit Decay(double tauSeconds) : factor_(static_cast<float>(std::exp(-1.0 / (tauSeconds * kSampleRate)))) {}
     float next()
     {
         const float v = value_;

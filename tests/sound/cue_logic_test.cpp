@@ -15,6 +15,18 @@ struct Step {
     Lines sounds;       // the commands it gives, described
 };
 
+// "play step", "stop heartbeat", "ambience passage", "ambience none".
+std::string describe(const sound::SoundCommand& command)
+{
+    using Action = sound::SoundCommand::Action;
+    if (command.action != Action::Ambience)
+        return std::string(command.action == Action::Play ? "play " : "stop ") + sound::cueName(command.cue);
+    if (!command.ambience)
+        return "ambience none";
+    constexpr const char* kKinds[] = {"side view", "passage", "junction"};  // by scene::LocationKind
+    return std::string("ambience ") + kKinds[static_cast<std::size_t>(*command.ambience)];
+}
+
 Lines hear(sound::CueLogic& logic, const std::string& event)
 {
     const auto space = event.find(' ');
@@ -23,7 +35,7 @@ Lines hear(sound::CueLogic& logic, const std::string& event)
                                           : logic.controlRouted(argument, what == "click");
     Lines described;
     for (const auto& c : commands)
-        described.push_back(sound::describe(c));
+        described.push_back(describe(c));
     return described;
 }
 

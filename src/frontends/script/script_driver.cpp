@@ -74,6 +74,7 @@ public:
     void flush() { out_.flush(); }
     // Completes the sound file, if there is one; throws std::runtime_error if it cannot.
     void finishAudio();
+    const platform::Stage& stage() const { return game_->stage(); }
 
 private:
     using Command = void (ScriptDriver::*)(const Args&);
@@ -488,6 +489,8 @@ int runLines(std::istream& in, std::ostream& out, std::ostream& err, const Drive
     // What sounded until the script stopped, however it stopped. A sound file that cannot be
     // completed ends the run as any other failure of a front end does.
     driver->finishAudio();
+    if (options.atEnd)
+        options.atEnd(std::as_const(*driver).stage());
     return exitCode;
 }
 

@@ -7,8 +7,13 @@
 
 #include "sound/soundtrack.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
+
+namespace platform {
+class Stage;
+}
 
 namespace script {
 
@@ -22,6 +27,9 @@ struct DriverOptions {
     // Where to write the sound of the run, a WAV file on the virtual clock; empty: nowhere.
     std::string audioPath;
     sound::SoundOptions sound;
+    // Run once the script has stopped, however it stopped, with the stage as the script left
+    // it (a screenshot, say). What it throws ends the run in one line with exit code 2.
+    std::function<void(const platform::Stage&)> atEnd;
 };
 
 inline constexpr int kExitOk = 0;

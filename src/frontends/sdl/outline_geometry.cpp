@@ -117,8 +117,8 @@ std::vector<Vec2> outwardOffsets(const Ring& ring)
     std::vector<Vec2> offsets(n);
     if (n < 2)
         return offsets;
-    // The left normal points out of a ring that turns the negative way.
-    const double out = signedArea2(ring) > 0 ? -1.0 : 1.0;
+    // The left normal points out of a ring that turns the positive way (clockwise on screen).
+    const double out = signedArea2(ring) > 0 ? 1.0 : -1.0;
     for (std::size_t i = 0; i < n; ++i) {
         const Vec2 before = leftNormal(ring[(i + n - 1) % n], ring[i]) * out;
         const Vec2 after = leftNormal(ring[i], ring[(i + 1) % n]) * out;

@@ -16,10 +16,17 @@ constexpr double kCaretWidth = 3;
 
 int roundToInt(double v) { return static_cast<int>(std::lround(v)); }
 
+VertexPrecision precisionOf(SDL_Renderer* target)
+{
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return software ? VertexPrecision::WholePixels : VertexPrecision::Subpixel;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas)
-    : target_(target), canvas_(canvas), texts_(target, fontPath)
+    : target_(target), precision_(precisionOf(target)), canvas_(canvas), texts_(target, fontPath)
 {
 }
 
@@ -103,7 +110,7 @@ void Renderer::drawLook(const platform::Look& look, const platform::Rect& rect, 
     if (opacity <= 0)
         return;
     mesh_.clear();
-    appendShape(mesh_, look, rect, fit_, opacity);
+    appendShape(mesh_, look, rect, fit_, opacity, precision_);
     drawMesh(target_, mesh_);
     if (text.empty() && !caret)
         return;

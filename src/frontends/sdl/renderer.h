@@ -61,6 +61,7 @@ private:
                   const std::string& text, double textOpacity, TextFlow flow, bool caret);
 
     SDL_Renderer* target_;
+    VertexPrecision precision_;
     CanvasSize canvas_;
     TextCache texts_;
     CanvasFit fit_;  // for the frame being drawn

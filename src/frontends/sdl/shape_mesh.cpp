@@ -10,9 +10,6 @@ namespace sdlfront {
 
 namespace {
 
-// The soft band along an outline: half a pixel in, half a pixel out, so that an edge on a pixel
-// boundary covers whole pixels on one side and none on the other.
-constexpr double kEdgeHalfWidth = 0.5;
 
 std::uint8_t channel(std::uint32_t rgb, int shift) { return static_cast<std::uint8_t>((rgb >> shift) & 0xff); }
 
@@ -50,6 +47,7 @@ private:
 struct Outline {
     Ring ring;
     std::vector<int> triangles;  // into the ring
+    bool softEdge = true;
 };
 
 // The outline of the shape in output pixels; `alpha` is lowered for a line thinner than a pixel,
@@ -73,8 +71,13 @@ Outline outlineOf(const platform::Look& look, const platform::Rect& rect, const 
     };
     const bool area = w > 0 && h > 0;
     switch (look.shape) {
-    case platform::Shape::Rect:
-        return area ? fan({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}) : Outline{};
+    case platform::Shape::Rect: {
+        if (!area)
+            return {};
+        Outline outline = fan({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+        outline.softEdge = false;
+        return outline;
+    }
     case platform::Shape::RoundRect:
         return area ? fan(roundRectRing(x, y, w, h, look.cornerRadius(rect) * fit.scale)) : Outline{};
     case platform::Shape::Ellipse:
@@ -99,12 +102,10 @@ Outline outlineOf(const platform::Look& look, const platform::Rect& rect, const 
     return {};
 }
 
-SDL_FPoint at(Vec2 p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
-
 }  // namespace
 
 void appendShape(Mesh& mesh, const platform::Look& look, const platform::Rect& rect,
-                 const CanvasFit& fit, double opacity)
+                 const CanvasFit& fit, double opacity, VertexPrecision precision)
 {
     double alpha = std::clamp(opacity, 0.0, 1.0);
     const Outline outline = outlineOf(look, rect, fit, alpha);
@@ -113,17 +114,31 @@ void appendShape(Mesh& mesh, const platform::Look& look, const platform::Rect& r
         return;
     const auto solid = static_cast<std::uint8_t>(std::lround(alpha * 255));
     const Paint paint(look, fit.outputX(rect.x), fit.outputY(rect.y), rect.w * fit.scale, rect.h * fit.scale);
-    const std::vector<Vec2> offsets = outwardOffsets(outline.ring);
-
-    // Each outline point twice: moved in (the fill's corner, solid) and out (transparent).
     const int base = static_cast<int>(mesh.vertices.size());
+    const bool whole = precision == VertexPrecision::WholePixels;
+    auto place = [whole](Vec2 p) {
+        return whole ? SDL_FPoint{std::round(static_cast<float>(p.x)), std::round(static_cast<float>(p.y))}
+                     : SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)};
+    };
+    if (!outline.softEdge) {
+        for (const Vec2& p : outline.ring)
+            mesh.vertices.push_back({place(p), paint.at(p, solid), {0, 0}});
+        for (int i : outline.triangles)
+            mesh.indices.push_back(base + i);
+        return;
+    }
+
+    // Each outline point twice: at the inner side of the band (solid) and at its outer side
+    // (transparent).
+    const double inward = whole ? 0.0 : 0.5, outward = whole ? 1.0 : 0.5;
+    const std::vector<Vec2> offsets = outwardOffsets(outline.ring);
     for (int i = 0; i < n; ++i) {
         const Vec2 p = outline.ring[static_cast<std::size_t>(i)];
         const Vec2 d = offsets[static_cast<std::size_t>(i)];
-        const Vec2 inner{p.x - d.x * kEdgeHalfWidth, p.y - d.y * kEdgeHalfWidth};
-        const Vec2 outer{p.x + d.x * kEdgeHalfWidth, p.y + d.y * kEdgeHalfWidth};
-        mesh.vertices.push_back({at(inner), paint.at(inner, solid), {0, 0}});
-        mesh.vertices.push_back({at(outer), paint.at(outer, 0), {0, 0}});
+        const Vec2 inner{p.x - d.x * inward, p.y - d.y * inward};
+        const Vec2 outer{p.x + d.x * outward, p.y + d.y * outward};
+        mesh.vertices.push_back({place(inner), paint.at(inner, solid), {0, 0}});
+        mesh.vertices.push_back({place(outer), paint.at(outer, 0), {0, 0}});
     }
     auto inner = [base](int i) { return base + 2 * i; };
     for (int i : outline.triangles)

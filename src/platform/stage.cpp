@@ -122,6 +122,20 @@ void Stage::advanceTo(Micros t)
     now_ = std::max(now_, t);
 }
 
+bool Stage::anyPlaying() const
+{
+    for (const auto& r : roots_) {
+        std::vector<std::shared_ptr<Control>> nodes;
+        collect(r.timeline, nodes);
+        for (const auto& node : nodes) {
+            const auto* timeline = dynamic_cast<const Timeline*>(node.get());
+            if (timeline && !timeline->isHeld())
+                return true;
+        }
+    }
+    return false;
+}
+
 void Stage::runTicks(int count)
 {
     for (int i = 0; i < count; ++i)

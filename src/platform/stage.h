@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
     void runTicks(int count);
     void setTimeout(int delayMs, std::function<void()> action);
     std::size_t pendingTimers() const { return timers_.pending(); }
+    std::optional<Micros> nextTimerDue() const { return timers_.nextDue(); }
+    // Whether a tick would change anything: some timeline in a root's tree plays. When none
+    // does and no timer is pending, a real-time front end can sleep until the next input.
+    bool anyPlaying() const;
 
     // --- pointer ---
     // Pointer down on the control: its press handlers, then each containing clip's, innermost

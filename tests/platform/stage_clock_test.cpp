@@ -58,3 +58,23 @@ TEST_F(ClockFixture, ATimerArmedByATimerWithNoDelayFiresInTheSameStep)
 }
 
 }  // namespace
+
+// What a real-time front end asks before it sleeps: does a tick change anything, and when is
+// the next timer due.
+TEST(StageIdle, PlayingIsAnyTimelineInAnyRootsTreeAndTimersTellTheirDueTime)
+{
+    using namespace testing_artwork;
+    Stage stage(ArtworkBuilder().symbol("spin", 4).symbol("main", 10, {clip("c", "spin", 1, 10)}).build());
+    auto root = stage.startRoot("main", false);  // detached roots tick too
+    EXPECT_TRUE(stage.anyPlaying());
+    root->hold();
+    EXPECT_TRUE(stage.anyPlaying()) << "the nested clip still plays";
+    std::static_pointer_cast<Timeline>(root->control("c"))->hold();
+    EXPECT_FALSE(stage.anyPlaying());
+
+    EXPECT_EQ(stage.nextTimerDue(), std::nullopt);
+    stage.advanceTo(5000);
+    stage.setTimeout(20, [] {});
+    stage.setTimeout(7, [] {});
+    EXPECT_EQ(stage.nextTimerDue(), std::optional<Micros>(12000));
+}

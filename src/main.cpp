@@ -1,15 +1,21 @@
-// The game's one binary. It picks a front end from its options; today that is the headless
-// script driver, reading a script file or the terminal.
+// The game's one binary. It picks a front end from its options: the window by default, the
+// headless script driver with --script.
 #include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
 #include "frontends/sdl/screenshot.h"
+#include "frontends/sdl/sdl_video.h"
+#include "frontends/sdl/window_frontend.h"
 #include "game/asset_dir.h"
 #include "platform/printable.h"
 
+#include <SDL_main.h>  // on a phone, SDL's own start-up calls this main
+
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,25 +25,36 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: escape --script FILE [--hidden] [--no-services] [--artwork FILE] [--audio FILE.wav]\n"
-    "              [--screenshot FILE.png] [--mute] [--no-ambience]\n"
+    "usage: escape [--size WxH] [--fullscreen] [--trace] [--record FILE] [--exit-after-first-frame]\n"
+    "       escape --script FILE [--hidden] [--no-services] [--audio FILE.wav] [--screenshot FILE.png]\n"
+    "       both take [--artwork FILE] [--mute] [--no-ambience]\n"
+    "\n"
+    "With no --script the game opens in a window (the README lists its keys):\n"
+    "  --size WxH       the window's size in pixels (default: a portrait window that fits the screen)\n"
+    "  --fullscreen     fill the screen (F11 or Alt+Enter switches back and forth)\n"
+    "  --trace          write the script driver's trace lines on standard output while playing\n"
+    "  --record FILE    write the session to FILE as a script that --script replays to the same trace\n"
+    "  --exit-after-first-frame\n"
+    "                   end as soon as the window has presented its first frame (start-up timing)\n"
     "\n"
     "  --script FILE    run the game headless on a virtual clock, one command a line from FILE\n"
     "                   (- reads standard input), and write a trace of what the game does;\n"
     "                   at a terminal a bad line is reported and the game goes on\n"
     "  --hidden         start with the main scene detached from the display (`show` attaches it)\n"
     "  --no-services    run without the native services component\n"
-    "  --artwork FILE   load the artwork from FILE instead of assets/artwork.json beside the binary\n"
     "  --audio FILE.wav with --script: write what would have played, on the virtual clock, as a\n"
     "                   WAV file (16-bit, one channel, 22050 Hz)\n"
     "  --screenshot FILE.png\n"
     "                   with --script: once the script stops, draw the screen as it then stands\n"
     "                   into a PNG of the canvas's size (no display needed)\n"
-    "  --mute           no sound\n"
+    "\n"
+    "  --artwork FILE   load the artwork from FILE instead of assets/artwork.json beside the binary\n"
+    "  --mute           no sound (in the window, M switches it on and off)\n"
     "  --no-ambience    only the cues sound: no low ambience under the locations\n"
     "  --help           show this text\n"
     "\n"
-    "Exit codes: 0 the script ran to its end, 1 an expect failed, 2 bad options, script or artwork.\n";
+    "Exit codes: 0 the game or the script ran to its end, 1 an expect failed, 2 bad options, script\n"
+    "or artwork, or no window could be opened.\n";
 
 int usageError(const std::string& message)
 {
@@ -45,19 +62,71 @@ int usageError(const std::string& message)
     return script::kExitBadInput;
 }
 
+// "WxH", each a whole number of pixels from 1.
+std::optional<sdlfront::WindowSize> parseSize(std::string_view text)
+{
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    auto number = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (ec != std::errc{} || end != digits.data() + digits.size() || value < 1)
+            return std::nullopt;
+        return value;
+    };
+    const auto w = number(text.substr(0, x)), h = number(text.substr(x + 1));
+    if (!w || !h)
+        return std::nullopt;
+    return sdlfront::WindowSize{*w, *h};
+}
+
+int runScriptFile(const std::string& scriptPath, script::DriverOptions options)
+{
+    if (scriptPath == "-") {
+        options.keepGoing = isatty(STDIN_FILENO) != 0;  // a typo at the terminal does not end the game
+        return script::runScript(std::cin, std::cout, std::cerr, options);
+    }
+    std::ifstream file(scriptPath);
+    if (!file)
+        return usageError("cannot open the script " + platform::printable(scriptPath) + ": " + std::strerror(errno));
+    return script::runScript(file, std::cout, std::cerr, options);
+}
+
+int openWindow(sdlfront::WindowOptions options, const std::string& recordPath)
+{
+    std::ofstream record;
+    if (!recordPath.empty()) {
+        record.open(recordPath, std::ios::trunc);
+        if (!record) {
+            std::cerr << "escape: cannot write the record " << platform::printable(recordPath) << ": "
+                      << std::strerror(errno) << '\n';
+            return script::kExitBadInput;
+        }
+        options.record = &record;
+    }
+    if (auto why = sdlfront::startVideo()) {
+        std::cerr << "escape: no display to open the window on (" << *why << ")\n";
+        return sdlfront::kExitWindowFailed;
+    }
+    return sdlfront::runWindow(options);
+}
+
 int start(int argc, char** argv)
 {
     // Without the C streams underneath, a failed read of standard input is seen as one.
     std::ios::sync_with_stdio(false);
-    script::DriverOptions options;
-    const std::filesystem::path assets = game::assetDir(argv[0]);
-    options.artworkPath = (assets / game::kArtworkFile).string();
-    std::string scriptPath;
-    std::string screenshotPath;
+    const auto assets = game::assetDir(argv[0]);
+    script::DriverOptions script;
+    sdlfront::WindowOptions window;
+    window.fontPath = (assets / game::kFontFile).string();
+    std::string artworkPath = (assets / game::kArtworkFile).string();
+    std::string scriptPath, recordPath, screenshotPath, size;
     std::set<std::string_view> given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if ((arg == "--script" || arg == "--artwork" || arg == "--audio" || arg == "--screenshot") &&
+        if ((arg == "--script" || arg == "--artwork" || arg == "--audio" || arg == "--screenshot" ||
+             arg == "--record" || arg == "--size") &&
             !given.insert(arg).second)
             return usageError(std::string(arg) + " given twice");
         auto value = [&](std::string& into) {
@@ -71,54 +140,58 @@ int start(int argc, char** argv)
             return 0;
         }
         if (arg == "--hidden") {
-            options.hidden = true;
+            script.hidden = true;
         } else if (arg == "--no-services") {
-            options.services = false;
+            script.services = false;
         } else if (arg == "--script") {
             if (!value(scriptPath))
                 return usageError("--script needs a FILE (or - for the terminal)");
         } else if (arg == "--artwork") {
-            if (!value(options.artworkPath))
+            if (!value(artworkPath))
                 return usageError("--artwork needs a FILE");
         } else if (arg == "--audio") {
-            if (!value(options.audioPath))
+            if (!value(script.audioPath))
                 return usageError("--audio needs a FILE.wav");
         } else if (arg == "--screenshot") {
             if (!value(screenshotPath))
                 return usageError("--screenshot needs a FILE.png");
         } else if (arg == "--mute") {
-            options.sound.muted = true;
+            script.sound.muted = true;
         } else if (arg == "--no-ambience") {
-            options.sound.ambience = false;
+            script.sound.ambience = false;
+        } else if (arg == "--size") {
+            if (!value(size) || !(window.size = parseSize(size)))
+                return usageError("--size needs WxH, two whole numbers of pixels, such as 540x960");
+        } else if (arg == "--fullscreen") {
+            window.fullscreen = true;
+        } else if (arg == "--trace") {
+            window.trace = true;
+        } else if (arg == "--record") {
+            if (!value(recordPath))
+                return usageError("--record needs a FILE");
+        } else if (arg == "--exit-after-first-frame") {
+            window.exitAfterFirstFrame = true;
         } else {
             return usageError("unknown option " + platform::printable(arg));
         }
     }
+    script.artworkPath = window.artworkPath = artworkPath;
+    window.sound = script.sound;
     if (!screenshotPath.empty() && scriptPath.empty())
         return usageError("--screenshot goes with --script: it pictures the screen the script ends on");
-    if (scriptPath.empty())
-        return usageError("the window front end is not built yet: use --script FILE, or --script - "
-                          "to type commands");
-
     if (!screenshotPath.empty()) {
-        options.atEnd = [screenshotPath, font = (assets / game::kFontFile).string()](const platform::Stage& stage) {
+        script.atEnd = [screenshotPath, font = window.fontPath](const platform::Stage& stage) {
             sdlfront::writeScreenshot(screenshotPath, font, stage, {});
         };
     }
-
-    if (scriptPath == "-") {
-        options.keepGoing = isatty(STDIN_FILENO) != 0;  // a typo at the terminal does not end the game
-        return script::runScript(std::cin, std::cout, std::cerr, options);
-    }
-    std::ifstream file(scriptPath);
-    if (!file)
-        return usageError("cannot open the script " + platform::printable(scriptPath) + ": " + std::strerror(errno));
-    return script::runScript(file, std::cout, std::cerr, options);
+    if (!scriptPath.empty())
+        return runScriptFile(scriptPath, script);
+    return openWindow(window, recordPath);
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char* argv[])
 {
     return frontends::runAsFrontEnd(std::cout, std::cerr, [&] { return start(argc, argv); });
 }

@@ -1,0 +1,58 @@
+#include "frontends/sdl/session_recorder.h"
+
+#include "components/wire_format.h"
+#include "game/key_names.h"
+
+#include <algorithm>
+
+namespace sdlfront {
+
+SessionRecorder::SessionRecorder(std::ostream& out) : out_(out)
+{
+    out_ << "# A recorded window session; replay it with: escape --script FILE\n" << std::flush;
+}
+
+void SessionRecorder::press(platform::Micros at, const std::string& control)
+{
+    line(at, "press " + control);
+}
+
+void SessionRecorder::release(platform::Micros at, const std::optional<std::string>& over)
+{
+    line(at, over ? "release " + *over : "release");
+}
+
+void SessionRecorder::key(platform::Micros at, platform::Key key)
+{
+    line(at, "key " + std::string(game::keyWord(key)));
+}
+
+void SessionRecorder::text(platform::Micros at, const std::string& field, const std::string& wholeText)
+{
+    line(at, "type " + field + " " + components::formatWireValue(platform::Text(wholeText)));
+}
+
+void SessionRecorder::end(platform::Micros at)
+{
+    passTo(at);
+    out_ << std::flush;
+}
+
+void SessionRecorder::line(platform::Micros at, const std::string& command)
+{
+    passTo(at);
+    out_ << command << '\n' << std::flush;
+}
+
+void SessionRecorder::passTo(platform::Micros at)
+{
+    // An hour a line keeps a session left open for days within what one `wait` may say.
+    constexpr platform::Micros kMostMsALine = 60LL * 60 * 1000;
+    for (platform::Micros ms = (at - written_) / 1000; ms > 0; ms = (at - written_) / 1000) {
+        const platform::Micros step = std::min(ms, kMostMsALine);
+        out_ << "wait " << step << '\n';
+        written_ += step * 1000;
+    }
+}
+
+}  // namespace sdlfront

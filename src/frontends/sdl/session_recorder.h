@@ -1,0 +1,39 @@
+// Writes a window session as a script for the headless driver: the game time between events as
+// `wait MS`, then what the player did (`press`, `release`, `key`, `type`), so that
+// `escape --script FILE` crosses the same ticks and timers and writes the same trace. Each line
+// is written out at once, so that a session that dies still leaves what it did.
+//
+// Times are the stage's, in whole milliseconds (the window's clock moves the stage only so).
+#pragma once
+
+#include "platform/keys.h"
+#include "platform/timers.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace sdlfront {
+
+class SessionRecorder {
+public:
+    explicit SessionRecorder(std::ostream& out);
+
+    void press(platform::Micros at, const std::string& control);
+    // `over`: the control the pointer came up on, if any.
+    void release(platform::Micros at, const std::optional<std::string>& over);
+    void key(platform::Micros at, platform::Key key);
+    // The field's whole text after an edit (the driver's `type` sets the whole text).
+    void text(platform::Micros at, const std::string& field, const std::string& wholeText);
+    // The session ends: the time from the last event up to `at`.
+    void end(platform::Micros at);
+
+private:
+    void line(platform::Micros at, const std::string& command);
+    void passTo(platform::Micros at);
+
+    std::ostream& out_;
+    platform::Micros written_ = 0;  // the game time the script has reached
+};
+
+}  // namespace sdlfront

@@ -1,0 +1,32 @@
+// The window front end: the game in a resizable SDL window, played with the mouse, fingers and
+// keys, until the player closes it.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace sdlfront {
+
+struct WindowSize {
+    int width, height;
+};
+
+struct WindowOptions {
+    std::string artworkPath;
+    std::string fontPath;
+    std::optional<WindowSize> size;  // none: a portrait window that fits the screen
+    bool fullscreen = false;
+    bool trace = false;              // the script driver's trace lines on standard output
+    std::ostream* record = nullptr;  // where to write the session as a script
+    bool exitAfterFirstFrame = false;
+};
+
+inline constexpr int kExitWindowFailed = 2;
+
+// Call startVideo() first (sdl_video.h). Plays until the window is closed (exit code 0). What
+// keeps the game from starting (the artwork, the window, the font) is one line on standard
+// error and exit code 2.
+int runWindow(const WindowOptions& options);
+
+}  // namespace sdlfront

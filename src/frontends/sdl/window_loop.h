@@ -1,0 +1,61 @@
+// The window's loop: SDL's events turned into the game's input at their own times, the game
+// moved on by a real clock at the artwork's tick rate, and a frame drawn when the picture
+// changed. With nothing playing, no timer pending and nothing fading, it sleeps in
+// SDL_WaitEvent until the next event; otherwise it waits only up to the next change. In the
+// background (or minimised) the game's clock stands still and nothing is drawn.
+#pragma once
+
+#include "frontends/sdl/game_clock.h"
+#include "frontends/sdl/play_session.h"
+#include "frontends/sdl/pointer_input.h"
+#include "frontends/sdl/renderer.h"
+#include "frontends/sdl/text_input.h"
+
+#include <SDL_events.h>
+#include <SDL_video.h>
+
+namespace sdlfront {
+
+struct LoopOptions {
+    bool exitAfterFirstFrame = false;  // for start-up measurements
+};
+
+class WindowLoop {
+public:
+    WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, PlaySession& session,
+               const LoopOptions& options);
+    // Runs until the player closes the window (or the process is told to end); the session's
+    // record then ends with the time up to that moment.
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handlePointer(const PointerEvent& pointer, platform::Micros at);
+    void openTextInput(const platform::TextField& field);
+    void closeTextInputIfFieldGone();
+    void goBackground();
+    void comeForeground();
+    void draw();
+    // Sleeps until the next event or the next change that is due, and handles that event.
+    void sleep();
+
+    platform::Micros timeOf(Uint32 timestamp);  // the game time of an event
+    ViewSize view() const;
+
+    SDL_Window* window_;
+    SDL_Renderer* target_;
+    Renderer& renderer_;
+    PlaySession& session_;
+    LoopOptions options_;
+    GameClock clock_;
+    PointerInput pointer_;
+    TextInput textInput_;
+    platform::DisplayList shown_;
+    bool running_ = true;
+    bool dirty_ = true;  // the picture may differ from the last one presented
+    bool framePresented_ = false;
+};
+
+}  // namespace sdlfront

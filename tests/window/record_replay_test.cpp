@@ -1,0 +1,133 @@
+// A session played in real time through the window's input path, recorded, and replayed by the
+// script driver: the same trace, line for line, timers and ticks included.
+#include "components/recording_component.h"
+#include "frontends/script/script_driver.h"
+#include "frontends/sdl/play_session.h"
+#include "script/journey.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+using namespace sdlfront;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+// A player with a steady hand and an uneven pace: taps land on the middle of the control, the
+// time between things is random but repeatable.
+class Player {
+public:
+    explicit Player(unsigned seed) : random_(seed)
+    {
+        game::GameOptions options;
+        options.artworkPath = ESCAPE_ARTWORK_PATH;
+        options.services = std::make_shared<components::RecordingComponent>();
+        options.trace = &trace_;
+        session_ = std::make_unique<PlaySession>(options, &recorder_);
+    }
+
+    // Time passes as in the window's loop: the stage is moved on now and then between inputs.
+    void pause(int leastMs, int mostMs)
+    {
+        const platform::Micros until = now_ + std::uniform_int_distribution<int>(leastMs, mostMs)(random_) * 1000;
+        while (now_ < until) {
+            now_ = std::min(until, now_ + std::uniform_int_distribution<int>(1, 60)(random_) * 1000);
+            session_->advanceTo(now_);
+        }
+    }
+    platform::Rect where(const std::string& name)
+    {
+        const auto control = session_->stage().findShown(name);
+        EXPECT_TRUE(control) << name << " is not shown";
+        for (const auto& item : session_->stage().displayList()) {
+            if (item.object == control.get())
+                return item.rect;
+        }
+        return {};
+    }
+    void tap(const std::string& name)
+    {
+        const platform::Rect r = where(name);
+        session_->pointerDown(r.x + r.w / 2, r.y + r.h / 2, now_);
+        pause(0, 150);
+        session_->pointerUp(r.x + r.w / 2, r.y + r.h / 2, now_);
+        pause(50, 400);
+    }
+    void slideOff(const std::string& name)
+    {
+        const platform::Rect r = where(name);
+        session_->pointerDown(r.x + 1, r.y + 1, now_);
+        pause(50, 200);
+        session_->pointerUp(r.x - 2, r.y - 2, now_);
+        pause(50, 200);
+    }
+    void walk(const std::string& script)
+    {
+        std::istringstream in(script);
+        for (std::string word, name; in >> word >> name;)
+            tap(name);
+    }
+    PlaySession& session() { return *session_; }
+    platform::Micros now() const { return now_; }
+    std::string traced() const { return trace_text_.str(); }
+    std::string record() const { return record_.str(); }
+
+private:
+    std::mt19937 random_;
+    std::ostringstream trace_text_;
+    game::TraceWriter trace_{[this](const std::string& line) { trace_text_ << line << '\n'; }};
+    std::ostringstream record_;
+    SessionRecorder recorder_{record_};
+    std::unique_ptr<PlaySession> session_;
+    platform::Micros now_ = 0;
+};
+
+TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        Player player(seed);
+        player.pause(100, 900);
+        player.tap("q_btn");
+        player.pause(2300, 2600);  // the intro plays
+        player.tap("q1_btn");
+        player.slideOff("q7_btn");  // no click: the location stays
+        player.walk(script_test::kFirstLocationToLast + "click q650_btn\n");
+        // The door: a typo corrected, the code, confirmed.
+        player.tap("txtPas10");
+        auto& session = player.session();
+        session.insertText("31x", player.now());
+        player.pause(10, 300);
+        session.deleteBackward(player.now());
+        session.insertText("6907", player.now());
+        player.tap("playBut10");
+        player.tap("q661_btn");
+        player.pause(5000, 6000);  // no pick: the timer plays the failure branch
+        session.key(platform::Key::Menu, player.now());
+        player.pause(10, 100);
+        session.key(platform::Key::Back, player.now());
+        player.pause(10, 300);
+        session.end(player.now());
+
+        std::istringstream replay(player.record());
+        std::ostringstream out, err;
+        script::DriverOptions options;
+        options.artworkPath = ESCAPE_ARTWORK_PATH;
+        ASSERT_EQ(script::runScript(replay, out, err, options), script::kExitOk) << err.str();
+        const auto played = lines(player.traced()), replayed = lines(out.str());
+        EXPECT_EQ(replayed, played) << "seed " << seed << "; the record:\n" << player.record();
+        EXPECT_NE(std::find(played.begin(), played.end(), "enter 386"), played.end())
+            << "seed " << seed << ": the timer should have played the failure branch to 386\n" << player.traced().substr(player.traced().size() > 1500 ? player.traced().size() - 1500 : 0);
+    }
+}
+
+}  // namespace

@@ -43,7 +43,7 @@ TEST(CornerTaps, LandWithinOneCanvasPixelAtAnyWindowSize)
     for (const auto& size : sizes) {
         Output output = softwareOutput(size.outputWidth, size.outputHeight);
         ASSERT_TRUE(output.target) << SDL_GetError();
-        Renderer renderer(output.target.get(), kFont);
+        Renderer renderer(output.target.get(), kFont, {720, 1280});
         const ViewSize view{size.windowWidth, size.windowHeight, size.outputWidth, size.outputHeight};
         for (const Renderer::Point& meant : corners) {
             const Renderer::Point at = renderer.toOutput(meant.x, meant.y);

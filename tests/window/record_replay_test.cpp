@@ -1,6 +1,6 @@
 // A session played in real time through the window's input path, recorded, and replayed by the
 // script driver: the same trace, line for line, timers and ticks included.
-#include "components/recording_component.h"
+#include "components/desktop_component.h"
 #include "frontends/script/script_driver.h"
 #include "frontends/sdl/play_session.h"
 #include "script/journey.h"
@@ -31,9 +31,10 @@ public:
     {
         game::GameOptions options;
         options.artworkPath = ESCAPE_ARTWORK_PATH;
-        options.services = std::make_shared<components::RecordingComponent>();
         options.trace = &trace_;
-        session_ = std::make_unique<PlaySession>(options, &recorder_);
+        services_ = std::make_shared<components::DesktopComponent>(
+            [](const std::string&) {}, [this] { return session_->stage().now(); });
+        session_ = std::make_unique<PlaySession>(options, services_, &recorder_);
     }
 
     // Time passes as in the window's loop: the stage is moved on now and then between inputs.
@@ -55,13 +56,47 @@ public:
         }
         return {};
     }
-    void tap(const std::string& name)
+    // The middle of what the services component draws with that label.
+    std::optional<platform::Rect> overlay(const std::string& label)
     {
-        const platform::Rect r = where(name);
+        for (const auto& item : session_->overlays()) {
+            if (item.look.label == label)
+                return item.rect;
+        }
+        return std::nullopt;
+    }
+    // The part of a control that the component's drawing (the banner) leaves uncovered.
+    platform::Rect visiblePart(platform::Rect r)
+    {
+        for (const auto& item : session_->overlays()) {
+            const platform::Rect& o = item.rect;
+            if (o.x < r.x + r.w && r.x < o.x + o.w && o.y > r.y && o.y < r.y + r.h)
+                r.h = o.y - r.y;
+        }
+        return r;
+    }
+    void tapAt(const platform::Rect& r)
+    {
         session_->pointerDown(r.x + r.w / 2, r.y + r.h / 2, now_);
         pause(0, 150);
         session_->pointerUp(r.x + r.w / 2, r.y + r.h / 2, now_);
         pause(50, 400);
+    }
+    // As a player does: an advert in the way is closed first, by its button or by Back.
+    void closeAdvert()
+    {
+        if (!services_->takesAllInput())
+            return;
+        if (auto close = overlay("Close"); close && std::uniform_int_distribution<int>(0, 1)(random_))
+            tapAt(*close);
+        else
+            session_->key(platform::Key::Back, now_);
+        EXPECT_FALSE(services_->takesAllInput()) << "the advert should be closed";
+    }
+    void tap(const std::string& name)
+    {
+        closeAdvert();
+        tapAt(visiblePart(where(name)));
     }
     void slideOff(const std::string& name)
     {
@@ -78,6 +113,7 @@ public:
             tap(name);
     }
     PlaySession& session() { return *session_; }
+    components::DesktopComponent& services() { return *services_; }
     platform::Micros now() const { return now_; }
     std::string traced() const { return trace_text_.str(); }
     std::string record() const { return record_.str(); }
@@ -88,6 +124,7 @@ private:
     game::TraceWriter trace_{[this](const std::string& line) { trace_text_ << line << '\n'; }};
     std::ostringstream record_;
     SessionRecorder recorder_{record_};
+    std::shared_ptr<components::DesktopComponent> services_;
     std::unique_ptr<PlaySession> session_;
     platform::Micros now_ = 0;
 };
@@ -112,9 +149,19 @@ TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)
         player.tap("playBut10");
         player.tap("q661_btn");
         player.pause(5000, 6000);  // no pick: the timer plays the failure branch
+        player.closeAdvert();  // the retry screen's
         session.key(platform::Key::Menu, player.now());
         player.pause(10, 100);
+        // Back: the title screen and the quit dialog, which keeps taps and keys from the game
+        // until its No.
         session.key(platform::Key::Back, player.now());
+        player.pause(100, 300);
+        ASSERT_TRUE(player.overlay("No")) << "the quit dialog should be up";
+        player.tapAt(player.visiblePart(player.where("q_btn")));
+        session.key(platform::Key::Search, player.now());
+        player.tapAt(*player.overlay("No"));
+        EXPECT_FALSE(player.services().takesAllInput());
+        player.tap("q_btn");
         player.pause(10, 300);
         session.end(player.now());
 
@@ -126,7 +173,14 @@ TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)
         const auto played = lines(player.traced()), replayed = lines(out.str());
         EXPECT_EQ(replayed, played) << "seed " << seed << "; the record:\n" << player.record();
         EXPECT_NE(std::find(played.begin(), played.end(), "enter 386"), played.end())
-            << "seed " << seed << ": the timer should have played the failure branch to 386\n" << player.traced().substr(player.traced().size() > 1500 ? player.traced().size() - 1500 : 0);
+            << "seed " << seed << ": the timer should have played the failure branch to 386";
+        // After the quit notice: the title screen, then nothing of the tap and the key that the
+        // dialog kept, then the intro from the tap after its No.
+        const auto quit = std::find(played.rbegin(), played.rend(), "native onQuit").base();
+        ASSERT_GE(played.end() - quit, 3) << "seed " << seed;
+        EXPECT_EQ((std::vector<std::string>(quit, quit + 3)),
+                  (std::vector<std::string>{"key back prevented", "enter 2", "enter 3"}))
+            << "seed " << seed;
     }
 }
 

@@ -5,29 +5,55 @@
 
 namespace sdlfront {
 
-PlaySession::PlaySession(const game::GameOptions& options, SessionRecorder* recorder)
-    : game_(options), recorder_(recorder)
+namespace {
+
+game::GameOptions withServices(game::GameOptions options, std::shared_ptr<platform::NativeComponent> services)
 {
+    options.services = std::move(services);
+    return options;
 }
 
-bool PlaySession::advanceTo(platform::Micros at)
+}  // namespace
+
+PlaySession::PlaySession(game::GameOptions options, std::shared_ptr<components::DesktopComponent> services,
+                         SessionRecorder* recorder)
+    : services_(std::move(services)), game_(withServices(std::move(options), services_)), recorder_(recorder)
 {
-    const auto due = nextChange();
-    stage().advanceTo(at);
-    return due && *due <= at;
 }
 
 std::optional<platform::Micros> PlaySession::nextChange()
 {
-    std::optional<platform::Micros> next = stage().nextTimerDue();
+    std::optional<platform::Micros> next;
+    auto consider = [&next](std::optional<platform::Micros> t) {
+        if (t && (!next || *t < *next))
+            next = t;
+    };
+    consider(stage().nextTimerDue());
     if (stage().anyPlaying())
-        next = std::min(next.value_or(stage().nextTickTime()), stage().nextTickTime());
+        consider(stage().nextTickTime());
+    if (services_)
+        consider(services_->nextChange(stage().now()));
     return next;
+}
+
+std::vector<components::OverlayItem> PlaySession::overlays()
+{
+    return services_ ? services_->overlays(stage().now()) : std::vector<components::OverlayItem>{};
+}
+
+bool PlaySession::wantsToLeave() const
+{
+    return services_ && services_->wantsToLeave();
 }
 
 platform::TextField* PlaySession::pointerDown(double canvasX, double canvasY, platform::Micros at)
 {
     stage().advanceTo(at);
+    gamePressed_ = false;
+    if (services_ && services_->tap(canvasX, canvasY, at)) {
+        stage().deliverReports();
+        return nullptr;
+    }
     const auto target = stage().hitTest(canvasX, canvasY);
     gamePressed_ = target != nullptr;
     if (!target) {
@@ -57,6 +83,13 @@ void PlaySession::pointerUp(double canvasX, double canvasY, platform::Micros at)
 void PlaySession::key(platform::Key key, platform::Micros at)
 {
     stage().advanceTo(at);
+    // Back closes the advert or dialog on top, and then is not the game's; while one is up
+    // it has every key.
+    const bool taken = services_ && ((key == platform::Key::Back && services_->back(at)) || services_->takesAllInput());
+    if (taken) {
+        stage().deliverReports();
+        return;
+    }
     if (recorder_)
         recorder_->key(at, key);
     game_.keyDown(key);
@@ -68,7 +101,7 @@ void PlaySession::edit(platform::Micros at, Edit&& change)
 {
     stage().advanceTo(at);
     platform::TextField* field = stage().focusedField();
-    if (!field)
+    if (!field || (services_ && services_->takesAllInput()))
         return;
     const std::string before = field->text();
     change(*field);

@@ -2,6 +2,8 @@
 // keys, until the player closes it.
 #pragma once
 
+#include "sound/soundtrack.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,13 +22,14 @@ struct WindowOptions {
     bool trace = false;              // the script driver's trace lines on standard output
     std::ostream* record = nullptr;  // where to write the session as a script
     bool exitAfterFirstFrame = false;
+    sound::SoundOptions sound;       // muted: starts muted (M switches)
 };
 
 inline constexpr int kExitWindowFailed = 2;
 
-// Call startVideo() first (sdl_video.h). Plays until the window is closed (exit code 0). What
-// keeps the game from starting (the artwork, the window, the font) is one line on standard
-// error and exit code 2.
+// Call startVideo() first (sdl_video.h). Plays until the window is closed or the player leaves
+// by the quit dialog (exit code 0). Throws std::runtime_error, or platform::ArtworkError, for
+// what keeps the game from starting: the artwork, the window, the font.
 int runWindow(const WindowOptions& options);
 
 }  // namespace sdlfront

@@ -38,12 +38,12 @@ void WindowLoop::run()
             handle(event);
         if (!running_)
             break;
-        if (!clock_.paused() && session_.advanceTo(clock_.gameTimeAt(SDL_GetTicks64())))
-            dirty_ = true;
-        closeTextInputIfFieldGone();
-        if (dirty_ && !clock_.paused())
+        if (!clock_.paused()) {
+            session_.advanceTo(clock_.gameTimeAt(SDL_GetTicks64()));
             draw();
-        if (options_.exitAfterFirstFrame && framePresented_)
+        }
+        closeTextInputIfFieldGone();
+        if (session_.wantsToLeave() || (options_.exitAfterFirstFrame && framePresented_))
             break;
         sleep();
     }
@@ -101,10 +101,8 @@ void WindowLoop::handle(const SDL_Event& event)
         handleKey(event.key);
         break;
     case SDL_TEXTINPUT:
-        if (textInput_.isOpen()) {
+        if (textInput_.isOpen())
             session_.insertText(event.text.text, timeOf(event.common.timestamp));
-            dirty_ = true;
-        }
         break;
     case SDL_WINDOWEVENT:
         handleWindowEvent(event.window);
@@ -118,7 +116,6 @@ void WindowLoop::handle(const SDL_Event& event)
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         renderer_.forgetTextures();
-        dirty_ = true;
         break;
     default:
         break;
@@ -138,8 +135,7 @@ void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event)
         comeForeground();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        dirty_ = true;
+        renderer_.redrawNext();  // what the window showed is lost
         break;
     default:
         break;
@@ -154,38 +150,36 @@ void WindowLoop::goBackground()
 void WindowLoop::comeForeground()
 {
     clock_.resume(SDL_GetTicks64());
-    dirty_ = true;
+    renderer_.redrawNext();
 }
 
 void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
 {
     const bool typing = textInput_.isOpen();
-    const KeyMeaning meaning = meaningOf(event.keysym.scancode, event.keysym.mod, typing, false);
+    const KeyMeaning meaning =
+        meaningOf(event.keysym.scancode, event.keysym.mod, typing, static_cast<bool>(options_.toggleMute));
     // A held key repeats only where that edits the text: a phone's key is one press.
     if (event.repeat && meaning.action != WindowAction::DeleteBackward)
         return;
     const platform::Micros at = timeOf(event.timestamp);
-    if (meaning.game && !event.repeat) {
+    if (meaning.game && !event.repeat)
         session_.key(*meaning.game, at);
-        dirty_ = true;
-    }
     switch (meaning.action) {
     case WindowAction::ToggleFullscreen:
         SDL_SetWindowFullscreen(window_, isFullscreen(window_) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        dirty_ = true;
         break;
     case WindowAction::Paste:
         if (char* text = SDL_GetClipboardText()) {
             session_.insertText(text, at);
             SDL_free(text);
-            dirty_ = true;
         }
         break;
     case WindowAction::DeleteBackward:
         session_.deleteBackward(at);
-        dirty_ = true;
         break;
     case WindowAction::ToggleMute:
+        options_.toggleMute();
+        break;
     case WindowAction::None:
         break;
     }
@@ -194,7 +188,6 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
 void WindowLoop::handlePointer(const PointerEvent& pointer, platform::Micros at)
 {
     const Renderer::Point canvas = renderer_.toCanvas(pointer.x, pointer.y);
-    dirty_ = true;
     if (!pointer.down) {
         session_.pointerUp(canvas.x, canvas.y, at);
         return;
@@ -232,10 +225,10 @@ void WindowLoop::closeTextInputIfFieldGone()
 void WindowLoop::draw()
 {
     session_.stage().displayList(shown_);
-    renderer_.draw(shown_, session_.stage().focusedField(), {});
-    SDL_RenderPresent(target_);
-    dirty_ = false;
-    framePresented_ = true;
+    if (renderer_.drawIfChanged(shown_, session_.stage().focusedField(), session_.overlays())) {
+        SDL_RenderPresent(target_);
+        framePresented_ = true;
+    }
 }
 
 }  // namespace sdlfront

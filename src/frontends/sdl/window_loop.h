@@ -14,10 +14,13 @@
 #include <SDL_events.h>
 #include <SDL_video.h>
 
+#include <functional>
+
 namespace sdlfront {
 
 struct LoopOptions {
     bool exitAfterFirstFrame = false;  // for start-up measurements
+    std::function<void()> toggleMute;  // what M does; none: M is a key like any other
 };
 
 class WindowLoop {
@@ -54,7 +57,6 @@ private:
     TextInput textInput_;
     platform::DisplayList shown_;
     bool running_ = true;
-    bool dirty_ = true;  // the picture may differ from the last one presented
     bool framePresented_ = false;
 };
 

@@ -11,12 +11,17 @@
 
 namespace game {
 
+platform::Artwork loadGameArtwork(const std::string& path)
+{
+    platform::Artwork artwork = platform::loadArtworkFile(path);
+    checkArtworkFitsGame(artwork, path);
+    return artwork;
+}
+
 Game::Game(const GameOptions& options) : trace_(options.trace)
 {
-    platform::Artwork artwork = platform::loadArtworkFile(options.artworkPath);
-    checkArtworkFitsGame(artwork, options.artworkPath);
-
-    stage_ = std::make_unique<platform::Stage>(std::move(artwork));
+    stage_ = options.artwork ? std::make_unique<platform::Stage>(options.artwork)
+                           : std::make_unique<platform::Stage>(loadGameArtwork(options.artworkPath));
     auto& extensions = stage_->extensions();
     if (options.services)
         extensions.registerComponent(services::kExtensionId, options.services);

@@ -14,6 +14,9 @@ namespace game {
 
 struct GameOptions {
     std::string artworkPath;
+    // An artwork loaded and checked beforehand (by loadGameArtwork), used instead of loading
+    // artworkPath: for a process that starts many games on one artwork.
+    std::shared_ptr<const platform::Artwork> artwork;
     bool hidden = false;  // the main scene starts detached from the display
     // The native services component; null when there is none.
     std::shared_ptr<platform::NativeComponent> services;
@@ -23,6 +26,9 @@ struct GameOptions {
     // debug-log lines, and the keys pressed through keyDown().
     TraceWriter* trace = nullptr;
 };
+
+// Loads the artwork file and checks that it can carry the game; throws platform::ArtworkError.
+platform::Artwork loadGameArtwork(const std::string& path);
 
 class Game {
 public:

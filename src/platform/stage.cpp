@@ -41,7 +41,9 @@ bool holds(const Rect& r, double x, double y)
 
 }  // namespace
 
-Stage::Stage(Artwork artwork) : artwork_(std::move(artwork)) {}
+Stage::Stage(Artwork artwork) : Stage(std::make_shared<const Artwork>(std::move(artwork))) {}
+
+Stage::Stage(std::shared_ptr<const Artwork> artwork) : artwork_(std::move(artwork)) {}
 
 Stage::~Stage() = default;
 
@@ -62,7 +64,7 @@ std::shared_ptr<Timeline> Stage::createTimeline(const Symbol& symbol, const Plac
 
 std::shared_ptr<Timeline> Stage::startRoot(const std::string& symbol, bool attached)
 {
-    const Symbol* found = artwork_.find(symbol);
+    const Symbol* found = artwork_->find(symbol);
     if (!found)
         throw std::invalid_argument("the artwork has no symbol \"" + symbol + "\"");
     auto root = createTimeline(*found, nullptr, nullptr);
@@ -99,7 +101,7 @@ bool Stage::isAttachedRoot(const Timeline& root) const
 
 Micros Stage::nextTickTime() const
 {
-    return (ticksDone_ + 1) * 1000000 / artwork_.ticksPerSecond;
+    return (ticksDone_ + 1) * 1000000 / artwork_->ticksPerSecond;
 }
 
 void Stage::advanceTo(Micros t)

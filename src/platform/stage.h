@@ -29,11 +29,13 @@ using TimelineFactory = std::function<std::shared_ptr<Timeline>(const TimelineSe
 class Stage {
 public:
     explicit Stage(Artwork artwork);
+    // On an artwork that several stages share, unchanged, for as long as any of them lives.
+    explicit Stage(std::shared_ptr<const Artwork> artwork);
     ~Stage();
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
-    const Artwork& artwork() const { return artwork_; }
+    const Artwork& artwork() const { return *artwork_; }
 
     // The class behind a symbol: every timeline of that symbol is made by the factory. Symbols
     // without a class get a plain timeline.
@@ -126,7 +128,7 @@ private:
     void tickAll();
     void route(Control& target, bool isClick);
 
-    Artwork artwork_;
+    std::shared_ptr<const Artwork> artwork_;
     NativeExtensions extensions_;
     std::map<std::string, TimelineFactory> classes_;
     struct Root {

@@ -102,8 +102,11 @@ private:
     void locate(const Args& a);
 
     std::shared_ptr<platform::Control> shownControl(const Token& name);
+    // Refuses a step that would take the game past the script's game-time limit, if it has one.
+    void checkGameTime(platform::Micros until);
 
     std::ostream& out_;
+    platform::Micros gameTimeLimit_;  // 0: none
     game::TraceWriter trace_;
     std::shared_ptr<components::RecordingComponent> recording_;
     std::unique_ptr<ScriptAudio> audio_;  // before the game, which enters frame 1 as it starts
@@ -137,11 +140,13 @@ platform::WireValue parseWireValue(const Token& token)
 
 ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
     : out_(out),
+      gameTimeLimit_(options.gameTimeLimitMs * 1000),
       trace_([this](const std::string& line) { out_ << line << '\n'; }),
       recording_(std::make_shared<components::RecordingComponent>())
 {
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
+    gameOptions.artwork = options.artwork;
     gameOptions.hidden = options.hidden;
     if (options.services)
         gameOptions.services = recording_;
@@ -211,6 +216,7 @@ void ScriptDriver::tick(const Args& a)
     expectCount(a, 0, 1, "tick [N]");
     static const std::string range = "between 0 and " + std::to_string(kMostTicks) + " (a day of ticks)";
     const auto count = a.empty() ? 1 : parseWhole(a[0], "N", 0, kMostTicks, range);
+    checkGameTime(stage().now() + count * 1000000 / stage().artwork().ticksPerSecond);
     stage().runTicks(static_cast<int>(count));
 }
 
@@ -219,7 +225,15 @@ void ScriptDriver::wait(const Args& a)
     expectCount(a, 1, 1, "wait MS");
     static const std::string range = "between 0 and " + std::to_string(kMostMs) + " (a day)";
     const auto ms = parseWhole(a[0], "MS", 0, kMostMs, range);
+    checkGameTime(stage().now() + ms * 1000);
     stage().advanceTo(stage().now() + ms * 1000);
+}
+
+void ScriptDriver::checkGameTime(platform::Micros until)
+{
+    if (gameTimeLimit_ > 0 && until > gameTimeLimit_)
+        throw ScriptError("this run lets at most " + std::to_string(gameTimeLimit_ / 1000) +
+                          " ms of game time pass");
 }
 
 void ScriptDriver::click(const Args& a)

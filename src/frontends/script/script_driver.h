@@ -5,10 +5,13 @@
 // line or a bad artwork file.
 #pragma once
 
+#include "platform/artwork.h"
 #include "sound/soundtrack.h"
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -19,11 +22,17 @@ namespace script {
 
 struct DriverOptions {
     std::string artworkPath;
+    // Loaded and checked beforehand (game::loadGameArtwork); when set, artworkPath is not read.
+    std::shared_ptr<const platform::Artwork> artwork;
     bool hidden = false;    // the main scene starts detached from the display
     bool services = true;   // false: no native services component, every context creation fails
     // For a person typing at the terminal: a bad line or a failed expect is reported and the
     // session goes on; the exit code still tells the first failure.
     bool keepGoing = false;
+    // When above 0, the most game time that the whole script may let pass, in milliseconds; a
+    // `tick` or `wait` that would go beyond it is a bad line. For runs that must end quickly
+    // whatever the script says, such as fuzzing.
+    std::int64_t gameTimeLimitMs = 0;
     // Where to write the sound of the run, a WAV file on the virtual clock; empty: nowhere.
     std::string audioPath;
     sound::SoundOptions sound;

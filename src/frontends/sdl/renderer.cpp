@@ -11,8 +11,9 @@ namespace {
 
 // A hint in an empty text field (its label) is drawn fainter than text typed into it.
 constexpr double kHintOpacity = 0.5;
-// The caret's width in canvas pixels.
+// The caret's width, and its distance from the text before it, in canvas pixels.
 constexpr double kCaretWidth = 3;
+constexpr double kCaretGap = 3;
 
 int roundToInt(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -128,7 +129,8 @@ void Renderer::drawLook(const platform::Look& look, const platform::Rect& rect, 
         SDL_RenderCopy(target_, block.texture.get(), nullptr, &place);
     }
     if (caret) {
-        const SDL_Rect bar{left + block.caretX, top + block.caretY,
+        const int gap = block.caretX > 0 ? roundToInt(kCaretGap * fit_.scale) : 0;
+        const SDL_Rect bar{left + block.caretX + gap, top + block.caretY,
                            std::max(1, roundToInt(kCaretWidth * fit_.scale)), block.lineHeight};
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(target_, static_cast<Uint8>(look.ink >> 16), static_cast<Uint8>(look.ink >> 8),

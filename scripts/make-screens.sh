@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Writes the README's screenshots into docs/screens/, each the screen a short script ends on,
+# drawn by build/escape --screenshot. Run after a build; look at each before committing them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+escape=${ESCAPE:-build/escape}
+out=docs/screens
+mkdir -p "$out"
+
+to_first_location='tick
+click q_btn
+tick 53
+click q1_btn'
+# The shortest way from the first location to the code door.
+to_door="$to_first_location
+click q7_btn
+click q332_btn
+click q338_btn
+click q349_btn
+click q359_btn
+click q361_btn
+click q369_btn
+click q397_btn
+click q403_btn
+click q406_btn
+click q415_btn
+click q418_btn
+click q429_btn
+click q438_btn
+click q444_btn
+click q453_btn
+click q457_btn
+click q460_btn
+click q469_btn
+click q600_btn
+click q476_btn
+click q485_btn
+click q499_btn
+click q650_btn"
+to_encounter="$to_door
+type txtPas10 \"316907\"
+click playBut10
+click q661_btn"
+to_victory="$to_encounter
+click vrag2
+tick 21"
+
+shoot() {  # shoot NAME SCRIPT
+  printf '%s\n' "$2" | "$escape" --script - --screenshot "$out/$1.png" >/dev/null
+  echo "$out/$1.png"
+}
+shoot title 'tick'
+shoot location "$to_first_location"
+shoot door "$to_door
+press txtPas10
+release txtPas10
+type txtPas10 \"1234\""
+shoot encounter "$to_encounter
+tick 30"
+shoot victory "$to_victory"
+shoot ending "$to_victory
+click q663_btn
+click q664_btn
+tick 30"

@@ -5,7 +5,9 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   # the window, its renderer and the font it draws labels in
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   # the browser build (scripts/build-web.sh) and its test in headless Chromium
-  emscripten dpkg-dev chromium)
+  emscripten dpkg-dev chromium
+  # installing: the menu entry check; dpkg-dev also gives cpack the libraries' package names
+  desktop-file-utils)
 # npm comes with some builds of node, which then conflict with Debian's npm package.
 command -v npm >/dev/null || packages+=(npm)
 missing=()

@@ -52,6 +52,7 @@ constexpr std::string_view kUsage =
     "  --mute           no sound (in the window, M switches it on and off)\n"
     "  --no-ambience    only the cues sound: no low ambience under the locations\n"
     "  --help           show this text\n"
+    "  --version        show the game's version\n"
     "\n"
     "Exit codes: 0 the game or the script ran to its end, 1 an expect failed, 2 bad options, script\n"
     "or artwork, or no window could be opened.\n";
@@ -137,6 +138,10 @@ int start(int argc, char** argv)
         };
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "escape " << game::version() << '\n';
             return 0;
         }
         if (arg == "--hidden") {

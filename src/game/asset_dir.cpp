@@ -10,7 +10,16 @@ std::filesystem::path assetDir(const char* argv0)
     std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         binary = std::filesystem::absolute(argv0 ? argv0 : "", error);
-    return binary.parent_path() / "assets";
+    const std::filesystem::path folder = binary.parent_path();
+    const std::filesystem::path beside = folder / "assets";  // the build tree
+    if (std::filesystem::is_directory(beside, error))
+        return beside;
+    return (folder / ESCAPE_ASSETS_FROM_BINDIR).lexically_normal();  // an installed copy
+}
+
+std::string_view version()
+{
+    return ESCAPE_VERSION;
 }
 
 }  // namespace game

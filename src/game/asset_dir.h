@@ -1,5 +1,6 @@
-// Where the game's files are: in `assets/` beside the binary (build/escape -> build/assets/),
-// wherever the build tree or an installed copy lies, never at a system path.
+// Where the game's files are: in `assets/` beside the binary (build/escape -> build/assets/), or
+// for an installed copy in share/escape/ of its prefix, found from the binary's own folder, so
+// that any prefix works; never at a path compiled in.
 #pragma once
 
 #include <filesystem>
@@ -10,8 +11,12 @@ namespace game {
 inline constexpr std::string_view kArtworkFile = "artwork.json";
 inline constexpr std::string_view kFontFile = "DejaVuSans.ttf";  // copied there by the build
 
-// The assets folder beside the running binary; argv0 is the fallback where the system cannot
+// The assets folder: assets/ beside the running binary in the build tree, or the installed
+// share/escape/ reached from the binary's folder. argv0 is the fallback where the system cannot
 // tell the binary's own path.
 std::filesystem::path assetDir(const char* argv0);
+
+// The game's version, as the build gives it.
+std::string_view version();
 
 }  // namespace game

@@ -53,11 +53,13 @@ void shrink(const SDL_Surface& from, SDL_Surface& to, int factor)
 }  // namespace
 
 void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Stage& stage,
-                     const std::vector<components::OverlayItem>& overlays)
+                     const std::vector<components::OverlayItem>& overlays, int width, int height)
 {
     const platform::Artwork& artwork = stage.artwork();
-    const int width = static_cast<int>(std::lround(artwork.canvasWidth));
-    const int height = static_cast<int>(std::lround(artwork.canvasHeight));
+    if (width <= 0 || height <= 0) {
+        width = static_cast<int>(std::lround(artwork.canvasWidth));
+        height = static_cast<int>(std::lround(artwork.canvasHeight));
+    }
     SurfacePtr large = makeSurface(width * kSupersample, height * kSupersample);
     RendererPtr software(SDL_CreateSoftwareRenderer(large.get()));
     if (!software)

@@ -11,9 +11,9 @@
 namespace sdlfront {
 
 // Renders what the stage shows (its focused field's caret included) and the overlays over it,
-// and writes the PNG; throws std::runtime_error with the reason on failure (a missing font, an
-// unwritable path).
+// and writes the PNG, width x height pixels (0: the canvas's own size); throws
+// std::runtime_error with the reason on failure (a missing font, an unwritable path).
 void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Stage& stage,
-                     const std::vector<components::OverlayItem>& overlays);
+                     const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
 
 }  // namespace sdlfront

@@ -18,14 +18,15 @@ TEST(Assets, TheBinaryFindsItsArtworkBesideItselfAndNotWhereItWasBuilt)
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.out.rfind("enter 1\n", 0), 0u) << run.out;
 
-    // A copy elsewhere, with no assets beside it, looks beside itself and says where.
+    // A copy elsewhere, with no assets folder beside it, takes itself for an installed one: it
+    // looks in share/escape/ of its prefix and says where.
     const auto elsewhere = std::filesystem::path(testing::TempDir()) / ("escape_copy_" + std::to_string(getpid()));
     std::filesystem::create_directories(elsewhere / "bin");
     std::filesystem::copy_file(ESCAPE_BINARY, elsewhere / "bin" / "escape",
                                std::filesystem::copy_options::overwrite_existing);
     run = runBinary("--script -", "tick\n", (elsewhere / "bin" / "escape").string());
     EXPECT_EQ(run.exitCode, 2);
-    const std::string expected = (elsewhere / "bin" / "assets" / "artwork.json").string();
+    const std::string expected = (elsewhere / "share" / "escape" / "artwork.json").string();
     EXPECT_NE(run.errors.find(expected), std::string::npos) << "expected " << expected << " in: " << run.errors;
     std::filesystem::remove_all(elsewhere);
 }

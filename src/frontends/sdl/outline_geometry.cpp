@@ -55,19 +55,25 @@ int curveSteps(double arcLength, int least, int most)
     return std::clamp(static_cast<int>(std::ceil(arcLength / kCurveStep)), least, most);
 }
 
+// The points without those that repeat the one before them.
+std::vector<Vec2> withoutRepeats(const std::vector<Vec2>& points)
+{
+    std::vector<Vec2> kept;
+    kept.reserve(points.size());
+    for (const Vec2& p : points) {
+        if (kept.empty() || !samePoint(kept.back(), p))
+            kept.push_back(p);
+    }
+    return kept;
+}
+
 }  // namespace
 
 void dropRepeatedPoints(Ring& ring)
 {
-    Ring kept;
-    kept.reserve(ring.size());
-    for (const Vec2& p : ring) {
-        if (kept.empty() || !samePoint(kept.back(), p))
-            kept.push_back(p);
-    }
-    while (kept.size() > 1 && samePoint(kept.front(), kept.back()))
-        kept.pop_back();
-    ring = std::move(kept);
+    ring = withoutRepeats(ring);
+    while (ring.size() > 1 && samePoint(ring.front(), ring.back()))
+        ring.pop_back();
 }
 
 double signedArea2(const Ring& ring)
@@ -166,11 +172,7 @@ Ring roundRectRing(double x, double y, double w, double h, double r)
 
 Ring strokeRing(const std::vector<Vec2>& points, double width)
 {
-    std::vector<Vec2> kept;
-    for (const Vec2& p : points) {
-        if (kept.empty() || !samePoint(kept.back(), p))
-            kept.push_back(p);
-    }
+    const std::vector<Vec2> kept = withoutRepeats(points);
     const std::size_t n = kept.size();
     if (n < 2)
         return {};

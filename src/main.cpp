@@ -1,10 +1,11 @@
 // The game's one binary. It picks a front end from its options: the window by default, the
-// headless script driver with --script.
+// terminal with --text, the headless script driver with --script.
 #include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
 #include "frontends/sdl/screenshot.h"
 #include "frontends/sdl/sdl_video.h"
 #include "frontends/sdl/window_frontend.h"
+#include "frontends/text/text_frontend.h"
 #include "game/asset_dir.h"
 #include "platform/printable.h"
 
@@ -27,7 +28,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: escape [--size WxH] [--fullscreen] [--trace] [--record FILE] [--exit-after-first-frame]\n"
     "       escape --script FILE [--hidden] [--no-services] [--audio FILE.wav] [--screenshot FILE.png]\n"
-    "       both take [--artwork FILE] [--mute] [--no-ambience]\n"
+    "       escape --text\n"
+    "       all take [--artwork FILE]; the window and --script also [--mute] [--no-ambience]\n"
     "\n"
     "With no --script the game opens in a window (the README lists its keys):\n"
     "  --size WxH       the window's size in pixels (default: a portrait window that fits the screen)\n"
@@ -36,6 +38,9 @@ constexpr std::string_view kUsage =
     "  --record FILE    write the session to FILE as a script that --script replays to the same trace\n"
     "  --exit-after-first-frame\n"
     "                   end as soon as the window has presented its first frame (start-up timing)\n"
+    "\n"
+    "  --text           play in the terminal: each screen as plain lines, a number taps a control;\n"
+    "                   also where there is no display and standard input is a terminal\n"
     "\n"
     "  --script FILE    run the game headless on a virtual clock, one command a line from FILE\n"
     "                   (- reads standard input), and write a trace of what the game does;\n"
@@ -96,6 +101,7 @@ int runScriptFile(const std::string& scriptPath, script::DriverOptions options)
 
 int openWindow(sdlfront::WindowOptions options, const std::string& recordPath)
 {
+    const bool atTerminal = isatty(STDIN_FILENO) != 0;
     std::ofstream record;
     if (!recordPath.empty()) {
         record.open(recordPath, std::ios::trunc);
@@ -107,7 +113,11 @@ int openWindow(sdlfront::WindowOptions options, const std::string& recordPath)
         options.record = &record;
     }
     if (auto why = sdlfront::startVideo()) {
-        std::cerr << "escape: no display to open the window on (" << *why << ")\n";
+        if (atTerminal && recordPath.empty()) {
+            std::cerr << "escape: no display to open the window on (" << *why << "): playing in the terminal\n";
+            return textfront::runText(STDIN_FILENO, std::cout, std::cerr, {options.artworkPath});
+        }
+        std::cerr << "escape: no display to open the window on (" << *why << "); --text plays in the terminal\n";
         return sdlfront::kExitWindowFailed;
     }
     return sdlfront::runWindow(options);
@@ -124,6 +134,7 @@ int start(int argc, char** argv)
     std::string artworkPath = (assets / game::kArtworkFile).string();
     std::string scriptPath, recordPath, screenshotPath, size;
     std::set<std::string_view> given;
+    bool text = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if ((arg == "--script" || arg == "--artwork" || arg == "--audio" || arg == "--screenshot" ||
@@ -148,6 +159,8 @@ int start(int argc, char** argv)
             script.hidden = true;
         } else if (arg == "--no-services") {
             script.services = false;
+        } else if (arg == "--text") {
+            text = true;
         } else if (arg == "--script") {
             if (!value(scriptPath))
                 return usageError("--script needs a FILE (or - for the terminal)");
@@ -189,6 +202,10 @@ int start(int argc, char** argv)
             sdlfront::writeScreenshot(screenshotPath, font, stage, {});
         };
     }
+    if (text && !scriptPath.empty())
+        return usageError("--text and --script are two front ends: pick one");
+    if (text)
+        return textfront::runText(STDIN_FILENO, std::cout, std::cerr, {artworkPath});
     if (!scriptPath.empty())
         return runScriptFile(scriptPath, script);
     return openWindow(window, recordPath);

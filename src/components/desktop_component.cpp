@@ -385,12 +385,15 @@ std::vector<std::string> DesktopComponent::describe() const
         lines.push_back("Advert banner at the " + std::string(kPlaceNames[*bannerPlace_ - layout::kFirstPlace]) + ".");
     if (!modals_.empty()) {
         const Modal& top = modals_.back();
-        if (top.kind == ModalKind::Advert)
+        if (top.kind == ModalKind::Advert) {
             lines.emplace_back("A full-screen advert covers the game.");
-        if (!top.title.empty())
-            lines.push_back(top.title);
-        if (!top.message.empty())
-            lines.push_back(top.message);
+        } else {
+            // A dialog: its title, or its message where it has no title, leads.
+            const bool titled = !top.title.empty();
+            lines.push_back("A dialog: " + (titled ? top.title : top.message));
+            if (titled && !top.message.empty())
+                lines.push_back(top.message);
+        }
         for (std::size_t i = 0; i < top.choices.size(); ++i)
             lines.push_back(std::to_string(i + 1) + ". " + top.choices[i]);
     }

@@ -34,6 +34,8 @@ public:
 
     HandlerSet& clickHandlers() { return clickHandlers_; }
     HandlerSet& pressHandlers() { return pressHandlers_; }
+    const HandlerSet& clickHandlers() const { return clickHandlers_; }
+    const HandlerSet& pressHandlers() const { return pressHandlers_; }
 
     // In the display tree of a root that is attached to the display.
     bool isAttached() const;

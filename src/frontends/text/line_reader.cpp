@@ -1,0 +1,51 @@
+#include "frontends/text/line_reader.h"
+
+#include <cerrno>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace textfront {
+
+bool LineReader::takeLine(std::string& line)
+{
+    const std::size_t end = buffered_.find('\n');
+    if (end == std::string::npos) {
+        if (!ended_ || buffered_.empty())
+            return false;
+        line = std::move(buffered_);
+        buffered_.clear();
+        return true;
+    }
+    line = buffered_.substr(0, end);
+    buffered_.erase(0, end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+LineReader::Result LineReader::next(std::string& line, std::optional<std::chrono::milliseconds> timeout)
+{
+    for (;;) {
+        if (takeLine(line))
+            return Result::Line;
+        if (ended_)
+            return Result::Ended;
+        pollfd watched{fd_, POLLIN, 0};
+        const int ready = poll(&watched, 1, timeout ? static_cast<int>(timeout->count()) : -1);
+        if (ready < 0 && errno == EINTR)
+            return Result::TimedOut;  // a signal: the caller looks at the time again
+        if (ready == 0)
+            return Result::TimedOut;
+        char chunk[4096];
+        const ssize_t got = ready < 0 ? -1 : read(fd_, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            return Result::TimedOut;
+        if (got <= 0)
+            ended_ = true;  // closed, or unreadable: either way no more lines come
+        else
+            buffered_.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+}  // namespace textfront

@@ -1,0 +1,125 @@
+#include "frontends/text/screen_text.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace textfront {
+
+namespace {
+
+using platform::DisplayItem;
+using platform::PlacementKind;
+
+// Buttons always; a clip only when something is bound to it, since a clip that nobody listens
+// to does nothing when tapped.
+bool isTapTarget(const platform::Control& object)
+{
+    switch (object.kind()) {
+    case PlacementKind::Button:
+        return true;
+    case PlacementKind::Clip:
+        return !object.clickHandlers().empty() || !object.pressHandlers().empty();
+    case PlacementKind::TextField:
+    case PlacementKind::Picture:
+        return false;
+    }
+    return false;
+}
+
+bool isInside(const platform::Control& object, const platform::Control& container)
+{
+    for (const platform::Control* up = object.parent(); up; up = up->parent()) {
+        if (up == &container)
+            return true;
+    }
+    return false;
+}
+
+const std::string& labelOf(const DisplayItem& item)
+{
+    return item.object->placement()->look.label;
+}
+
+bool isText(const DisplayItem& item)
+{
+    return !item.object->isControl() && !labelOf(item).empty() && item.opacity > 0;
+}
+
+// What a tapped clip is called: its own label, or the texts drawn inside it, or its name.
+std::string clipLabel(const platform::DisplayList& shown, const DisplayItem& clip)
+{
+    if (!labelOf(clip).empty())
+        return labelOf(clip);
+    std::string inside;
+    for (const DisplayItem& item : shown) {
+        if (isText(item) && isInside(*item.object, *clip.object))
+            inside += (inside.empty() ? "" : " ") + labelOf(item);
+    }
+    return inside.empty() ? clip.object->name() : inside;
+}
+
+}  // namespace
+
+Screen readScreen(const platform::Stage& stage)
+{
+    const platform::DisplayList shown = stage.displayList();
+    Screen screen;
+
+    const DisplayItem* title = nullptr;
+    for (const DisplayItem& item : shown) {
+        if (!isText(item))
+            continue;
+        const bool higher = !title || item.rect.y < title->rect.y;
+        const bool level = title && item.rect.y == title->rect.y;
+        if (higher || (level && item.object->placement()->look.fontSize > title->object->placement()->look.fontSize))
+            title = &item;
+    }
+    if (title)
+        screen.title = labelOf(*title);
+
+    std::vector<const platform::Control*> tapped;
+    for (const DisplayItem& item : shown) {
+        const platform::Control& object = *item.object;
+        auto shared = std::const_pointer_cast<platform::Control>(object.shared_from_this());
+        if (object.kind() == PlacementKind::TextField) {
+            auto field = std::static_pointer_cast<platform::TextField>(shared);
+            screen.fields.push_back({field->text(), field});
+            continue;
+        }
+        if (!isTapTarget(object))
+            continue;
+        tapped.push_back(&object);
+        std::string label = object.kind() == PlacementKind::Clip ? clipLabel(shown, item) : labelOf(item);
+        screen.controls.push_back({label.empty() ? object.name() : std::move(label), shared});
+    }
+
+    for (const DisplayItem& item : shown) {
+        if (!isText(item) || &item == title)
+            continue;
+        const bool ofATappedClip = std::any_of(tapped.begin(), tapped.end(), [&](const platform::Control* clip) {
+            return isInside(*item.object, *clip);
+        });
+        const std::string& text = labelOf(item);
+        if (!ofATappedClip && std::find(screen.shows.begin(), screen.shows.end(), text) == screen.shows.end())
+            screen.shows.push_back(text);
+    }
+    return screen;
+}
+
+std::vector<std::string> screenLines(const Screen& screen)
+{
+    std::vector<std::string> lines;
+    if (!screen.title.empty())
+        lines.push_back("== " + screen.title + " ==");
+    lines.insert(lines.end(), screen.shows.begin(), screen.shows.end());
+    for (const ScreenField& field : screen.fields) {
+        const std::string quoted =
+            nlohmann::json(field.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        lines.push_back("Text field: " + quoted + " (type TEXT to change it)");
+    }
+    for (std::size_t i = 0; i < screen.controls.size(); ++i)
+        lines.push_back(std::to_string(i + 1) + ". " + screen.controls[i].label);
+    return lines;
+}
+
+}  // namespace textfront

@@ -1,0 +1,43 @@
+// A screen of the game as plain lines for a terminal, read from the stage's display list: its
+// title, the other texts it shows, the text of its text field, and its controls numbered from 1,
+// each with its label.
+#pragma once
+
+#include "platform/control.h"
+#include "platform/stage.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace textfront {
+
+struct ScreenControl {
+    std::string label;
+    std::weak_ptr<platform::Control> control;
+};
+
+struct ScreenField {
+    std::string text;
+    std::weak_ptr<platform::TextField> field;
+};
+
+struct Screen {
+    // The topmost text of the screen, the larger of two at one height; empty when it shows none.
+    std::string title;
+    // The other texts, in paint order, each once.
+    std::vector<std::string> shows;
+    // Text fields: typed into, not tapped.
+    std::vector<ScreenField> fields;
+    // Buttons, and clips that take a tap themselves (something is bound to them), in paint
+    // order. A clip with a button inside is tapped through its button.
+    std::vector<ScreenControl> controls;
+};
+
+Screen readScreen(const platform::Stage& stage);
+
+// "== Title ==", the texts, `Text field: "what it holds" ...` for each field, then "N. label" for
+// each control.
+std::vector<std::string> screenLines(const Screen& screen);
+
+}  // namespace textfront

@@ -1,0 +1,358 @@
+#include "frontends/text/text_frontend.h"
+
+#include "components/desktop_component.h"
+#include "frontends/text/line_reader.h"
+#include "frontends/text/screen_text.h"
+#include "game/game.h"
+#include "platform/artwork_loader.h"
+#include "platform/control.h"
+#include "platform/keys.h"
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace textfront {
+
+namespace {
+
+using platform::Micros;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kGreeting =
+    "Escape, in the terminal. Type the number of a control to tap it, or back, menu, search,\n"
+    "type TEXT (into the text field), help. End the input (Ctrl-D) to stop.";
+constexpr std::string_view kHelp =
+    "A number taps that control (or picks that choice of a dialog). back, menu and search are the\n"
+    "phone's keys. type TEXT puts TEXT into the screen's text field. End the input to stop.";
+constexpr std::string_view kProgress = "...";
+
+struct Command {
+    enum class Kind { Nothing, Tap, Key, Type, Help, Unknown } kind = Kind::Nothing;
+    int number = 0;
+    platform::Key key = platform::Key::Other;
+    std::string text;
+};
+
+Command parse(const std::string& line)
+{
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = line.find_last_not_of(" \t");
+    const std::string word = line.substr(first, last - first + 1);
+    Command c;
+    if (std::all_of(word.begin(), word.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+        c.kind = Command::Kind::Tap;
+        c.number = word.size() > 6 ? -1 : std::stoi(word);  // more digits than any screen has controls
+    } else if (word == "back" || word == "menu" || word == "search") {
+        c.kind = Command::Kind::Key;
+        c.key = word == "back" ? platform::Key::Back : word == "menu" ? platform::Key::Menu : platform::Key::Search;
+    } else if (word == "type" || word.rfind("type ", 0) == 0) {
+        c.kind = Command::Kind::Type;
+        // Everything after "type " as it stands, spaces included.
+        const std::size_t from = line.find("type", first) + 4;
+        c.text = from < line.size() ? line.substr(from + 1) : "";
+    } else if (word == "help" || word == "?") {
+        c.kind = Command::Kind::Help;
+    } else {
+        c.kind = Command::Kind::Unknown;
+        c.text = word;
+    }
+    return c;
+}
+
+// Whether any timeline of the display plays, so that a tick would change something.
+bool anythingPlays(const platform::Stage& stage)
+{
+    const auto objects = stage.shownObjects();
+    return std::any_of(objects.begin(), objects.end(), [](const std::shared_ptr<platform::Control>& object) {
+        const auto* timeline = dynamic_cast<const platform::Timeline*>(object.get());
+        return timeline && !timeline->isHeld();
+    });
+}
+
+class TextFrontend {
+public:
+    TextFrontend(int input, std::ostream& out, std::ostream& err, const TextOptions& options);
+    int run();
+
+private:
+    platform::Stage& stage() { return game_->stage(); }
+    // Real time since the start, in whole milliseconds, as the stage's clock.
+    Micros elapsed() const;
+    void catchUp() { stage().advanceTo(std::max(stage().now(), elapsed())); }
+
+    void say(std::string_view line) { out_ << line << std::endl; }
+    void printChanges();
+    std::optional<Micros> nextWake();
+
+    bool canApply(const Command& c) const;
+    void apply(const Command& c);
+    void tap(int number);
+    void key(platform::Key key);
+    void type(const std::string& text);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    LineReader reader_;
+    bool interactive_;  // a person types at a terminal
+    Clock::time_point start_;
+    std::shared_ptr<components::DesktopComponent> desktop_;
+    std::unique_ptr<game::Game> game_;
+
+    std::deque<Command> waiting_;
+    bool inputEnded_ = false;
+
+    long entries_ = 0;          // frames the main scene has entered
+    long entriesPrinted_ = -1;  // ... when its screen was last printed
+    int framePrinted_ = 0;
+    bool actedSincePrint_ = false;  // a command has been applied since
+    bool progressPrinted_ = false;
+    bool modalShown_ = false;
+    std::vector<std::string> screenPrinted_;
+    std::vector<ScreenControl> controls_;
+    std::vector<ScreenField> fields_;
+    std::vector<std::string> componentPrinted_;
+};
+
+TextFrontend::TextFrontend(int input, std::ostream& out, std::ostream& err, const TextOptions& options)
+    : out_(out), err_(err), reader_(input), interactive_(isatty(input) != 0), start_(Clock::now())
+{
+    desktop_ = std::make_shared<components::DesktopComponent>(
+        [this](const std::string& line) { err_ << "services: " << line << std::endl; },
+        [this] { return game_ ? game_->stage().now() : Micros{0}; });
+    game::GameOptions gameOptions;
+    gameOptions.artworkPath = options.artworkPath;
+    gameOptions.services = desktop_;
+    gameOptions.sceneEntered = [this](int) { ++entries_; };
+    game_ = std::make_unique<game::Game>(gameOptions);
+    stage().setLogSink([this](const std::string& line) { say("(log) " + line); });
+}
+
+Micros TextFrontend::elapsed() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count() * Micros{1000};
+}
+
+int TextFrontend::run()
+{
+    say(kGreeting);
+    for (;;) {
+        catchUp();
+        if (desktop_->wantsToLeave()) {
+            say("Goodbye.");
+            return kExitOk;
+        }
+        printChanges();
+        if (!waiting_.empty() && canApply(waiting_.front())) {
+            const Command next = waiting_.front();
+            waiting_.pop_front();
+            catchUp();  // the clock rule: the stage reaches the input's time before it applies
+            apply(next);
+            actedSincePrint_ = true;
+            continue;
+        }
+        const std::optional<Micros> wake = nextWake();
+        if (inputEnded_) {
+            if (waiting_.empty() || !wake)
+                return kExitOk;
+            std::this_thread::sleep_for(std::chrono::microseconds(*wake - elapsed()));
+            continue;
+        }
+        std::optional<std::chrono::milliseconds> timeout;
+        if (wake)
+            timeout = std::chrono::milliseconds(std::max<Micros>(0, (*wake - elapsed() + 999) / 1000));
+        std::string line;
+        switch (reader_.next(line, timeout)) {
+        case LineReader::Result::Line:
+            waiting_.push_back(parse(line));
+            break;
+        case LineReader::Result::Ended:
+            inputEnded_ = true;
+            break;
+        case LineReader::Result::TimedOut:
+            break;
+        }
+    }
+}
+
+std::optional<Micros> TextFrontend::nextWake()
+{
+    std::optional<Micros> wake;
+    if (anythingPlays(stage()) || stage().pendingTimers() > 0)
+        wake = stage().nextTickTime();
+    if (const auto change = desktop_->nextChange(stage().now()))
+        wake = wake ? std::min(*wake, *change) : *change;
+    return wake;
+}
+
+void TextFrontend::printChanges()
+{
+    const bool modal = desktop_->takesAllInput();
+    bool screenAnew = false;
+    if (!game_->scene().isHeld()) {
+        if (!progressPrinted_ && entriesPrinted_ >= 0) {
+            say(kProgress);
+            progressPrinted_ = true;
+        }
+    } else {
+        const Screen screen = readScreen(stage());
+        const std::vector<std::string> lines = screenLines(screen);
+        // Printed anew when the scene has moved to another screen, or come back to this one at
+        // the player's doing, or when a dialog over it has gone; otherwise only what changed on
+        // it is told (a countdown, a field's text, a screen a late timer bounced back to).
+        const bool entered = entries_ != entriesPrinted_;
+        const bool moved = game_->scene().frameNumber() != framePrinted_ || actedSincePrint_;
+        screenAnew = (entered && moved) || (modalShown_ && !modal);
+        if (screenAnew)
+            out_ << '\n';
+        for (const std::string& line : lines) {
+            if (screenAnew || std::find(screenPrinted_.begin(), screenPrinted_.end(), line) == screenPrinted_.end())
+                say(line);
+        }
+        screenPrinted_ = lines;
+        controls_ = screen.controls;
+        fields_ = screen.fields;
+        entriesPrinted_ = entries_;
+        framePrinted_ = game_->scene().frameNumber();
+        actedSincePrint_ = false;
+        progressPrinted_ = false;
+    }
+    modalShown_ = modal;
+    if (!game_->scene().isHeld())
+        return;  // what the component shows is told below the screen that the animation leads to
+
+    // The component's lines as they change; a dialog is told again below a screen printed anew,
+    // since it still lies on top and its numbers are the ones that count.
+    const std::vector<std::string> component = desktop_->describe();
+    for (const std::string& line : component) {
+        const bool told = std::find(componentPrinted_.begin(), componentPrinted_.end(), line) != componentPrinted_.end();
+        if (!told || (screenAnew && modal))
+            say(line);
+    }
+    componentPrinted_ = component;
+}
+
+bool TextFrontend::canApply(const Command& c) const
+{
+    switch (c.kind) {
+    case Command::Kind::Tap:
+    case Command::Kind::Type:
+        return game_->scene().isHeld();
+    case Command::Kind::Key:
+        // A person at the terminal may stop the intro or the ending with Back; prepared input
+        // meets the screens in turn, keys included.
+        return interactive_ || game_->scene().isHeld();
+    case Command::Kind::Nothing:
+    case Command::Kind::Help:
+    case Command::Kind::Unknown:
+        return true;
+    }
+    return true;
+}
+
+void TextFrontend::apply(const Command& c)
+{
+    switch (c.kind) {
+    case Command::Kind::Nothing:
+        break;
+    case Command::Kind::Tap:
+        tap(c.number);
+        break;
+    case Command::Kind::Key:
+        key(c.key);
+        break;
+    case Command::Kind::Type:
+        type(c.text);
+        break;
+    case Command::Kind::Help:
+        say(kHelp);
+        break;
+    case Command::Kind::Unknown:
+        say("\"" + c.text + "\" is no command here. Type a number, back, menu, search, type TEXT or help.");
+        break;
+    }
+}
+
+void TextFrontend::tap(int number)
+{
+    if (desktop_->takesAllInput()) {
+        const std::string prefix = std::to_string(number) + ". ";
+        const auto choice = std::find_if(componentPrinted_.begin(), componentPrinted_.end(),
+                                         [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+        if (choice == componentPrinted_.end()) {
+            say("Pick one of the dialog's numbers, or back.");
+            return;
+        }
+        say("You pick " + choice->substr(prefix.size()) + ".");
+        desktop_->choose(number);
+        return;
+    }
+    if (number < 1 || static_cast<std::size_t>(number) > controls_.size()) {
+        say("There is no " + std::to_string(number) + " on this screen.");
+        return;
+    }
+    const ScreenControl& chosen = controls_[static_cast<std::size_t>(number) - 1];
+    const auto control = chosen.control.lock();
+    if (!control || !control->isAttached()) {
+        say("That is no longer on the screen.");
+        return;
+    }
+    say("You tap " + chosen.label + ".");
+    stage().press(*control);
+    // As a finger lifted where it went down: a click only if the control is still there.
+    stage().release(control->isAttached() ? control.get() : nullptr);
+}
+
+void TextFrontend::key(platform::Key key)
+{
+    if (key == platform::Key::Back && desktop_->back(stage().now()))
+        return;  // it closed what was on top; the game does not get the key as well
+    if (desktop_->takesAllInput()) {
+        say("Pick one of the dialog's numbers, or back.");
+        return;
+    }
+    game_->keyDown(key);
+}
+
+void TextFrontend::type(const std::string& text)
+{
+    if (desktop_->takesAllInput()) {
+        say("Pick one of the dialog's numbers, or back.");
+        return;
+    }
+    for (const ScreenField& f : fields_) {
+        const auto field = f.field.lock();
+        if (field && field->isAttached()) {
+            field->setText(text);
+            return;
+        }
+    }
+    say("There is no text field on this screen.");
+}
+
+}  // namespace
+
+int runText(int input, std::ostream& out, std::ostream& err, const TextOptions& options)
+{
+    std::unique_ptr<TextFrontend> frontend;
+    try {
+        frontend = std::make_unique<TextFrontend>(input, out, err, options);
+    } catch (const platform::ArtworkError& e) {
+        err << e.what() << '\n';
+        return kExitBadInput;
+    }
+    return frontend->run();
+}
+
+}  // namespace textfront

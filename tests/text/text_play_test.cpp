@@ -1,0 +1,125 @@
+// The terminal front end played as a player would, through build/escape --text with its input
+// piped in. Animations run in real time, so the intro makes a run take a few seconds.
+#include "components/recording_component.h"
+#include "frontends/text/screen_text.h"
+#include "game/game.h"
+#include "script/run_binary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using script_test::runBinary;
+using Lines = std::vector<std::string>;
+
+std::string block(const Lines& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The title screen, the intro's closing screen and the first location, as the terminal front
+// end reads them, with the label of the first control of each of the first two: got from the
+// game itself, so that new artwork does not break the test.
+struct Road {
+    Lines title, closing, firstLocation;
+    std::string start, enter;
+};
+
+Road roadToTheFirstLocation()
+{
+    game::GameOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    options.services = std::make_shared<components::RecordingComponent>();
+    game::Game game(options);
+    platform::Stage& stage = game.stage();
+    const auto tapFirst = [&stage](std::string& label) {
+        const textfront::Screen screen = textfront::readScreen(stage);
+        label = screen.controls.at(0).label;
+        stage.click(*screen.controls.at(0).control.lock());
+    };
+    Road road;
+    stage.runTicks(1);
+    road.title = textfront::screenLines(textfront::readScreen(stage));
+    tapFirst(road.start);
+    stage.runTicks(53);
+    road.closing = textfront::screenLines(textfront::readScreen(stage));
+    tapFirst(road.enter);
+    road.firstLocation = textfront::screenLines(textfront::readScreen(stage));
+    return road;
+}
+
+// Each part in turn, each after the one before.
+void expectInOrder(const std::string& out, const std::vector<std::string>& parts)
+{
+    std::size_t from = 0;
+    for (const std::string& part : parts) {
+        const std::size_t at = out.find(part, from);
+        ASSERT_NE(at, std::string::npos) << "expected, after what came before:\n" << part << "\ngot:\n" << out;
+        from = at + part.size();
+    }
+}
+
+std::size_t count(const std::string& out, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = out.find(part); at != std::string::npos; at = out.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(TextPlay, FromTheTitleThroughTheIntroToTheFirstLocation)
+{
+    const Road road = roadToTheFirstLocation();
+    const auto run = runBinary("--text", "1\n1\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectInOrder(run.out, {block(road.title), "You tap " + road.start + ".\n", "...\n", block(road.closing),
+                            "You tap " + road.enter + ".\n", block(road.firstLocation),
+                            "A full-screen advert covers the game.\n1. Close\n"});
+    EXPECT_EQ(count(run.out, "...\n"), 1u) << "one progress line for the intro:\n" << run.out;
+    EXPECT_EQ(run.out.find('\r'), std::string::npos) << "no redrawn lines";
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "no terminal escapes";
+}
+
+TEST(TextPlay, BackClosesTheQuitDialogWithoutReachingTheGameAgain)
+{
+    const auto run = runBinary("--text", "back\nback\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectInOrder(run.out, {"A dialog: Leave the game?\n1. Yes\n2. No\n", "== "});
+    EXPECT_EQ(count(run.out, "A dialog: Leave the game?"), 1u) << run.out;
+}
+
+TEST(TextPlay, TheQuitDialogsYesEndsTheGameAndNoReturnsToIt)
+{
+    auto run = runBinary("--text", "back\n2\nback\n1\nback\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectInOrder(run.out, {"You pick No.\n", "== ", "A dialog: Leave the game?\n", "You pick Yes.\nGoodbye.\n"});
+    EXPECT_EQ(count(run.out, "A dialog: Leave the game?"), 2u) << "the last back comes after the end:\n" << run.out;
+}
+
+TEST(TextPlay, AWrongLineIsToldAndTheGameGoesOn)
+{
+    const auto run = runBinary("--text", "fly\n7\ntype 123\n\n1\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectInOrder(run.out, {"\"fly\" is no command here.", "There is no 7 on this screen.\n",
+                            "There is no text field on this screen.\n", "You tap "});
+}
+
+TEST(TextPlay, ABadArtworkOrTwoFrontEndsGiveExitTwoAndAMessage)
+{
+    auto run = runBinary("--text --artwork /nonexistent/artwork.json");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("/nonexistent/artwork.json"), std::string::npos) << run.errors;
+
+    run = runBinary("--text --script -");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("pick one"), std::string::npos) << run.errors;
+}
+
+}  // namespace

@@ -110,3 +110,40 @@ export function nativeRun(escape, script) {
     throw run.error;
   return { code: run.status, lines: run.stdout.split('\n').filter((line, i, all) => i < all.length - 1 || line) };
 }
+
+// The page's console log lines as they come; until(line) waits for one of them.
+export function traceOf(page, timeoutMs = 30000) {
+  const lines = [];
+  const waiting = [];
+  page.on('console', message => {
+    if (message.type() !== 'log')
+      return;
+    lines.push(message.text());
+    for (const w of waiting.filter(w => lines.includes(w.line)))
+      w.resolve();
+  });
+  return {
+    lines,
+    until: line => lines.includes(line) ? Promise.resolve() : new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`no "${line}" in ${timeoutMs} ms; got: ${lines.join(' | ')}`)), timeoutMs);
+      waiting.push({ line, resolve: () => { clearTimeout(timer); resolve(); } });
+    }),
+  };
+}
+
+// Milliseconds from the start of the page's navigation to the game's first frame on screen.
+export async function firstFrame(page, timeoutMs = 30000) {
+  await page.waitForFunction(() => performance.getEntriesByName('escape-first-frame').length > 0,
+                             { timeout: timeoutMs });
+  return page.evaluate(() => performance.getEntriesByName('escape-first-frame')[0].startTime);
+}
+
+// Where the native driver locates the control `name` on the title screen, in canvas pixels.
+export function nativeLocate(escape, name) {
+  const run = spawnSync(escape, ['--script', '-'], { input: `tick\nlocate ${name}\n`, encoding: 'utf8' });
+  const found = new RegExp(`^locate ${name} (\\S+) (\\S+) (\\S+) (\\S+)$`, 'm').exec(run.stdout);
+  if (!found)
+    throw new Error(`the native driver did not locate ${name}: ${run.stdout} ${run.stderr}`);
+  const [x, y, w, h] = found.slice(1).map(Number);
+  return { x, y, w, h };
+}

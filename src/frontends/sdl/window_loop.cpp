@@ -32,21 +32,28 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& rende
 
 void WindowLoop::run()
 {
-    while (running_) {
-        SDL_Event event;
-        while (running_ && SDL_PollEvent(&event))
-            handle(event);
-        if (!running_)
-            break;
-        if (!clock_.paused()) {
-            session_.advanceTo(clock_.gameTimeAt(SDL_GetTicks64()));
-            draw();
-        }
-        closeTextInputIfFieldGone();
-        if (session_.wantsToLeave() || (options_.exitAfterFirstFrame && framePresented_))
-            break;
+    while (turn())
         sleep();
+    finish();
+}
+
+bool WindowLoop::turn()
+{
+    SDL_Event event;
+    while (running_ && SDL_PollEvent(&event))
+        handle(event);
+    if (!running_)
+        return false;
+    if (!clock_.paused()) {
+        session_.advanceTo(clock_.gameTimeAt(SDL_GetTicks64()));
+        draw();
     }
+    closeTextInputIfFieldGone();
+    return !session_.wantsToLeave() && !(options_.exitAfterFirstFrame && framePresented_);
+}
+
+void WindowLoop::finish()
+{
     session_.end(clock_.gameTimeAt(SDL_GetTicks64()));
 }
 

@@ -31,6 +31,14 @@ public:
     // record then ends with the time up to that moment.
     void run();
 
+    // One turn of the loop, without waiting: the events that are waiting, the game moved on to
+    // now and a frame drawn if the picture changed. False once the player has closed the window
+    // or left the game (or the first frame is out, when that was asked for); then finish().
+    bool turn();
+    // The session ends now: its record gets the time up to this moment.
+    void finish();
+    bool framePresented() const { return framePresented_; }
+
 private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);

@@ -1,9 +1,14 @@
-// The game's entry in a web page. The page (index.html) reads its own address and turns it into
-// arguments: `--script FILE` runs FILE, which the page fetched into the in-memory file system,
-// through the script driver on the virtual clock; each trace line reaches the console as one
-// message and main's result is the driver's exit code. The page's files are preloaded under
-// /assets.
+// The game's entry in a web page. The page (escape_page.js) reads its own address and turns it
+// into arguments:
+//   (none) or --trace   the live game in the canvas; --trace writes the script driver's trace
+//                       lines to the console while playing
+//   --script FILE       FILE, which the page fetched into the in-memory file system, run through
+//                       the script driver on the virtual clock; each trace line reaches the
+//                       console as one message and main answers the driver's exit code
+// The page's files are preloaded under /assets.
+#include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
+#include "frontends/web/page_game.h"
 #include "game/asset_dir.h"
 
 #include <filesystem>
@@ -11,18 +16,37 @@
 #include <iostream>
 #include <string_view>
 
+namespace {
+
+const std::filesystem::path kAssets = "/assets";
+
+int start(int argc, char** argv)
+{
+    const std::string artworkPath = (kAssets / game::kArtworkFile).string();
+    if (argc == 3 && std::string_view(argv[1]) == "--script") {
+        std::ifstream file(argv[2]);
+        if (!file) {
+            std::cerr << "escape: cannot read the script " << argv[2] << "\n";
+            return script::kExitBadInput;
+        }
+        script::DriverOptions options;
+        options.artworkPath = artworkPath;
+        return script::runScript(file, std::cout, std::cerr, options);
+    }
+    sdlfront::WindowOptions options;
+    options.artworkPath = artworkPath;
+    options.fontPath = (kAssets / game::kFontFile).string();
+    options.trace = argc == 2 && std::string_view(argv[1]) == "--trace";
+    if (argc > 2 || (argc == 2 && !options.trace)) {
+        std::cerr << "escape: the page takes ?script=FILE or ?trace=1\n";
+        return script::kExitBadInput;
+    }
+    return web::startInPage(options);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc != 3 || std::string_view(argv[1]) != "--script") {
-        std::cerr << "escape: this page runs only scripts: open it as index.html?script=FILE\n";
-        return script::kExitBadInput;
-    }
-    std::ifstream file(argv[2]);
-    if (!file) {
-        std::cerr << "escape: cannot read the script " << argv[2] << "\n";
-        return script::kExitBadInput;
-    }
-    script::DriverOptions options;
-    options.artworkPath = (std::filesystem::path("/assets") / game::kArtworkFile).string();
-    return script::runScript(file, std::cout, std::cerr, options);
+    return frontends::runAsFrontEnd(std::cout, std::cerr, [&] { return start(argc, argv); });
 }

@@ -1,0 +1,54 @@
+// The page around the game. It reads its own address and starts the game's main to match:
+//   index.html               the live game in the canvas
+//   index.html?trace=1       the live game, writing the script driver's trace lines to the console
+//   index.html?script=FILE   FILE, fetched from beside the page, run through the script driver on
+//                            the virtual clock: each trace line one console message, then "exit N"
+// and it does for the game what a canvas cannot: the phone's keyboard, sound after the first
+// tap, and the screen shown once the player has left.
+'use strict';
+
+const query = new URLSearchParams(location.search);
+const canvas = document.getElementById('canvas');
+const keyboard = document.getElementById('keyboard');
+
+async function fetchBesideThePage(name) {
+  const url = new URL(name, location.href);
+  if (url.origin !== location.origin)
+    throw new Error(`the script must come from beside the page, not ${url}`);
+  const response = await fetch(url);
+  if (!response.ok)
+    throw new Error(`cannot fetch the script ${name}: ${response.status}`);
+  return response.text();
+}
+
+async function runScript(name) {
+  let code;
+  try {
+    FS.writeFile('/script', await fetchBesideThePage(name));
+    code = callMain(['--script', '/script']);
+  } catch (error) {
+    console.error(`escape: ${error.message}`);
+    code = 2;
+  }
+  console.log(`exit ${code}`);
+}
+
+function play() {
+  canvas.focus();
+  callMain(query.get('trace') === '1' ? ['--trace'] : []);
+}
+
+var Module = {
+  canvas,
+  print: line => console.log(line),
+  printErr: line => console.error(line),
+  onRuntimeInitialized: () => (query.has('script') ? runScript(query.get('script')) : play()),
+};
+
+// Called by the game once the player has left by the quit dialog: a page cannot close itself,
+// so it says so and offers the way back in.
+function escapeLeft() {
+  canvas.hidden = true;
+  document.getElementById('left').hidden = false;
+}
+document.getElementById('again').addEventListener('click', () => location.reload());

@@ -1,0 +1,110 @@
+// The live game in headless Chromium, as a player meets it: the title drawn in the canvas (a
+// screenshot of it is kept beside this test's build), and a real click on the title's button
+// starting the intro, `enter 3` in the console with ?trace=1.
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { firstFrame, launchChromium, nativeLocate, options, requireWebBuild, serve, traceOf } from './harness.mjs';
+
+const { dist, escape, out } = options(process.argv.slice(2), ['dist', 'escape', 'out']);
+requireWebBuild(dist);
+
+// A phone held upright, its screen twice as dense as CSS pixels.
+const kPhone = { width: 412, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+let server;
+let browser;
+before(async () => {
+  server = await serve([dist]);
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openTitle() {
+  const page = await browser.newPage();
+  await page.setViewport(kPhone);
+  const trace = traceOf(page);
+  await page.goto(`${server.url}index.html?trace=1`);
+  await firstFrame(page);
+  await trace.until('enter 2');
+  return { page, trace };
+}
+
+// Where the canvas point (x, y) of the game lies on the page: the canvas fills the page and the
+// game's 720 x 1280 portrait canvas is letterboxed into it.
+async function pageFromCanvas(page, x, y) {
+  const box = await page.$eval('#canvas', c => { const r = c.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; });
+  const scale = Math.min(box[2] / 720, box[3] / 1280);
+  return { x: box[0] + (box[2] - 720 * scale) / 2 + x * scale, y: box[1] + (box[3] - 1280 * scale) / 2 + y * scale };
+}
+
+test('the title is drawn: the screenshot is not one flat colour', async () => {
+  const { page } = await openTitle();
+  const shot = await page.screenshot({ type: 'png' });
+  writeFileSync(path.join(out, 'web-title.png'), shot);
+  const colours = await page.evaluate(async data => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const sample = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    sample.drawImage(image, 0, 0);
+    const pixels = sample.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97)
+      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    return seen.size;
+  }, shot.toString('base64'));
+  assert.ok(colours >= 8, `expected a drawn title with many colours, got ${colours} colours`);
+  await page.close();
+});
+
+// The title's button as a finger finds it: the part above the bottom strip, where the services
+// component's banner placeholder lies over the game (components/desktop_layout.cpp).
+const kBannerTop = 1180;
+function startButton() {
+  const b = nativeLocate(escape, 'q_btn');
+  return { x: b.x + b.w / 2, y: (b.y + Math.min(b.y + b.h, kBannerTop)) / 2 };
+}
+
+for (const [how, tap] of [
+  ['mouse click', (page, at) => page.mouse.click(at.x, at.y)],
+  ['finger tap', (page, at) => page.touchscreen.tap(at.x, at.y)],
+]) {
+  test(`a ${how} on the title's button starts the intro`, async () => {
+    const { page, trace } = await openTitle();
+    const button = startButton();
+    await tap(page, await pageFromCanvas(page, button.x, button.y));
+    await trace.until('enter 3');
+    assert.deepEqual(trace.lines.slice(0, 4), ['enter 1', 'native showAd 1 8', 'enter 2', 'enter 3']);
+    await page.close();
+  });
+}
+
+// The quit dialog's buttons, Yes and No side by side across the middle of the canvas.
+const kYes = { x: 208, y: 682 };
+const kNo = { x: 512, y: 682 };
+
+test('Escape asks to leave; No goes back to the game, Yes to the page that says so and lets one back in', async () => {
+  const { page, trace } = await openTitle();
+  const tapCanvas = async at => { const p = await pageFromCanvas(page, at.x, at.y); await page.mouse.click(p.x, p.y); };
+  await page.keyboard.press('Escape');
+  await trace.until('native onQuit');
+  await tapCanvas(kNo);
+  await tapCanvas(startButton());
+  await trace.until('enter 3');
+
+  await page.keyboard.press('Escape');
+  await trace.until('native onQuit');
+  await tapCanvas(kYes);
+  await page.waitForSelector('#left:not([hidden])', { timeout: 10000 });
+  assert.equal(await page.$eval('#left', e => e.innerText.split('\n')[0]), 'You left the game');
+  assert.ok(await page.$eval('#canvas', c => c.hidden), 'the canvas should be gone once the player has left');
+
+  const again = traceOf(page);
+  await Promise.all([page.waitForNavigation(), page.click('#again')]);
+  await firstFrame(page);
+  await again.until('enter 2');
+  await page.close();
+});

@@ -1,0 +1,41 @@
+// Measures the browser build, by hand (numbers belong here, not in tests):
+//   node build/tests/web/web_bench.mjs --dist build-web/dist --runs 10
+// the size of each file of the page and of them all, plain and gzipped, and the time from the
+// start of the page's navigation to the game's first frame in headless Chromium (best, median
+// and worst of the runs, each in a fresh browser context, so that nothing comes from the cache).
+import { readdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { firstFrame, launchChromium, options, requireWebBuild, serve } from './harness.mjs';
+
+const { dist, runs } = options(process.argv.slice(2), ['dist', 'runs']);
+requireWebBuild(dist);
+
+const kb = bytes => `${(bytes / 1024).toFixed(0)} KB`;
+let plain = 0;
+let gzipped = 0;
+for (const name of readdirSync(dist).sort()) {
+  const bytes = readFileSync(path.join(dist, name));
+  const packed = gzipSync(bytes, { level: 9 }).length;
+  plain += bytes.length;
+  gzipped += packed;
+  console.log(`${name.padEnd(14)} ${kb(bytes.length).padStart(8)} ${kb(packed).padStart(8)} gzipped`);
+}
+console.log(`${'all'.padEnd(14)} ${kb(plain).padStart(8)} ${kb(gzipped).padStart(8)} gzipped`);
+
+const server = await serve([dist]);
+const browser = await launchChromium();
+const times = [];
+for (let i = 0; i < Number(runs); ++i) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(`${server.url}index.html`);
+  times.push(await firstFrame(page));
+  await context.close();
+}
+await browser.close();
+server.close();
+times.sort((a, b) => a - b);
+const ms = t => `${t.toFixed(0)} ms`;
+console.log(`first frame after ${ms(times[0])} best, ${ms(times[times.length >> 1])} median, ` +
+            `${ms(times[times.length - 1])} worst of ${times.length}`);

@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   # the window, its renderer and the font it draws labels in
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  # the window's tests: a virtual X server and a pointer and keyboard driven from the test
+  xvfb xdotool
   # the browser build (scripts/build-web.sh) and its test in headless Chromium
   emscripten dpkg-dev chromium
   # installing: the menu entry check; dpkg-dev also gives cpack the libraries' package names

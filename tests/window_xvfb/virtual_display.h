@@ -1,0 +1,65 @@
+// A virtual X server (Xvfb) on a display number of its own choosing, and xdotool to move its
+// pointer and press its keys. Xvfb and xdotool are installed by scripts/install-deps.sh.
+#pragma once
+
+#include "child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace xvfb_test {
+
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        // The write end stays open across exec: it may itself be fd 3, which a dup2 would leave
+        // marked close-on-exec.
+        int number[2];
+        if (pipe(number) != 0)
+            throw std::runtime_error("pipe failed");
+        fcntl(number[0], F_SETFD, FD_CLOEXEC);
+        // Xvfb writes the display number it took to fd 3 once it is ready for clients.
+        server_ = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1280x24", "-nolisten", "tcp"},
+            xvfb_test::environment({}), testing::TempDir() + "xvfb_" + std::to_string(getpid()) + ".log", number[1]);
+        close(number[1]);
+        pollfd p{number[0], POLLIN, 0};
+        char text[16] = {};
+        if (poll(&p, 1, 10000) > 0 && read(number[0], text, sizeof text - 1) > 0)
+            name_ = ":" + std::to_string(std::atoi(text));
+        close(number[0]);
+        if (name_.empty())
+            throw std::runtime_error("Xvfb did not start (is it installed? scripts/install-deps.sh installs it)");
+    }
+    ~VirtualDisplay() { server_->terminate(); }
+
+    const std::string& name() const { return name_; }
+    std::vector<std::string> environment(std::map<std::string, std::optional<std::string>> changes = {}) const
+    {
+        changes["DISPLAY"] = name_;
+        changes.emplace("WAYLAND_DISPLAY", std::nullopt);
+        return xvfb_test::environment(changes);
+    }
+
+    // Runs xdotool with these arguments on this display; answers what it printed.
+    std::string xdotool(const std::string& arguments) const
+    {
+        const std::string command = "DISPLAY=" + name_ + " timeout 20 xdotool " + arguments + " 2>&1";
+        std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
+        std::string out;
+        std::array<char, 256> buffer{};
+        while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
+            out += buffer.data();
+        return out;
+    }
+
+private:
+    std::string name_;
+    std::unique_ptr<Child> server_;
+};
+
+}  // namespace xvfb_test

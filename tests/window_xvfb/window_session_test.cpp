@@ -1,0 +1,136 @@
+// The window on a virtual X server, played with xdotool at the places that `locate` gives: a
+// click, Back and the quit dialog, a held screen that costs no CPU, and the session's record
+// replayed by the script driver to the same trace.
+#include "child_process.h"
+#include "virtual_display.h"
+
+#include "components/desktop_component.h"
+#include "components/desktop_layout.h"
+#include "frontends/sdl/canvas_fit.h"
+#include "script/run_binary.h"
+#include "script/run_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace xvfb_test;
+
+namespace {
+
+constexpr int kWindowWidth = 360, kWindowHeight = 640;
+constexpr sdlfront::CanvasSize kCanvas{720, 1280};
+constexpr int kBannerPlace = 8;  // the game asks for its banner in the middle of the bottom row
+
+struct Point {
+    int x, y;
+};
+
+// The window point over the middle of the part of a canvas rect that the banner leaves free.
+Point windowPoint(platform::Rect r)
+{
+    const platform::Rect banner = components::desktop_layout::bannerRect(kBannerPlace);
+    if (banner.y > r.y && banner.y < r.y + r.h)
+        r.h = banner.y - r.y;
+    const auto fit = sdlfront::CanvasFit::of(kCanvas, kWindowWidth, kWindowHeight);
+    return {static_cast<int>(std::lround(fit.outputX(r.x + r.w / 2))),
+            static_cast<int>(std::lround(fit.outputY(r.y + r.h / 2)))};
+}
+
+// Where the script driver says the control lies on the screen that `steps` lead to.
+platform::Rect locate(const std::string& steps, const std::string& control)
+{
+    const auto run = script_test::runBinary("--script -", steps + "locate " + control + "\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::istringstream last(run.out.substr(run.out.rfind("locate ")));
+    std::string word, name;
+    platform::Rect r;
+    last >> word >> name >> r.x >> r.y >> r.w >> r.h;
+    return r;
+}
+
+// Where the quit dialog's button of that label is drawn.
+platform::Rect quitDialogButton(const std::string& label)
+{
+    components::DesktopComponent component([](const std::string&) {}, [] { return platform::Micros{0}; });
+    component.call("onQuit", {});
+    for (const auto& item : component.overlays(0)) {
+        if (item.look.label == label)
+            return item.rect;
+    }
+    ADD_FAILURE() << "the quit dialog has no " << label;
+    return {};
+}
+
+class WindowSession : public ::testing::Test {
+protected:
+    void start(const std::vector<std::string>& options)
+    {
+        std::vector<std::string> argv{ESCAPE_BINARY, "--size", std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight)};
+        argv.insert(argv.end(), options.begin(), options.end());
+        game = std::make_unique<Child>(argv, display.environment(), errors);
+        ASSERT_TRUE(game->waitForLine("enter 2", 20s)) << "the title screen did not come; errors:\n"
+                                                         << script_test::readWholeFile(errors);
+        window = display.xdotool("search --sync --name '^Escape$'");
+        window = window.substr(0, window.find('\n'));
+        ASSERT_FALSE(window.empty());
+    }
+    void click(Point p) { display.xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1"); }
+    void key(const std::string& name) { display.xdotool("key --window " + window + " " + name); }
+
+    VirtualDisplay display;
+    std::string errors = testing::TempDir() + "window_errors_" + std::to_string(getpid()) + ".txt";
+    std::unique_ptr<Child> game;
+    std::string window;
+};
+
+TEST_F(WindowSession, ClickBackAndTheQuitDialogIdleWithoutCpuAndTheRecordReplays)
+{
+    const std::string record = testing::TempDir() + "window_record_" + std::to_string(getpid()) + ".txt";
+    ASSERT_NO_FATAL_FAILURE(start({"--trace", "--mute", "--record", record}));
+    const Point start = windowPoint(locate("tick\n", "q_btn"));
+
+    // A held screen: the loop sleeps in SDL_WaitEvent.
+    game->drain(500ms);
+    const double before = game->cpuSeconds();
+    std::this_thread::sleep_for(5s);
+    const double used = game->cpuSeconds() - before;
+    EXPECT_LE(used, 0.05) << "the title screen held for 5 s took " << used << " s of CPU: more than 1% of a core";
+
+    click(start);
+    ASSERT_TRUE(game->waitForLine("enter 3", 5s)) << "a click on the title's button should start the intro";
+    ASSERT_TRUE(game->waitForLine("enter 97", 10s)) << "the intro should play to its closing screen";
+
+    key("Escape");
+    const auto quit = game->waitForLine("native onQuit", 5s);
+    ASSERT_TRUE(quit) << "Escape is Back: the quit notice should follow";
+    const auto& lines = game->lines();
+    EXPECT_EQ((std::vector<std::string>(lines.begin() + std::ptrdiff_t(*quit) - 2, lines.begin() + std::ptrdiff_t(*quit) + 2)),
+              (std::vector<std::string>{"enter 1", "native showAd 1 8", "native onQuit", "key back prevented"}));
+    ASSERT_TRUE(game->waitForLine("enter 2", 5s, *quit));
+
+    // The dialog is up: it keeps the title's button from the player until its No.
+    click(start);
+    game->drain(700ms);
+    EXPECT_FALSE(game->waitForLine("enter 3", 0ms, *quit)) << "the quit dialog should take the tap";
+    click(windowPoint(quitDialogButton("No")));
+    click(start);
+    EXPECT_TRUE(game->waitForLine("enter 3", 5s, *quit)) << "after No the game should take taps again";
+
+    EXPECT_EQ(game->terminate(), std::optional<int>(0)) << script_test::readWholeFile(errors);
+    const auto replay = script_test::runBinary("--script " + record);
+    EXPECT_EQ(replay.exitCode, 0) << replay.errors;
+    EXPECT_EQ(script_test::lines(replay.out), lines) << "the record:\n" << script_test::readWholeFile(record);
+}
+
+TEST_F(WindowSession, YesOnTheQuitDialogEndsTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(start({"--trace"}));
+    key("Escape");
+    ASSERT_TRUE(game->waitForLine("native onQuit", 5s));
+    game->drain(300ms);
+    click(windowPoint(quitDialogButton("Yes")));
+    EXPECT_EQ(game->waitForExit(5s), std::optional<int>(0)) << script_test::readWholeFile(errors);
+}
+
+}  // namespace

@@ -6,6 +6,11 @@ namespace game {
 
 std::filesystem::path assetDir(const char* argv0)
 {
+#if defined(__ANDROID__)
+    // An app's assets are inside its package, where SDL_RWops finds them by bare file name.
+    (void)argv0;
+    return {};
+#else
     std::error_code error;
     std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
@@ -15,6 +20,7 @@ std::filesystem::path assetDir(const char* argv0)
     if (std::filesystem::is_directory(beside, error))
         return beside;
     return (folder / ESCAPE_ASSETS_FROM_BINDIR).lexically_normal();  // an installed copy
+#endif
 }
 
 std::string_view version()

@@ -13,7 +13,8 @@ inline constexpr std::string_view kFontFile = "DejaVuSans.ttf";  // copied there
 
 // The assets folder: assets/ beside the running binary in the build tree, or the installed
 // share/escape/ reached from the binary's folder. argv0 is the fallback where the system cannot
-// tell the binary's own path.
+// tell the binary's own path. On a phone: the empty path, so that files are named relative to
+// the app's assets folder.
 std::filesystem::path assetDir(const char* argv0);
 
 // The game's version, as the build gives it.

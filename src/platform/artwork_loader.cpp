@@ -47,10 +47,6 @@ constexpr std::int64_t kMaxTicksPerSecond = 1000;
 constexpr std::int64_t kMaxFontSize = 1000;
 constexpr std::size_t kLeastPolygonPoints = 3;
 constexpr std::size_t kLeastLinePoints = 2;
-// The file is read whole before it is parsed: past this size it is refused, before reading where
-// the size is known and while reading where it is not (a pipe, a device), so that an endless or
-// huge stream cannot use up memory.
-constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
 // At most `limit` bytes of a message's quote, with "..." where it was cut; never cuts a UTF-8
 // sequence in two.
@@ -748,9 +744,9 @@ Artwork loadArtworkFile(const std::string& path)
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         top.fail("is a directory, not an artwork file");
-    const auto tooLarge = [&] { top.fail("too large: more than " + std::to_string(kMaxFileBytes >> 20) + " MiB"); };
+    const auto tooLarge = [&] { top.fail("too large: more than " + std::to_string(kMaxArtworkBytes >> 20) + " MiB"); };
     const std::uintmax_t size = std::filesystem::file_size(path, error);  // known for a regular file only
-    if (!error && size > kMaxFileBytes)
+    if (!error && size > kMaxArtworkBytes)
         tooLarge();
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -759,7 +755,7 @@ Artwork loadArtworkFile(const std::string& path)
     std::vector<char> chunk(64 * 1024);
     while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
         const auto got = static_cast<std::size_t>(in.gcount());
-        if (text.size() + got > kMaxFileBytes)
+        if (text.size() + got > kMaxArtworkBytes)
             tooLarge();
         text.append(chunk.data(), got);
     }

@@ -23,14 +23,22 @@ public:
             throw std::runtime_error("pipe failed");
         fcntl(number[0], F_SETFD, FD_CLOEXEC);
         // Xvfb writes the display number it took to fd 3 once it is ready for clients.
+        static int started = 0;
+        const std::string log =
+            testing::TempDir() + "xvfb_" + std::to_string(getpid()) + "_" + std::to_string(++started) + ".log";
         server_ = std::make_unique<Child>(
             std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1280x24", "-nolisten", "tcp"},
-            xvfb_test::environment({}), testing::TempDir() + "xvfb_" + std::to_string(getpid()) + ".log", number[1]);
+            xvfb_test::environment({}), log, number[1]);
         close(number[1]);
+        // The number and its line end come in two writes: read up to the line end, or the
+        // server fails on the second one and ends.
+        std::string text;
         pollfd p{number[0], POLLIN, 0};
-        char text[16] = {};
-        if (poll(&p, 1, 10000) > 0 && read(number[0], text, sizeof text - 1) > 0)
-            name_ = ":" + std::to_string(std::atoi(text));
+        char c = 0;
+        while (text.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0 && read(number[0], &c, 1) == 1)
+            text += c;
+        if (text.find('\n') != std::string::npos)
+            name_ = ":" + std::to_string(std::atoi(text.c_str()));
         close(number[0]);
         if (name_.empty())
             throw std::runtime_error("Xvfb did not start (is it installed? scripts/install-deps.sh installs it)");

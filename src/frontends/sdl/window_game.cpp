@@ -1,6 +1,9 @@
 #include "frontends/sdl/window_game.h"
 
+#include "frontends/sdl/asset_file.h"
 #include "frontends/sdl/sdl_error.h"
+#include "game/artwork_fit.h"
+#include "platform/artwork_loader.h"
 
 #include <SDL.h>
 
@@ -48,6 +51,11 @@ WindowGame::WindowGame(const WindowOptions& options)
         [this] { return stage_ ? stage_->now() : platform::Micros{0}; });
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
+    // Read through SDL_RWops, which on a phone finds the file inside the app's assets.
+    auto loaded = std::make_shared<platform::Artwork>(
+        platform::parseArtwork(readAssetFile(options.artworkPath, platform::kMaxArtworkBytes), options.artworkPath));
+    game::checkArtworkFitsGame(*loaded, options.artworkPath);
+    gameOptions.artwork = loaded;
     gameOptions.sceneEntered = [this](int frame) { audio_.frameEntered(frame); };
     if (options.trace)
         gameOptions.trace = &trace_;

@@ -1,0 +1,25 @@
+// Loading the shipped artwork (read, parse, check, build the model), beside reading and parsing
+// the same file alone. Their ratio is the loader's own cost.
+#include "read_and_parse.h"
+
+#include "platform/artwork_loader.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_ReadAndParseArtwork(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::readAndParse(ESCAPE_ARTWORK_PATH));
+}
+BENCHMARK(BM_ReadAndParseArtwork)->Unit(benchmark::kMillisecond);
+
+void BM_LoadArtwork(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::loadArtworkFile(ESCAPE_ARTWORK_PATH));
+}
+BENCHMARK(BM_LoadArtwork)->Unit(benchmark::kMillisecond);
+
+}  // namespace

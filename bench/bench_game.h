@@ -1,0 +1,29 @@
+// What the benchmarks share: the game on the shipped artwork, as a front end starts it, and the
+// screens they start from.
+#pragma once
+
+#include "game/game.h"
+
+#include <string_view>
+
+namespace bench {
+
+inline constexpr int kLocation = 99;          // a location of the map, three ways out
+inline constexpr int kNeighbour = 100;        // where q3_btn leads from it; q11_btn leads back
+inline constexpr int kBeforeEnding = 411;     // held; q664_btn plays the ending
+inline constexpr int kEndingTicks = 747;      // frames 412 to 1158, then frame 1
+
+inline game::Game makeGame()
+{
+    game::GameOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    return game::Game(options);
+}
+
+// A click on the shown control of that name, found as the script driver finds it.
+inline void clickShown(game::Game& game, std::string_view name)
+{
+    game.stage().click(*game.stage().findShown(name));
+}
+
+}  // namespace bench

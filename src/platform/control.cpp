@@ -5,23 +5,9 @@
 
 namespace platform {
 
-namespace {
-const std::string kNoName;
-}
-
 Control::Control(Stage& stage, const Placement* placement, Timeline* parent)
     : stage_(&stage), placement_(placement), parent_(parent)
 {
-}
-
-const std::string& Control::name() const
-{
-    return placement_ ? placement_->name : kNoName;
-}
-
-PlacementKind Control::kind() const
-{
-    return placement_ ? placement_->kind : PlacementKind::Clip;
 }
 
 bool Control::isAttached() const

@@ -23,14 +23,16 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const std::string& name() const;
-    PlacementKind kind() const;
+    const std::string& name() const { return placement_ ? placement_->name : kNoName; }
+    PlacementKind kind() const { return placement_ ? placement_->kind : PlacementKind::Clip; }
     const Placement* placement() const { return placement_; }
     Timeline* parent() const { return parent_; }
     Stage& stage() const { return *stage_; }
 
     // Pictures are only drawn; everything else is a control that can take the pointer.
     bool isControl() const { return kind() != PlacementKind::Picture; }
+    // The timeline this object is (a clip or a root), or null; no cast needed.
+    Timeline* asTimeline() const { return timeline_; }
 
     HandlerSet& clickHandlers() { return clickHandlers_; }
     HandlerSet& pressHandlers() { return pressHandlers_; }
@@ -42,9 +44,11 @@ public:
 
 private:
     friend class Timeline;
+    static inline const std::string kNoName;
     Stage* stage_;
     const Placement* placement_;
     Timeline* parent_;  // cleared when the container removes it
+    Timeline* timeline_ = nullptr;  // set by Timeline's constructor
     HandlerSet clickHandlers_;
     HandlerSet pressHandlers_;
 };

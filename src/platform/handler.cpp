@@ -11,19 +11,30 @@ HandlerPtr makeHandler(std::string name, std::function<void(const PointerNotice&
 
 void HandlerSet::add(const HandlerPtr& handler)
 {
-    if (!contains(handler->name))
-        handlers_.push_back(handler);
+    if (contains(handler->name))
+        return;
+    if (!first_)
+        first_ = handler;
+    else
+        more_.push_back(handler);
 }
 
 void HandlerSet::remove(std::string_view name)
 {
-    std::erase_if(handlers_, [&](const HandlerPtr& h) { return h->name == name; });
+    std::erase_if(more_, [&](const HandlerPtr& h) { return h->name == name; });
+    if (first_ && first_->name == name) {
+        first_.reset();
+        if (!more_.empty()) {
+            first_ = more_.front();
+            more_.erase(more_.begin());
+        }
+    }
 }
 
 bool HandlerSet::contains(std::string_view name) const
 {
-    return std::any_of(handlers_.begin(), handlers_.end(),
-                       [&](const HandlerPtr& h) { return h->name == name; });
+    return (first_ && first_->name == name) ||
+           std::any_of(more_.begin(), more_.end(), [&](const HandlerPtr& h) { return h->name == name; });
 }
 
 }  // namespace platform

@@ -29,12 +29,22 @@ public:
     void add(const HandlerPtr& handler);  // no change when one of that name is there
     void remove(std::string_view name);   // no change when none of that name is there
     bool contains(std::string_view name) const;
-    bool empty() const { return handlers_.empty(); }
-    // In the order they were added; a copy, so that running them may change the set.
-    std::vector<HandlerPtr> snapshot() const { return handlers_; }
+    bool empty() const { return !first_; }
+    // Visits each in the order they were added. Running handlers may change the set, so a route
+    // takes its own copies first.
+    template <typename Visit>
+    void forEach(Visit&& visit) const
+    {
+        if (first_)
+            visit(first_);
+        for (const auto& handler : more_)
+            visit(handler);
+    }
 
 private:
-    std::vector<HandlerPtr> handlers_;
+    // Most controls have one handler: it is kept in place, so binding it allocates nothing.
+    HandlerPtr first_;
+    std::vector<HandlerPtr> more_;
 };
 
 }  // namespace platform

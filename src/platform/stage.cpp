@@ -7,13 +7,31 @@ namespace platform {
 
 namespace {
 
-void collect(const std::shared_ptr<Control>& node, std::vector<std::shared_ptr<Control>>& out)
+// Adds the timeline and every timeline its tree holds, parents first, in paint order.
+template <typename Add>
+void eachTimeline(Timeline& timeline, Add& add)
 {
-    out.push_back(node);
-    if (auto* timeline = dynamic_cast<Timeline*>(node.get())) {
-        for (const auto& child : timeline->children())
-            collect(child, out);
-    }
+    add(timeline);
+    timeline.forEachChild([&](const std::shared_ptr<Control>& object) {
+        if (Timeline* clip = object->asTimeline())
+            eachTimeline(*clip, add);
+    });
+}
+
+void addShown(Control& object, std::vector<Control*>& out)
+{
+    out.push_back(&object);
+    if (const Timeline* timeline = object.asTimeline())
+        timeline->forEachChild([&](const std::shared_ptr<Control>& child) { addShown(*child, out); });
+}
+
+// Still in a tree that a root holds: a removed object, or one inside it, has a top with a placement.
+bool inRootTree(const Control& object)
+{
+    const Control* top = &object;
+    while (top->parent())
+        top = top->parent();
+    return !top->placement();
 }
 
 // Adds what `container` places, and what they place in turn, in paint order. `origin` and
@@ -62,6 +80,14 @@ std::shared_ptr<Timeline> Stage::createTimeline(const Symbol& symbol, const Plac
     return std::make_shared<Timeline>(setup);
 }
 
+const Symbol* Stage::clipSymbol(const Placement& clip)
+{
+    const auto [at, added] = clipSymbols_.try_emplace(&clip, nullptr);
+    if (added)
+        at->second = artwork_->find(clip.symbol);
+    return at->second;
+}
+
 std::shared_ptr<Timeline> Stage::startRoot(const std::string& symbol, bool attached)
 {
     const Symbol* found = artwork_->find(symbol);
@@ -69,6 +95,7 @@ std::shared_ptr<Timeline> Stage::startRoot(const std::string& symbol, bool attac
         throw std::invalid_argument("the artwork has no symbol \"" + symbol + "\"");
     auto root = createTimeline(*found, nullptr, nullptr);
     roots_.push_back({root, false});
+    treeChanged();
     if (attached)
         attach(*root);
     root->playFrom(1);
@@ -80,6 +107,7 @@ void Stage::attach(Timeline& root)
     for (auto& r : roots_) {
         if (r.timeline.get() == &root && !r.attached) {
             r.attached = true;
+            treeChanged();
             root.notifyShown();
         }
     }
@@ -88,8 +116,10 @@ void Stage::attach(Timeline& root)
 void Stage::detach(Timeline& root)
 {
     for (auto& r : roots_) {
-        if (r.timeline.get() == &root)
+        if (r.timeline.get() == &root && r.attached) {
             r.attached = false;
+            treeChanged();
+        }
     }
 }
 
@@ -126,16 +156,11 @@ void Stage::advanceTo(Micros t)
 
 bool Stage::anyPlaying() const
 {
-    for (const auto& r : roots_) {
-        std::vector<std::shared_ptr<Control>> nodes;
-        collect(r.timeline, nodes);
-        for (const auto& node : nodes) {
-            const auto* timeline = dynamic_cast<const Timeline*>(node.get());
-            if (timeline && !timeline->isHeld())
-                return true;
-        }
-    }
-    return false;
+    bool playing = false;
+    auto check = [&playing](const Timeline& timeline) { playing = playing || !timeline.isHeld(); };
+    for (const auto& r : roots_)
+        eachTimeline(*r.timeline, check);
+    return playing;
 }
 
 void Stage::runTicks(int count)
@@ -151,26 +176,23 @@ void Stage::setTimeout(int delayMs, std::function<void()> action)
 
 void Stage::tickAll()
 {
-    // Timelines made during this tick wait for the next one; those removed during it are not
-    // ticked.
-    std::vector<std::weak_ptr<Timeline>> order;
-    for (const auto& r : roots_) {
-        std::vector<std::shared_ptr<Control>> nodes;
-        collect(r.timeline, nodes);
-        for (const auto& node : nodes) {
-            if (auto timeline = std::dynamic_pointer_cast<Timeline>(node))
-                order.push_back(timeline);
-        }
+    // The order is fixed when the tick starts: timelines made during this tick wait for the next
+    // one, and those removed during it are not ticked.
+    if (tickOrderMadeAt_ != treeChanges_) {
+        tickOrder_.clear();
+        auto add = [this](Timeline& timeline) { tickOrder_.push_back({timeline.weak_from_this(), &timeline}); };
+        for (const auto& r : roots_)
+            eachTimeline(*r.timeline, add);
+        tickOrderMadeAt_ = treeChanges_;
     }
-    for (const auto& weak : order) {
-        auto timeline = weak.lock();
-        if (!timeline)
+    const std::uint64_t changesBefore = treeChanges_;
+    for (std::size_t i = 0; i < tickOrder_.size(); ++i) {
+        const auto alive = tickOrder_[i].alive.lock();
+        if (!alive)
             continue;
-        const Control* top = timeline.get();
-        while (top->parent())
-            top = top->parent();
-        if (!top->placement())  // still in a tree that a root holds
-            timeline->tick();
+        Timeline& timeline = *tickOrder_[i].timeline;
+        if (treeChanges_ == changesBefore || inRootTree(timeline))
+            timeline.tick();
     }
 }
 
@@ -194,27 +216,51 @@ void Stage::release(Control* over)
 
 void Stage::route(Control& target, bool isClick)
 {
+    // The handler sets of an object on the way: a press reaches its press handlers; a click its
+    // click handlers and, for a clip, its scene-level click handlers after them.
+    auto eachSet = [isClick](Control& node, const auto& visit) {
+        if (!isClick) {
+            visit(node.pressHandlers());
+            return;
+        }
+        visit(node.clickHandlers());
+        if (Timeline* timeline = node.asTimeline())
+            visit(timeline->sceneClickHandlers());
+    };
+    // One stop for each handler on the way, and one for each object without any.
+    std::size_t handlers = 0, stopCount = 0;
+    for (Control* node = &target; node; node = node->parent()) {
+        std::size_t own = 0;
+        eachSet(*node, [&own](const HandlerSet& set) { set.forEach([&own](const HandlerPtr&) { ++own; }); });
+        handlers += own;
+        stopCount += std::max<std::size_t>(own, 1);
+    }
+
+    // With handlers to run, every object on the way is kept alive until the route ends, even if
+    // one of them removes it, and the handlers are those bound before the first one runs.
     struct Stop {
-        std::shared_ptr<Control> keep;  // alive until the route ends, even if removed on the way
-        std::vector<HandlerPtr> handlers;
+        std::shared_ptr<Control> keep;
+        HandlerPtr handler;  // null for an object without handlers
     };
     std::vector<Stop> stops;
-    for (Control* node = &target; node; node = node->parent()) {
-        auto keep = node->shared_from_this();
-        if (!isClick) {
-            stops.push_back({keep, node->pressHandlers().snapshot()});
-            continue;
+    if (handlers > 0) {
+        stops.reserve(stopCount);
+        for (Control* node = &target; node; node = node->parent()) {
+            const std::size_t before = stops.size();
+            auto keep = node->shared_from_this();
+            eachSet(*node, [&](const HandlerSet& set) {
+                set.forEach([&](const HandlerPtr& handler) { stops.push_back({keep, handler}); });
+            });
+            if (stops.size() == before)
+                stops.push_back({std::move(keep), nullptr});
         }
-        stops.push_back({keep, node->clickHandlers().snapshot()});
-        if (auto* timeline = dynamic_cast<Timeline*>(node))
-            stops.push_back({keep, timeline->sceneClickHandlers().snapshot()});
     }
     if (routeObserver_)
         routeObserver_(target, isClick);
     const PointerNotice notice{target.name()};
     for (const auto& stop : stops) {
-        for (const auto& handler : stop.handlers)
-            handler->run(notice);
+        if (stop.handler)
+            stop.handler->run(notice);
     }
     if (routeDoneObserver_)
         routeDoneObserver_(target, isClick);
@@ -244,21 +290,24 @@ void Stage::log(const std::string& line)
         logSink_(line);
 }
 
-std::vector<std::shared_ptr<Control>> Stage::shownObjects() const
+const std::vector<Control*>& Stage::shownObjects() const
 {
-    std::vector<std::shared_ptr<Control>> out;
-    for (const auto& r : roots_) {
-        if (r.attached)
-            collect(r.timeline, out);
+    if (shownMadeAt_ != treeChanges_) {
+        shown_.clear();
+        for (const auto& r : roots_) {
+            if (r.attached)
+                addShown(*r.timeline, shown_);
+        }
+        shownMadeAt_ = treeChanges_;
     }
-    return out;
+    return shown_;
 }
 
 std::shared_ptr<Control> Stage::findShown(std::string_view name) const
 {
-    for (const auto& object : shownObjects()) {
+    for (Control* object : shownObjects()) {
         if (object->placement() && object->isControl() && object->name() == name)
-            return object;
+            return object->shared_from_this();
     }
     return nullptr;
 }
@@ -285,8 +334,8 @@ DisplayList Stage::displayList() const
 
 std::shared_ptr<Control> Stage::hitTest(double x, double y) const
 {
-    const DisplayList shown = displayList();
-    for (auto item = shown.rbegin(); item != shown.rend(); ++item) {
+    displayList(hitList_);
+    for (auto item = hitList_.rbegin(); item != hitList_.rend(); ++item) {
         if (!holds(item->rect, x, y))
             continue;
         const Control* target = item->object;

@@ -15,11 +15,13 @@
 #include "platform/timeline.h"
 #include "platform/timers.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -104,8 +106,10 @@ public:
     void log(const std::string& line);
 
     // --- the display tree ---
-    // Every object of the attached trees, parents before children, in paint order.
-    std::vector<std::shared_ptr<Control>> shownObjects() const;
+    // Every object of the attached trees, roots included, parents before children, in paint
+    // order. The list is kept, and made again only after objects were placed or removed or a
+    // root attached or detached; it is valid until then.
+    const std::vector<Control*>& shownObjects() const;
     // The first shown control (not picture) of that name, or null.
     std::shared_ptr<Control> findShown(std::string_view name) const;
     // What is shown, in paint order (see display_list.h); `out` is cleared and refilled, so a
@@ -125,17 +129,36 @@ public:
     void clearFocus() { focused_.reset(); }
 
 private:
+    friend class Timeline;
+    // Told by a timeline before it places, removes or moves objects in paint order.
+    void treeChanged() { ++treeChanges_; }
+    // The symbol that a clip placement instantiates, or null; found by name once per placement.
+    const Symbol* clipSymbol(const Placement& clip);
     void tickAll();
     void route(Control& target, bool isClick);
 
     std::shared_ptr<const Artwork> artwork_;
     NativeExtensions extensions_;
-    std::map<std::string, TimelineFactory> classes_;
+    std::unordered_map<std::string, TimelineFactory> classes_;
+    std::unordered_map<const Placement*, const Symbol*> clipSymbols_;
     struct Root {
         std::shared_ptr<Timeline> timeline;
         bool attached;
     };
     std::vector<Root> roots_;
+    // Counts the changes of the display trees, so that what is kept from them is made again only
+    // after a change: the tick order (every timeline of every root's tree, parents first, in
+    // paint order) and the shown list.
+    std::uint64_t treeChanges_ = 1;
+    struct Ticked {
+        std::weak_ptr<Control> alive;
+        Timeline* timeline;
+    };
+    std::vector<Ticked> tickOrder_;
+    std::uint64_t tickOrderMadeAt_ = 0;
+    mutable std::vector<Control*> shown_;
+    mutable std::uint64_t shownMadeAt_ = 0;
+    mutable DisplayList hitList_;  // the hit test's, kept for its storage
     Micros now_ = 0;
     std::int64_t ticksDone_ = 0;
     TimerQueue timers_;

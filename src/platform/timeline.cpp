@@ -12,6 +12,7 @@ namespace platform {
 Timeline::Timeline(const TimelineSetup& setup)
     : Control(setup.stage, setup.placement, setup.parent), symbol_(&setup.symbol)
 {
+    timeline_ = this;
 }
 
 void Timeline::playFrom(int frame) { goTo(frame, true); }
@@ -26,9 +27,9 @@ void Timeline::setFrameAction(int frame, std::function<void()> action)
 
 std::shared_ptr<Control> Timeline::control(std::string_view name) const
 {
-    for (const auto& [index, object] : placed_) {
-        if (object->isControl() && object->name() == name)
-            return object;
+    for (const auto& entry : placed_) {
+        if (entry.object->isControl() && entry.object->name() == name)
+            return entry.object;
     }
     return nullptr;
 }
@@ -53,8 +54,8 @@ std::vector<std::shared_ptr<Control>> Timeline::children() const
 {
     std::vector<std::shared_ptr<Control>> out;
     out.reserve(placed_.size());
-    for (const auto& [index, object] : placed_)
-        out.push_back(object);
+    for (const auto& entry : placed_)
+        out.push_back(entry.object);
     return out;
 }
 
@@ -99,36 +100,59 @@ void Timeline::enter(int frame)
     }
 }
 
+bool Timeline::placesExactly(const std::vector<std::size_t>& wanted) const
+{
+    return std::equal(wanted.begin(), wanted.end(), placed_.begin(), placed_.end(),
+                      [](std::size_t index, const Placed& entry) { return index == entry.index; });
+}
+
+bool Timeline::isPlaced(std::size_t index) const
+{
+    const auto at = std::lower_bound(placed_.begin(), placed_.end(), index,
+                                     [](const Placed& entry, std::size_t i) { return entry.index < i; });
+    return at != placed_.end() && at->index == index;
+}
+
 void Timeline::applyArtwork(int frame)
 {
     const auto& placements = symbol_->placements;
     const auto& wanted = symbol_->byFrame.at(static_cast<std::size_t>(frame - 1));
+    // Most entries place what was there already: then nothing is made, removed or moved.
+    if (placesExactly(wanted))
+        return;
+    stage().treeChanged();
+
     // What is placed on both the frame left and the frame entered stays: by the same placement,
     // or by another placement of the same name, kind and symbol that takes over from it.
-    std::map<std::size_t, std::shared_ptr<Control>> staying;
-    for (const auto& [index, object] : placed_) {
-        if (placements[index].covers(frame)) {
-            staying.emplace(index, object);
+    staying_.clear();
+    for (auto& entry : placed_) {
+        const Placement& was = placements[entry.index];
+        if (was.covers(frame)) {
+            staying_.push_back(std::move(entry));
             continue;
         }
-        const Placement& was = placements[index];
-        const auto next = std::find_if(wanted.begin(), wanted.end(), [&](std::size_t j) {
+        const auto next = was.name.empty() ? wanted.end() : std::find_if(wanted.begin(), wanted.end(), [&](std::size_t j) {
             const Placement& p = placements[j];
-            return !was.name.empty() && p.name == was.name && p.kind == was.kind && p.symbol == was.symbol &&
-                   !placed_.count(j);
+            return p.kind == was.kind && p.name == was.name && p.symbol == was.symbol && !isPlaced(j);
         });
         if (next != wanted.end()) {
-            object->placement_ = &placements[*next];
-            staying.emplace(*next, object);
+            entry.object->placement_ = &placements[*next];
+            staying_.push_back({*next, std::move(entry.object)});
         } else {
-            object->parent_ = nullptr;
+            entry.object->parent_ = nullptr;
         }
     }
-    placed_ = std::move(staying);
+    const auto byIndex = [](const Placed& a, const Placed& b) { return a.index < b.index; };
+    std::sort(staying_.begin(), staying_.end(), byIndex);
+    placed_.swap(staying_);
+    staying_.clear();  // what was removed goes here
 
+    const std::size_t kept = placed_.size();
+    placed_.reserve(wanted.size());
     std::vector<std::shared_ptr<Timeline>> fresh;
     for (std::size_t index : wanted) {
-        if (placed_.count(index))
+        if (std::binary_search(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(kept),
+                               Placed{index, nullptr}, byIndex))
             continue;
         const Placement& p = placements[index];
         std::shared_ptr<Control> object;
@@ -137,7 +161,7 @@ void Timeline::applyArtwork(int frame)
             object = std::make_shared<TextField>(stage(), p, this);
             break;
         case PlacementKind::Clip: {
-            const Symbol* inner = stage().artwork().find(p.symbol);
+            const Symbol* inner = stage().clipSymbol(p);
             if (!inner)
                 throw std::logic_error("clip \"" + p.name + "\" of unknown symbol \"" + p.symbol + "\"");
             auto clip = stage().createTimeline(*inner, &p, this);
@@ -150,8 +174,9 @@ void Timeline::applyArtwork(int frame)
             object = std::make_shared<Control>(stage(), &p, this);
             break;
         }
-        placed_.emplace(index, std::move(object));
+        placed_.push_back({index, std::move(object)});
     }
+    std::sort(placed_.begin(), placed_.end(), byIndex);
 
     const bool shown = isShown();
     for (const auto& clip : fresh) {
@@ -169,8 +194,9 @@ void Timeline::notifyShown()
 {
     Event notice(kShownNotice);
     notices_.dispatchEvent(notice);
+    // A copy: what the notice's listeners do may change what is placed.
     for (const auto& object : children()) {
-        if (auto* clip = dynamic_cast<Timeline*>(object.get()))
+        if (Timeline* clip = object->asTimeline())
             clip->notifyShown();
     }
 }

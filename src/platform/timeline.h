@@ -75,14 +75,21 @@ public:
     void forEachChild(Visit&& visit) const
     {
         for (const auto& entry : placed_)
-            visit(entry.second);
+            visit(entry.object);
     }
 
 private:
     friend class Stage;
+    struct Placed {
+        std::size_t index;  // into the symbol's placements
+        std::shared_ptr<Control> object;
+    };
+
     void goTo(int frame, bool play);
     void enter(int frame);
     void applyArtwork(int frame);
+    bool placesExactly(const std::vector<std::size_t>& wanted) const;
+    bool isPlaced(std::size_t index) const;
     void notifyShown();
 
     const Symbol* symbol_;
@@ -90,8 +97,9 @@ private:
     bool playing_ = true;
     std::map<int, std::function<void()>> actions_;
     std::function<void(int)> entryObserver_;
-    // The placements in effect, by index into the symbol's placements, with what they made.
-    std::map<std::size_t, std::shared_ptr<Control>> placed_;
+    // The placements in effect with what they made, by index (which is paint order).
+    std::vector<Placed> placed_;
+    std::vector<Placed> staying_;  // only while the artwork of a frame is applied; kept for its storage
     HandlerSet sceneClickHandlers_;
     EventDispatcher notices_;
     bool inAction_ = false;

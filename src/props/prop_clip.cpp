@@ -1,18 +1,38 @@
 #include "props/prop_clip.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace props {
 
 namespace {
 constexpr int kIdleFrame = 1;
 constexpr int kFirstAnimationFrame = 2;
+
+struct PropNames {
+    std::string button;
+    std::string handler;
+};
+
+// Made once: a prop is made anew each time a screen that shows it is entered.
+const PropNames& namesOf(const PropRow& row)
+{
+    static const std::vector<PropNames> names = [] {
+        std::vector<PropNames> made;
+        for (const PropRow& r : propTable())
+            made.push_back({buttonName(r.number), handlerName(r.number)});
+        return made;
+    }();
+    return names[static_cast<std::size_t>(&row - propTable().data())];
+}
+
 }  // namespace
 
 PropClip::PropClip(const platform::TimelineSetup& setup, const PropRow& row)
     : Timeline(setup),
-      button_(buttonName(row.number)),
-      pressHandler_(platform::makeHandler(handlerName(row.number),
+      button_(namesOf(row).button),
+      pressHandler_(platform::makeHandler(namesOf(row).handler,
                                           [this](const platform::PointerNotice&) { pressed(); }))
 {
     setFrameAction(kIdleFrame, [this] { idleAction(); });

@@ -8,6 +8,8 @@
 #include "platform/timeline.h"
 #include "props/prop_table.h"
 
+#include <string_view>
+
 namespace props {
 
 class PropClip : public platform::Timeline {
@@ -18,7 +20,7 @@ private:
     void idleAction();
     void pressed();
 
-    std::string button_;
+    std::string_view button_;
     platform::HandlerPtr pressHandler_;
 };
 

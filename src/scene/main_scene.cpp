@@ -6,7 +6,9 @@
 #include "scene/story_frames.h"
 #include "services/vantu_sdk.h"
 
+#include <map>
 #include <memory>
+#include <string_view>
 
 namespace scene {
 
@@ -31,13 +33,18 @@ MainScene::MainScene(const platform::TimelineSetup& setup)
 {
     setFrameAction(kStartupFrame, [this] { startupAction(); });
 
-    auto addHeldFrame = [this](const HeldFrame& record) {
+    // One go-to handler per control, made the first time a record binds it.
+    std::map<std::string_view, platform::HandlerPtr> goToHandlers;
+    auto addHeldFrame = [this, &goToHandlers](const HeldFrame& record) {
+        std::vector<platform::HandlerPtr> handlers;
         for (const Binding& b : record.bindings) {
-            goToHandlers_.emplace(std::string(b.control),
-                                  platform::makeHandler(handlerNameFor(b.control),
-                                                        [this, b](const PointerNotice&) { moveTo(b.goTo, b.target); }));
+            auto made = goToHandlers.try_emplace(b.control);
+            if (made.second)
+                made.first->second = platform::makeHandler(
+                    handlerNameFor(b.control), [this, b](const PointerNotice&) { moveTo(b.goTo, b.target); });
+            handlers.push_back(made.first->second);
         }
-        setFrameAction(record.frame, [this, &record] { heldFrameAction(record); });
+        setFrameAction(record.frame, [this, &record, handlers = std::move(handlers)] { heldFrameAction(record, handlers); });
     };
     for (const HeldFrame& record : storyHeldFrames())
         addHeldFrame(record);
@@ -67,7 +74,7 @@ void MainScene::startupAction()
         whenShown(initListener_);
 }
 
-void MainScene::heldFrameAction(const HeldFrame& record)
+void MainScene::heldFrameAction(const HeldFrame& record, const std::vector<platform::HandlerPtr>& handlers)
 {
     if (record.advert)
         askFullScreenAdvert();
@@ -78,9 +85,9 @@ void MainScene::heldFrameAction(const HeldFrame& record)
         // Never cancelled: a late timer plays on whatever screen holds by then.
         stage().setTimeout(kEncounterMs, [this] { playOn(); });
     }
-    for (const Binding& b : record.bindings) {
-        if (auto placed = control(b.control))
-            bindClick(*placed, goToHandlers_.find(b.control)->second);
+    for (std::size_t i = 0; i < record.bindings.size(); ++i) {
+        if (auto placed = control(record.bindings[i].control))
+            bindClick(*placed, handlers[i]);
     }
 }
 

@@ -6,8 +6,7 @@
 #include "platform/timeline.h"
 #include "scene/frame_records.h"
 
-#include <map>
-#include <string>
+#include <vector>
 
 namespace scene {
 
@@ -22,12 +21,12 @@ public:
 
 private:
     void startupAction();
-    void heldFrameAction(const HeldFrame& record);
+    // `handlers` are the go-to handlers of the record's bindings, in the same order.
+    void heldFrameAction(const HeldFrame& record, const std::vector<platform::HandlerPtr>& handlers);
     void checkKeypress(platform::KeyboardEvent& event);
     void doorCheck(const platform::PointerNotice& notice);
     void moveTo(GoTo kind, int target);
 
-    std::map<std::string, platform::HandlerPtr, std::less<>> goToHandlers_;  // by control
     platform::ListenerPtr checkKeypressListener_;
     platform::ListenerPtr initListener_;
     platform::HandlerPtr doorCheckHandler_;

@@ -91,6 +91,28 @@ TEST_F(DisplayListTest, ItemsComeInPaintOrderWithTheirContainersOffsetAndOpacity
     EXPECT_TRUE(stage.displayList().empty()) << "a detached root still shows";
 }
 
+TEST_F(DisplayListTest, TheShownListAndLookUpsByNameFollowPlacementsAndAttachment)
+{
+    using Names = std::vector<std::string>;
+    auto names = [&] {
+        Names out;
+        for (const Control* object : stage.shownObjects())
+            out.push_back(object->name());
+        return out;
+    };
+    EXPECT_EQ(names(), (Names{"", "", "go", "box", "", "inner", "field"})) << "the root comes first";
+    root->holdAt(3);  // the backdrop's span ends on frame 2
+    EXPECT_EQ(names(), (Names{"", "go", "box", "", "inner", "field"}));
+    ASSERT_NE(stage.findShown("inner"), nullptr);
+    EXPECT_EQ(stage.findShown("inner")->parent(), root->control("box").get());
+
+    stage.detach(*root);
+    EXPECT_EQ(names(), Names{});
+    EXPECT_EQ(stage.findShown("go"), nullptr) << "a detached root's controls are not shown";
+    stage.attach(*root);
+    EXPECT_NE(stage.findShown("go"), nullptr);
+}
+
 TEST_F(DisplayListTest, HitTestFindsTheInnermostControlAndPicturesHandTheirClipTheTouch)
 {
     struct Case {

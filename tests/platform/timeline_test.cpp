@@ -313,6 +313,24 @@ TEST(SceneClickHandlers, StayBoundAcrossFramesAndUnbindingOneNotBoundChangesNoth
     EXPECT_EQ(runs, 1);
 }
 
+TEST(SceneClickHandlers, RunInTheOrderBoundAndOneBoundAgainAfterUnbindingGoesLast)
+{
+    std::vector<std::string> seen;
+    Fixture f(ArtworkBuilder().symbol("main", 1, {button("x_btn", 1, 1)}).build());
+    auto t = f.start("main", [](Timeline& tl) { tl.setFrameAction(1, [&tl] { tl.hold(); }); });
+    auto record = [&](std::string name) {
+        return makeHandler(name, [&seen, name](const PointerNotice&) { seen.push_back(name); });
+    };
+    auto first = record("_first");
+    t->bindSceneClick(first);
+    t->bindSceneClick(record("_second"));
+    t->bindSceneClick(record("_third"));
+    t->unbindSceneClick(first);
+    t->bindSceneClick(first);
+    f.stage.click(*t->control("x_btn"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"_second", "_third", "_first"}));
+}
+
 TEST(Shown, WhenShownRunsOnAttachAndIsShownFollowsTheRoot)
 {
     int notices = 0;

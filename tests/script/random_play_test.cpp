@@ -41,9 +41,9 @@ TEST(RandomPlay, NothingCrashesAndEveryHeldScreenHasItsControlsBound)
 
     for (int step = 0; step < 3000; ++step) {
         std::vector<std::shared_ptr<platform::Control>> controls;
-        for (const auto& object : stage.shownObjects()) {
+        for (platform::Control* object : stage.shownObjects()) {
             if (object->placement() && object->isControl())
-                controls.push_back(object);
+                controls.push_back(object->shared_from_this());
         }
         const int roll = below(100);
         if (roll < 60 && !controls.empty()) {

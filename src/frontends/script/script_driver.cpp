@@ -375,8 +375,8 @@ void ScriptDriver::state(const Args& a)
     const props::PropRow* prop = props::findPropByButton(a[0].value);
     if (!prop)
         throw ScriptError("\"" + platform::printable(a[0].value) + "\" is not the button of a prop");
-    for (const auto& object : stage().shownObjects()) {
-        auto* timeline = dynamic_cast<platform::Timeline*>(object.get());
+    for (const platform::Control* object : stage().shownObjects()) {
+        const platform::Timeline* timeline = object->asTimeline();
         if (timeline && timeline->symbol().name == prop->className) {
             trace("state " + a[0].value + " " + describe(*timeline));
             return;
@@ -389,7 +389,7 @@ void ScriptDriver::shown(const Args& a)
 {
     expectCount(a, 0, 0, "shown");
     std::string line = "shown";
-    for (const auto& object : stage().shownObjects()) {
+    for (const platform::Control* object : stage().shownObjects()) {
         if (object->placement() && object->isControl())
             line += " " + object->name();
     }

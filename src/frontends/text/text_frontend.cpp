@@ -74,9 +74,9 @@ Command parse(const std::string& line)
 // Whether any timeline of the display plays, so that a tick would change something.
 bool anythingPlays(const platform::Stage& stage)
 {
-    const auto objects = stage.shownObjects();
-    return std::any_of(objects.begin(), objects.end(), [](const std::shared_ptr<platform::Control>& object) {
-        const auto* timeline = dynamic_cast<const platform::Timeline*>(object.get());
+    const auto& objects = stage.shownObjects();
+    return std::any_of(objects.begin(), objects.end(), [](const platform::Control* object) {
+        const platform::Timeline* timeline = object->asTimeline();
         return timeline && !timeline->isHeld();
     });
 }

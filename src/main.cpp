@@ -28,14 +28,15 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: escape [--size WxH] [--fullscreen] [--trace] [--record FILE] [--exit-after-first-frame]\n"
     "       escape --script FILE [--hidden] [--no-services] [--audio FILE.wav] [--screenshot FILE.png]\n"
-    "       escape --text\n"
+    "       escape --text [--record FILE]\n"
     "       all take [--artwork FILE]; the window and --script also [--mute] [--no-ambience]\n"
     "\n"
     "With no --script the game opens in a window (the README lists its keys):\n"
     "  --size WxH       the window's size in pixels (default: a portrait window that fits the screen)\n"
     "  --fullscreen     fill the screen (F11 or Alt+Enter switches back and forth)\n"
     "  --trace          write the script driver's trace lines on standard output while playing\n"
-    "  --record FILE    write the session to FILE as a script that --script replays to the same trace\n"
+    "  --record FILE    write the session (window or terminal) to FILE as a script that --script\n"
+    "                   replays to the same trace\n"
     "  --exit-after-first-frame\n"
     "                   end as soon as the window has presented its first frame (start-up timing)\n"
     "\n"
@@ -99,23 +100,38 @@ int runScriptFile(const std::string& scriptPath, script::DriverOptions options)
     return script::runScript(file, std::cout, std::cerr, options);
 }
 
+// Opens the record of the session, if one is asked for; false (and a message) when it cannot.
+bool openRecord(std::ofstream& record, const std::string& recordPath)
+{
+    if (recordPath.empty())
+        return true;
+    record.open(recordPath, std::ios::trunc);
+    if (!record)
+        std::cerr << "escape: cannot write the record " << platform::printable(recordPath) << ": "
+                  << std::strerror(errno) << '\n';
+    return static_cast<bool>(record);
+}
+
+int playInTerminal(const std::string& artworkPath, const std::string& recordPath)
+{
+    std::ofstream record;
+    if (!openRecord(record, recordPath))
+        return script::kExitBadInput;
+    return textfront::runText(STDIN_FILENO, std::cout, std::cerr,
+                              {artworkPath, recordPath.empty() ? nullptr : &record});
+}
+
 int openWindow(sdlfront::WindowOptions options, const std::string& recordPath)
 {
-    const bool atTerminal = isatty(STDIN_FILENO) != 0;
     std::ofstream record;
-    if (!recordPath.empty()) {
-        record.open(recordPath, std::ios::trunc);
-        if (!record) {
-            std::cerr << "escape: cannot write the record " << platform::printable(recordPath) << ": "
-                      << std::strerror(errno) << '\n';
-            return script::kExitBadInput;
-        }
+    if (!openRecord(record, recordPath))
+        return script::kExitBadInput;
+    if (!recordPath.empty())
         options.record = &record;
-    }
     if (auto why = sdlfront::startVideo()) {
-        if (atTerminal && recordPath.empty()) {
+        if (isatty(STDIN_FILENO)) {
             std::cerr << "escape: no display to open the window on (" << *why << "): playing in the terminal\n";
-            return textfront::runText(STDIN_FILENO, std::cout, std::cerr, {options.artworkPath});
+            return textfront::runText(STDIN_FILENO, std::cout, std::cerr, {options.artworkPath, options.record});
         }
         std::cerr << "escape: no display to open the window on (" << *why << "); --text plays in the terminal\n";
         return sdlfront::kExitWindowFailed;
@@ -205,7 +221,7 @@ int start(int argc, char** argv)
     if (text && !scriptPath.empty())
         return usageError("--text and --script are two front ends: pick one");
     if (text)
-        return textfront::runText(STDIN_FILENO, std::cout, std::cerr, {artworkPath});
+        return playInTerminal(artworkPath, recordPath);
     if (!scriptPath.empty())
         return runScriptFile(scriptPath, script);
     return openWindow(window, recordPath);

@@ -1,15 +1,22 @@
 // The terminal front end played as a player would, through build/escape --text with its input
 // piped in. Animations run in real time, so the intro makes a run take a few seconds.
 #include "components/recording_component.h"
+#include "frontends/script/script_driver.h"
 #include "frontends/text/screen_text.h"
 #include "game/game.h"
 #include "script/run_binary.h"
+#include "script/run_script.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +118,51 @@ TEST(TextPlay, AWrongLineIsToldAndTheGameGoesOn)
                             "There is no text field on this screen.\n", "You tap "});
 }
 
+TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
+{
+    // Start, into the house, close the advert, the second way out, a key the game only logs.
+    const std::string record = testing::TempDir() + "text_session_record.txt";
+    const auto run = runBinary("--text --record " + record, "1\n1\n1\n2\nmenu\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string script = script_test::readWholeFile(record);
+    expectInOrder(script, {"wait ", "press q_btn\nrelease q_btn\n", "wait ", "press q1_btn\nrelease q1_btn\n",
+                           "press ", "key menu\n"});
+
+    script::DriverOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    Lines replayedScreen;
+    options.atEnd = [&replayedScreen](const platform::Stage& stage) {
+        replayedScreen = textfront::screenLines(textfront::readScreen(stage));
+    };
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    ASSERT_EQ(script::runScript(in, out, err, options), script::kExitOk) << err.str();
+    EXPECT_NE(out.str().find("native showAd 2 102\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("log Menu key is pressed.\n"), std::string::npos) << out.str();
+    ASSERT_FALSE(replayedScreen.empty());
+    const std::string ending = block(replayedScreen) + "(log) Menu key is pressed.\n";
+    EXPECT_TRUE(run.out.size() >= ending.size() && run.out.compare(run.out.size() - ending.size(), ending.size(), ending) == 0)
+        << "the session ended on:\n" << run.out << "\nthe replay on:\n" << ending;
+}
+
+TEST(TextPlay, SigtermEndsTheSessionCleanlyAndTheRecordWithTheTimeUpToThen)
+{
+    const std::string dir = testing::TempDir() + "text_stop_" + std::to_string(getpid());
+    const std::string record = dir + "_record.txt", input = dir + "_input";
+    // The input is a pipe that stays open, so only the signal can end the session (timeout only
+    // stops a session that ignores it).
+    const std::string command = "rm -f " + input + "; mkfifo " + input + "; exec 3<>" + input + "; timeout 10 " +
+                                std::string(ESCAPE_BINARY) + " --text --record " + record + " <" + input +
+                                " >/dev/null 2>&1 & game=$!; sleep 0.5; kill -TERM $game; wait $game";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const Lines lines = script_test::lines(script_test::readWholeFile(record));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back().rfind("wait ", 0), 0u) << "the record ends with the time up to the signal, not "
+                                                  << lines.back();
+}
+
 TEST(TextPlay, ABadArtworkOrTwoFrontEndsGiveExitTwoAndAMessage)
 {
     auto run = runBinary("--text --artwork /nonexistent/artwork.json");
@@ -120,6 +172,10 @@ TEST(TextPlay, ABadArtworkOrTwoFrontEndsGiveExitTwoAndAMessage)
     run = runBinary("--text --script -");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find("pick one"), std::string::npos) << run.errors;
+
+    run = runBinary("--text --record /nonexistent/record.txt");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("/nonexistent/record.txt"), std::string::npos) << run.errors;
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ private:
     std::ostringstream trace_text_;
     game::TraceWriter trace_{[this](const std::string& line) { trace_text_ << line << '\n'; }};
     std::ostringstream record_;
-    SessionRecorder recorder_{record_};
+    game::SessionRecorder recorder_{record_};
     std::shared_ptr<components::DesktopComponent> services_;
     std::unique_ptr<PlaySession> session_;
     platform::Micros now_ = 0;

@@ -1,11 +1,11 @@
-// The record of a window session: the driver's commands with the game time between them.
-#include "frontends/sdl/session_recorder.h"
+// The record of a session: the driver's commands with the game time between them.
+#include "game/session_recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-using namespace sdlfront;
+using game::SessionRecorder;
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(SessionRecorder, WritesWaitsInWholeMillisecondsThenTheCommands)
     recorder.text(2'500'000, "txtPas10", "31\"6\\\n");
     recorder.end(2'500'000 + 2LL * 3600 * 1'000'000 + 7000);
     EXPECT_EQ(out.str(),
-              "# A recorded window session; replay it with: escape --script FILE\n"
+              "# A recorded session; replay it with: escape --script FILE\n"
               "wait 1042\npress q_btn\nrelease q_btn\n"
               "wait 958\npress w70_btn\n"
               "wait 100\nrelease\nkey back\n"

@@ -16,7 +16,7 @@ game::GameOptions withServices(game::GameOptions options, std::shared_ptr<platfo
 }  // namespace
 
 PlaySession::PlaySession(game::GameOptions options, std::shared_ptr<components::DesktopComponent> services,
-                         SessionRecorder* recorder)
+                         game::SessionRecorder* recorder)
     : services_(std::move(services)), game_(withServices(std::move(options), services_)), recorder_(recorder)
 {
 }

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "components/desktop_component.h"
-#include "frontends/sdl/session_recorder.h"
+#include "game/session_recorder.h"
 #include "game/game.h"
 
 #include <memory>
@@ -25,7 +25,7 @@ public:
     // `options.services` is set to `services` (which may be null). Throws what game::Game
     // throws for a bad artwork file.
     PlaySession(game::GameOptions options, std::shared_ptr<components::DesktopComponent> services,
-                SessionRecorder* recorder);
+                game::SessionRecorder* recorder);
 
     platform::Stage& stage() { return game_.stage(); }
 
@@ -58,7 +58,7 @@ private:
 
     std::shared_ptr<components::DesktopComponent> services_;
     game::Game game_;
-    SessionRecorder* recorder_;
+    game::SessionRecorder* recorder_;
     bool gamePressed_ = false;  // the pointer went down on a control of the game
 };
 

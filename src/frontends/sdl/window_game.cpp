@@ -40,7 +40,7 @@ WindowGame::WindowGame(const WindowOptions& options)
       audio_(options.sound)
 {
     if (options.record)
-        recorder_ = std::make_unique<SessionRecorder>(*options.record);
+        recorder_ = std::make_unique<game::SessionRecorder>(*options.record);
     // The services component tells of what it was asked on standard error, with --trace only:
     // a player sees its adverts and dialogs in the window.
     services_ = std::make_shared<components::DesktopComponent>(

@@ -8,9 +8,9 @@
 #include "frontends/sdl/play_session.h"
 #include "frontends/sdl/renderer.h"
 #include "frontends/sdl/sdl_handles.h"
-#include "frontends/sdl/session_recorder.h"
 #include "frontends/sdl/window_frontend.h"
 #include "frontends/sdl/window_loop.h"
+#include "game/session_recorder.h"
 #include "game/trace_writer.h"
 
 #include <SDL_video.h>
@@ -35,7 +35,7 @@ private:
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     };
 
-    std::unique_ptr<SessionRecorder> recorder_;
+    std::unique_ptr<game::SessionRecorder> recorder_;
     game::TraceWriter trace_;
     AudioOutput audio_;
     const platform::Stage* stage_ = nullptr;  // the services component's clock reads it

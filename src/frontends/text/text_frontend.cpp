@@ -4,12 +4,14 @@
 #include "frontends/text/line_reader.h"
 #include "frontends/text/screen_text.h"
 #include "game/game.h"
+#include "game/session_recorder.h"
 #include "platform/artwork_loader.h"
 #include "platform/control.h"
 #include "platform/keys.h"
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -71,15 +73,39 @@ Command parse(const std::string& line)
     return c;
 }
 
-// Whether any timeline of the display plays, so that a tick would change something.
-bool anythingPlays(const platform::Stage& stage)
+// Ctrl-C or a SIGTERM ends the session as the end of the input does, once: a second one stops
+// the program at once.
+volatile std::sig_atomic_t stopAsked = 0;
+
+extern "C" void askToStop(int)
 {
-    const auto& objects = stage.shownObjects();
-    return std::any_of(objects.begin(), objects.end(), [](const platform::Control* object) {
-        const platform::Timeline* timeline = object->asTimeline();
-        return timeline && !timeline->isHeld();
-    });
+    stopAsked = 1;
 }
+
+class StopOnSignals {
+public:
+    StopOnSignals()
+    {
+        stopAsked = 0;
+        struct sigaction action {};
+        action.sa_handler = askToStop;
+        action.sa_flags = SA_RESETHAND;  // and no SA_RESTART: a wait for input ends at once
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInt_);
+        sigaction(SIGTERM, &action, &previousTerm_);
+    }
+    ~StopOnSignals()
+    {
+        sigaction(SIGINT, &previousInt_, nullptr);
+        sigaction(SIGTERM, &previousTerm_, nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+private:
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
+};
 
 class TextFrontend {
 public:
@@ -95,6 +121,7 @@ private:
     void say(std::string_view line) { out_ << line << std::endl; }
     void printChanges();
     std::optional<Micros> nextWake();
+    int finish(int exitCode);
 
     bool canApply(const Command& c) const;
     void apply(const Command& c);
@@ -109,6 +136,7 @@ private:
     Clock::time_point start_;
     std::shared_ptr<components::DesktopComponent> desktop_;
     std::unique_ptr<game::Game> game_;
+    std::unique_ptr<game::SessionRecorder> recorder_;
 
     std::deque<Command> waiting_;
     bool inputEnded_ = false;
@@ -137,6 +165,8 @@ TextFrontend::TextFrontend(int input, std::ostream& out, std::ostream& err, cons
     gameOptions.sceneEntered = [this](int) { ++entries_; };
     game_ = std::make_unique<game::Game>(gameOptions);
     stage().setLogSink([this](const std::string& line) { say("(log) " + line); });
+    if (options.record)
+        recorder_ = std::make_unique<game::SessionRecorder>(*options.record);
 }
 
 Micros TextFrontend::elapsed() const
@@ -146,12 +176,15 @@ Micros TextFrontend::elapsed() const
 
 int TextFrontend::run()
 {
+    const StopOnSignals stopOnSignals;
     say(kGreeting);
     for (;;) {
         catchUp();
+        if (stopAsked)
+            return finish(kExitOk);
         if (desktop_->wantsToLeave()) {
             say("Goodbye.");
-            return kExitOk;
+            return finish(kExitOk);
         }
         printChanges();
         if (!waiting_.empty() && canApply(waiting_.front())) {
@@ -165,7 +198,7 @@ int TextFrontend::run()
         const std::optional<Micros> wake = nextWake();
         if (inputEnded_) {
             if (waiting_.empty() || !wake)
-                return kExitOk;
+                return finish(kExitOk);
             std::this_thread::sleep_for(std::chrono::microseconds(*wake - elapsed()));
             continue;
         }
@@ -189,11 +222,22 @@ int TextFrontend::run()
 std::optional<Micros> TextFrontend::nextWake()
 {
     std::optional<Micros> wake;
-    if (anythingPlays(stage()) || stage().pendingTimers() > 0)
-        wake = stage().nextTickTime();
-    if (const auto change = desktop_->nextChange(stage().now()))
-        wake = wake ? std::min(*wake, *change) : *change;
+    const auto consider = [&wake](std::optional<Micros> t) {
+        if (t && (!wake || *t < *wake))
+            wake = t;
+    };
+    consider(stage().nextTimerDue());
+    if (stage().anyPlaying())
+        consider(stage().nextTickTime());
+    consider(desktop_->nextChange(stage().now()));
     return wake;
+}
+
+int TextFrontend::finish(int exitCode)
+{
+    if (recorder_)
+        recorder_->end(stage().now());
+    return exitCode;
 }
 
 void TextFrontend::printChanges()
@@ -309,9 +353,14 @@ void TextFrontend::tap(int number)
         return;
     }
     say("You tap " + chosen.label + ".");
+    if (recorder_)
+        recorder_->press(stage().now(), control->name());
     stage().press(*control);
     // As a finger lifted where it went down: a click only if the control is still there.
-    stage().release(control->isAttached() ? control.get() : nullptr);
+    const bool stillThere = control->isAttached();
+    if (recorder_)
+        recorder_->release(stage().now(), stillThere ? std::optional<std::string>(control->name()) : std::nullopt);
+    stage().release(stillThere ? control.get() : nullptr);
 }
 
 void TextFrontend::key(platform::Key key)
@@ -322,6 +371,8 @@ void TextFrontend::key(platform::Key key)
         say("Pick one of the dialog's numbers, or back.");
         return;
     }
+    if (recorder_)
+        recorder_->key(stage().now(), key);
     game_->keyDown(key);
 }
 
@@ -334,6 +385,8 @@ void TextFrontend::type(const std::string& text)
     for (const ScreenField& f : fields_) {
         const auto field = f.field.lock();
         if (field && field->isAttached()) {
+            if (recorder_ && field->text() != text)
+                recorder_->text(stage().now(), field->name(), text);
             field->setText(text);
             return;
         }

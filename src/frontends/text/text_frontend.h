@@ -18,14 +18,16 @@ namespace textfront {
 
 struct TextOptions {
     std::string artworkPath;
+    // When set, the session is written there as a script that `escape --script` replays.
+    std::ostream* record = nullptr;
 };
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
 
 // Reads lines from the file descriptor `input`; the game's lines go to `out`, the services
-// component's notes and errors to `err`. Exit codes: 0 when the input ended or the player chose
-// to leave, 2 for a bad artwork file.
+// component's notes and errors to `err`. Exit codes: 0 when the input ended, the player chose
+// to leave or Ctrl-C (or SIGTERM) stopped the session, 2 for a bad artwork file.
 int runText(int input, std::ostream& out, std::ostream& err, const TextOptions& options);
 
 }  // namespace textfront

@@ -1,15 +1,15 @@
-#include "frontends/sdl/session_recorder.h"
+#include "game/session_recorder.h"
 
 #include "components/wire_format.h"
 #include "game/key_names.h"
 
 #include <algorithm>
 
-namespace sdlfront {
+namespace game {
 
 SessionRecorder::SessionRecorder(std::ostream& out) : out_(out)
 {
-    out_ << "# A recorded window session; replay it with: escape --script FILE\n" << std::flush;
+    out_ << "# A recorded session; replay it with: escape --script FILE\n" << std::flush;
 }
 
 void SessionRecorder::press(platform::Micros at, const std::string& control)
@@ -55,4 +55,4 @@ void SessionRecorder::passTo(platform::Micros at)
     }
 }
 
-}  // namespace sdlfront
+}  // namespace game

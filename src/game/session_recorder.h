@@ -1,9 +1,10 @@
-// Writes a window session as a script for the headless driver: the game time between events as
-// `wait MS`, then what the player did (`press`, `release`, `key`, `type`), so that
-// `escape --script FILE` crosses the same ticks and timers and writes the same trace. Each line
-// is written out at once, so that a session that dies still leaves what it did.
+// Writes a session of play, in the window or the terminal, as a script for the headless driver:
+// the game time between events as `wait MS`, then what the player did (`press`, `release`,
+// `key`, `type`), so that `escape --script FILE` crosses the same ticks and timers and writes the
+// same trace. Each line is written out at once, so that a session that dies still leaves what it
+// did.
 //
-// Times are the stage's, in whole milliseconds (the window's clock moves the stage only so).
+// Times are the stage's, in whole milliseconds (the front ends' clocks move the stage only so).
 #pragma once
 
 #include "platform/keys.h"
@@ -13,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-namespace sdlfront {
+namespace game {
 
 class SessionRecorder {
 public:
@@ -36,4 +37,4 @@ private:
     platform::Micros written_ = 0;  // the game time the script has reached
 };
 
-}  // namespace sdlfront
+}  // namespace game

@@ -31,7 +31,7 @@ TEST(BadWindowInput, NoDisplayOrAnUnwritableRecordIsOneLine)
 {
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(ESCAPE_BINARY);
     const BadCase cases[] = {
-        {"no display", noDisplay, "", "no display"},
+        {"no display", noDisplay, "", "--text plays in the terminal"},
         {"an unwritable record", noDisplay, "--record /nonexistent/session.txt", "cannot write the record"},
     };
     for (const BadCase& c : cases)

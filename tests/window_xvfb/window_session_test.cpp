@@ -134,3 +134,17 @@ TEST_F(WindowSession, YesOnTheQuitDialogEndsTheGame)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowStartUp, ExitAfterFirstFrameEndsOnceTheWindowHasShownOne)
+{
+    VirtualDisplay display;
+    const std::string errors = testing::TempDir() + "first_frame_errors_" + std::to_string(getpid()) + ".txt";
+    Child game({ESCAPE_BINARY, "--exit-after-first-frame", "--trace"}, display.environment(), errors);
+    EXPECT_EQ(game.waitForExit(20s), std::optional<int>(0)) << script_test::readWholeFile(errors);
+    ASSERT_FALSE(game.lines().empty()) << "the game should have started before its first frame";
+    EXPECT_EQ(game.lines().front(), "enter 1");
+}
+
+}  // namespace

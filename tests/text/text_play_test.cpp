@@ -178,4 +178,13 @@ TEST(TextPlay, ABadArtworkOrTwoFrontEndsGiveExitTwoAndAMessage)
     EXPECT_NE(run.errors.find("/nonexistent/record.txt"), std::string::npos) << run.errors;
 }
 
+TEST(TextPlay, WithoutADisplayAndNotAtATerminalTheWindowNamesTextAndExitsTwo)
+{
+    const auto run = runBinary("", "", "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(ESCAPE_BINARY));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("no display"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("--text"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.out, "") << "no game was played";
+}
+
 }  // namespace

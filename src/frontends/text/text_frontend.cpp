@@ -109,7 +109,7 @@ private:
 
 class TextFrontend {
 public:
-    TextFrontend(int input, std::ostream& out, std::ostream& err, const TextOptions& options);
+    TextFrontend(int input, std::ostream& out, const TextOptions& options);
     int run();
 
 private:
@@ -130,7 +130,6 @@ private:
     void type(const std::string& text);
 
     std::ostream& out_;
-    std::ostream& err_;
     LineReader reader_;
     bool interactive_;  // a person types at a terminal
     Clock::time_point start_;
@@ -153,11 +152,13 @@ private:
     std::vector<std::string> componentPrinted_;
 };
 
-TextFrontend::TextFrontend(int input, std::ostream& out, std::ostream& err, const TextOptions& options)
-    : out_(out), err_(err), reader_(input), interactive_(isatty(input) != 0), start_(Clock::now())
+TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& options)
+    : out_(out), reader_(input), interactive_(isatty(input) != 0), start_(Clock::now())
 {
     desktop_ = std::make_shared<components::DesktopComponent>(
-        [this](const std::string& line) { err_ << "services: " << line << std::endl; },
+        // Its notes are left out: the terminal already tells in words what it shows and what
+        // the player picks, and standard error stays for what went wrong.
+        [](const std::string&) {},
         [this] { return game_ ? game_->stage().now() : Micros{0}; });
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
@@ -400,7 +401,7 @@ int runText(int input, std::ostream& out, std::ostream& err, const TextOptions& 
 {
     std::unique_ptr<TextFrontend> frontend;
     try {
-        frontend = std::make_unique<TextFrontend>(input, out, err, options);
+        frontend = std::make_unique<TextFrontend>(input, out, options);
     } catch (const platform::ArtworkError& e) {
         err << e.what() << '\n';
         return kExitBadInput;

@@ -25,8 +25,7 @@ struct TextOptions {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
 
-// Reads lines from the file descriptor `input`; the game's lines go to `out`, the services
-// component's notes and errors to `err`. Exit codes: 0 when the input ended, the player chose
+// Reads lines from the file descriptor `input`; the game's lines go to `out`, errors to `err`. Exit codes: 0 when the input ended, the player chose
 // to leave or Ctrl-C (or SIGTERM) stopped the session, 2 for a bad artwork file.
 int runText(int input, std::ostream& out, std::ostream& err, const TextOptions& options);
 

@@ -4,12 +4,14 @@
 #include "frontends/text/line_reader.h"
 #include "frontends/text/screen_text.h"
 #include "game/game.h"
+#include "game/key_names.h"
 #include "game/session_recorder.h"
 #include "platform/artwork_loader.h"
 #include "platform/control.h"
 #include "platform/keys.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <deque>
@@ -40,9 +42,8 @@ constexpr std::string_view kProgress = "...";
 
 struct Command {
     enum class Kind { Nothing, Tap, Key, Type, Help, Unknown } kind = Kind::Nothing;
-    int number = 0;
     platform::Key key = platform::Key::Other;
-    std::string text;
+    std::string text;  // the number to tap, the text to type, or the line not understood
 };
 
 Command parse(const std::string& line)
@@ -51,26 +52,18 @@ Command parse(const std::string& line)
     if (first == std::string::npos)
         return {};
     const auto last = line.find_last_not_of(" \t");
-    const std::string word = line.substr(first, last - first + 1);
-    Command c;
-    if (std::all_of(word.begin(), word.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-        c.kind = Command::Kind::Tap;
-        c.number = word.size() > 6 ? -1 : std::stoi(word);  // more digits than any screen has controls
-    } else if (word == "back" || word == "menu" || word == "search") {
-        c.kind = Command::Kind::Key;
-        c.key = word == "back" ? platform::Key::Back : word == "menu" ? platform::Key::Menu : platform::Key::Search;
-    } else if (word == "type" || word.rfind("type ", 0) == 0) {
-        c.kind = Command::Kind::Type;
-        // Everything after "type " as it stands, spaces included.
-        const std::size_t from = line.find("type", first) + 4;
-        c.text = from < line.size() ? line.substr(from + 1) : "";
-    } else if (word == "help" || word == "?") {
-        c.kind = Command::Kind::Help;
-    } else {
-        c.kind = Command::Kind::Unknown;
-        c.text = word;
-    }
-    return c;
+    const std::string trimmed = line.substr(first, last - first + 1);
+    if (std::all_of(trimmed.begin(), trimmed.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return {Command::Kind::Tap, {}, trimmed};
+    if (const auto key = game::keyOfWord(trimmed))
+        return {Command::Kind::Key, *key, {}};
+    if (trimmed == "type")
+        return {Command::Kind::Type, {}, ""};
+    if (trimmed.rfind("type ", 0) == 0)
+        return {Command::Kind::Type, {}, line.substr(first + 5)};  // as it stands, spaces included
+    if (trimmed == "help" || trimmed == "?")
+        return {Command::Kind::Help, {}, {}};
+    return {Command::Kind::Unknown, {}, trimmed};
 }
 
 // Ctrl-C or a SIGTERM ends the session as the end of the input does, once: a second one stops
@@ -125,7 +118,7 @@ private:
 
     bool canApply(const Command& c) const;
     void apply(const Command& c);
-    void tap(int number);
+    void tap(const std::string& digits);
     void key(platform::Key key);
     void type(const std::string& text);
 
@@ -143,7 +136,7 @@ private:
     long entries_ = 0;          // frames the main scene has entered
     long entriesPrinted_ = -1;  // ... when its screen was last printed
     int framePrinted_ = 0;
-    bool actedSincePrint_ = false;  // a command has been applied since
+    bool actedSincePrint_ = false;  // a tap, key or typing has been applied since
     bool progressPrinted_ = false;
     bool modalShown_ = false;
     std::vector<std::string> screenPrinted_;
@@ -193,7 +186,8 @@ int TextFrontend::run()
             waiting_.pop_front();
             catchUp();  // the clock rule: the stage reaches the input's time before it applies
             apply(next);
-            actedSincePrint_ = true;
+            actedSincePrint_ = actedSincePrint_ || next.kind == Command::Kind::Tap ||
+                               next.kind == Command::Kind::Key || next.kind == Command::Kind::Type;
             continue;
         }
         const std::optional<Micros> wake = nextWake();
@@ -312,7 +306,7 @@ void TextFrontend::apply(const Command& c)
     case Command::Kind::Nothing:
         break;
     case Command::Kind::Tap:
-        tap(c.number);
+        tap(c.text);
         break;
     case Command::Kind::Key:
         key(c.key);
@@ -329,8 +323,10 @@ void TextFrontend::apply(const Command& c)
     }
 }
 
-void TextFrontend::tap(int number)
+void TextFrontend::tap(const std::string& digits)
 {
+    std::size_t number = 0;  // 0, no control's, when there are too many digits
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (desktop_->takesAllInput()) {
         const std::string prefix = std::to_string(number) + ". ";
         const auto choice = std::find_if(componentPrinted_.begin(), componentPrinted_.end(),
@@ -340,14 +336,14 @@ void TextFrontend::tap(int number)
             return;
         }
         say("You pick " + choice->substr(prefix.size()) + ".");
-        desktop_->choose(number);
+        desktop_->choose(static_cast<int>(number));
         return;
     }
-    if (number < 1 || static_cast<std::size_t>(number) > controls_.size()) {
-        say("There is no " + std::to_string(number) + " on this screen.");
+    if (number < 1 || number > controls_.size()) {
+        say("There is no " + digits + " on this screen.");
         return;
     }
-    const ScreenControl& chosen = controls_[static_cast<std::size_t>(number) - 1];
+    const ScreenControl& chosen = controls_[number - 1];
     const auto control = chosen.control.lock();
     if (!control || !control->isAttached()) {
         say("That is no longer on the screen.");

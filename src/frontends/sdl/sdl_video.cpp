@@ -9,22 +9,29 @@ namespace sdlfront {
 
 namespace {
 
+struct Drivers {
+    std::string list;          // comma-separated, for SDL_HINT_VIDEODRIVER
+    bool serverLeftOut = false;  // x11 or wayland was left out for want of its variable
+};
+
 // The drivers that can show a window to someone, in SDL's order of preference. SDL would fall
 // back on its offscreen driver, a window that nobody sees; a driver named in SDL_VIDEODRIVER is
 // taken as asked.
-std::string visibleDrivers()
+Drivers visibleDrivers()
 {
-    std::string list;
+    Drivers drivers;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         const std::string_view name = SDL_GetVideoDriver(i);
         if (name == "offscreen" || name == "dummy")
             continue;
         // Without its variable these would only try a default server and complain about it.
-        if ((name == "x11" && !std::getenv("DISPLAY")) || (name == "wayland" && !std::getenv("WAYLAND_DISPLAY")))
+        if ((name == "x11" && !std::getenv("DISPLAY")) || (name == "wayland" && !std::getenv("WAYLAND_DISPLAY"))) {
+            drivers.serverLeftOut = true;
             continue;
-        list += (list.empty() ? "" : ",") + std::string(name);
+        }
+        drivers.list += (drivers.list.empty() ? "" : ",") + std::string(name);
     }
-    return list;
+    return drivers;
 }
 
 }  // namespace
@@ -35,14 +42,16 @@ std::optional<std::string> startVideo()
     // game decides what Back does.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     const bool asked = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    const std::string drivers = visibleDrivers();
-    const bool noServer = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-    if (!asked && drivers.empty())
-        return std::string("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const Drivers drivers = visibleDrivers();
+    // Where a desktop has no display server named, that is the reason to give, rather than
+    // SDL's list of the other drivers that failed.
+    const bool noServer = !asked && drivers.serverLeftOut && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    if (!asked && drivers.list.empty())
+        return std::string(noServer ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : "SDL has no video driver");
     if (!asked)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.list.c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return noServer && !asked ? std::string("neither DISPLAY nor WAYLAND_DISPLAY is set") : std::string(SDL_GetError());
+        return noServer ? std::string("neither DISPLAY nor WAYLAND_DISPLAY is set") : std::string(SDL_GetError());
     return std::nullopt;
 }
 

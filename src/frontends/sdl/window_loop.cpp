@@ -28,6 +28,10 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& rende
       options_(options),
       clock_(SDL_GetTicks64())
 {
+    // Only presses and lifts matter to the game: a pointer moving over the window does not
+    // wake the loop.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
 }
 
 void WindowLoop::run()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -42,14 +43,22 @@ double Look::cornerRadius(const Rect& rect) const
 
 void Symbol::index()
 {
-    byFrame.assign(static_cast<std::size_t>(std::max(frameCount, 0)), {});
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        const Placement& placement = placements[i];
-        const int first = std::max(placement.firstFrame, 1);
+    // Each placement on the frames of its span that the symbol has.
+    const auto eachFrame = [this](const Placement& placement, const auto& visit) {
         const int last = std::min(placement.lastFrame, frameCount);
-        for (int frame = first; frame <= last; ++frame)
-            byFrame[static_cast<std::size_t>(frame - 1)].push_back(i);
-    }
+        for (int frame = std::max(placement.firstFrame, 1); frame <= last; ++frame)
+            visit(static_cast<std::size_t>(frame - 1));
+    };
+    // Counted first, so that each frame's list is made at its size once.
+    const auto frames = static_cast<std::size_t>(std::max(frameCount, 0));
+    std::vector<std::size_t> covering(frames, 0);
+    for (const Placement& placement : placements)
+        eachFrame(placement, [&](std::size_t at) { ++covering[at]; });
+    byFrame.assign(frames, {});
+    for (std::size_t at = 0; at < frames; ++at)
+        byFrame[at].reserve(covering[at]);
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        eachFrame(placements[i], [&](std::size_t at) { byFrame[at].push_back(i); });
 }
 
 const Symbol* Artwork::find(const std::string& name) const

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -78,27 +80,66 @@ std::string shown(const json& value)
 }
 
 // Where in the file a check looks: the origin, then e.g. `symbol "S", placement 3 ("q7_btn")`.
-struct Where {
-    const std::string& origin;
-    std::string place;
+// A place is a chain of pieces that are put into words only when a check fails, so that reading
+// a good file builds no message text. A piece points to the one it is in, and to the name it
+// quotes: both must outlive it.
+class Where {
+public:
+    explicit Where(const std::string& origin) : origin_(&origin) {}
 
     [[noreturn]] void fail(const std::string& what) const
     {
-        throw ArtworkError(origin + ": " + (place.empty() ? what : place + ": " + what));
+        const std::string at = place();
+        throw ArtworkError(*origin_ + ": " + (at.empty() ? what : at + ": " + what));
     }
-    Where in(const std::string& more) const
+    Where in(std::string piece) const
     {
-        return {origin, place.empty() ? more : place + ", " + more};
+        Where inner = within();
+        inner.text_ = std::move(piece);
+        return inner;
     }
-};
+    Where symbol(const std::string& name) const
+    {
+        Where inner = within();
+        inner.name_ = &name;
+        return inner;
+    }
+    Where placement(std::size_t index, const std::string& name) const
+    {
+        Where inner = within();
+        inner.isPlacement_ = true;
+        inner.index_ = index;
+        inner.name_ = name.empty() ? nullptr : &name;
+        return inner;
+    }
 
-Where placementWhere(const Where& symbolWhere, std::size_t index, const std::string& name)
-{
-    std::string place = "placement " + std::to_string(index);
-    if (!name.empty())
-        place += " (" + quoted(name) + ")";
-    return symbolWhere.in(place);
-}
+private:
+    Where within() const
+    {
+        Where inner(*origin_);
+        inner.outer_ = this;
+        return inner;
+    }
+    std::string piece() const
+    {
+        if (isPlacement_)
+            return "placement " + std::to_string(index_) + (name_ ? " (" + quoted(*name_) + ")" : "");
+        return name_ ? "symbol " + quoted(*name_) : text_;
+    }
+    std::string place() const
+    {
+        const std::string outer = outer_ ? outer_->place() : "";
+        const std::string own = piece();
+        return outer.empty() ? own : own.empty() ? outer : outer + ", " + own;
+    }
+
+    const std::string* origin_;
+    const Where* outer_ = nullptr;
+    std::string text_;
+    const std::string* name_ = nullptr;  // of a symbol or a placement
+    bool isPlacement_ = false;
+    std::size_t index_ = 0;
+};
 
 void checkFields(const json& object, std::initializer_list<std::string_view> known,
                  const Where& where)
@@ -109,17 +150,17 @@ void checkFields(const json& object, std::initializer_list<std::string_view> kno
     }
 }
 
-const json* member(const json& object, const char* key)
+const json* member(const json& object, std::string_view key)
 {
     const auto found = object.find(key);
     return found == object.end() ? nullptr : &*found;
 }
 
-const json& required(const json& object, const char* key, const Where& where)
+const json& required(const json& object, std::string_view key, const Where& where)
 {
     const json* value = member(object, key);
     if (!value)
-        where.fail(std::string("missing field \"") + key + "\"");
+        where.fail("missing field \"" + std::string(key) + "\"");
     return *value;
 }
 
@@ -159,16 +200,17 @@ double readNumber(const json& value, const std::string& field, const Where& wher
     return number;
 }
 
-// An array of exactly `count` numbers, checked one by one.
-std::vector<double> readNumbers(const json& value, const std::string& field, std::size_t count,
-                                const std::string& shape, const Where& where)
+// An array of exactly `Count` numbers, checked one by one.
+template <std::size_t Count>
+std::array<double, Count> readNumbers(const json& value, const std::string& field,
+                                      const std::string& shape, const Where& where)
 {
-    if (!value.is_array() || value.size() != count)
+    if (!value.is_array() || value.size() != Count)
         where.fail(field + ": expected " + shape + ", got " + shown(value) +
                    (value.is_array() ? " of " + std::to_string(value.size()) : ""));
-    std::vector<double> numbers;
-    for (const json& item : value)
-        numbers.push_back(readNumber(item, field, where));
+    std::array<double, Count> numbers{};
+    for (std::size_t i = 0; i < Count; ++i)
+        numbers[i] = readNumber(value[i], field, where);
     return numbers;
 }
 
@@ -183,7 +225,7 @@ std::string listed(const json& numbers)
 
 Rect readRect(const json& value, const std::string& field, const Where& where)
 {
-    const auto n = readNumbers(value, field, 4, "[x, y, w, h]", where);
+    const auto n = readNumbers<4>(value, field, "[x, y, w, h]", where);
     if (n[2] < 0)
         where.fail(field + " " + listed(value) + ": negative width");
     if (n[3] < 0)
@@ -199,7 +241,9 @@ std::uint32_t readColour(const json& value, const std::string& field, const Wher
     const auto& text = value.get_ref<const std::string&>();
     if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), isHex))
         where.fail(field + " " + shown(value) + ": not a colour \"#rrggbb\"");
-    return static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+    std::uint32_t colour = 0;
+    std::from_chars(text.data() + 1, text.data() + text.size(), colour, 16);
+    return colour;
 }
 
 const std::string& readString(const json& value, const std::string& field, const Where& where)
@@ -227,13 +271,15 @@ void readSpan(const json& value, int frameCount, Placement& placement, const Whe
     }
     const std::int64_t first = wholeNumber(value[0]);
     const std::int64_t last = wholeNumber(value[1]);
-    const std::string span = "frames [" + shown(value[0]) + ", " + shown(value[1]) + "]";
+    const auto fail = [&](const std::string& what) {
+        where.fail("frames [" + shown(value[0]) + ", " + shown(value[1]) + "]: " + what);
+    };
     if (first < 1)
-        where.fail(span + ": first frame before frame 1");
+        fail("first frame before frame 1");
     if (last < first)
-        where.fail(span + ": last frame before first");
+        fail("last frame before first");
     if (last > frameCount)
-        where.fail(span + ": beyond the symbol's last frame " + std::to_string(frameCount));
+        fail("beyond the symbol's last frame " + std::to_string(frameCount));
     placement.firstFrame = static_cast<int>(first);
     placement.lastFrame = static_cast<int>(last);
 }
@@ -256,13 +302,14 @@ constexpr ShapeName kShapes[] = {
 Shape readShape(const json& value, std::int64_t format, const Where& where)
 {
     const std::string& name = readString(value, "look shape", where);
+    for (const ShapeName& shape : kShapes) {
+        if (shape.since <= format && shape.file == name)
+            return shape.shape;
+    }
     std::string known;
     for (const ShapeName& shape : kShapes) {
-        if (shape.since > format)
-            continue;
-        if (shape.file == name)
-            return shape.shape;
-        known += (known.empty() ? "" : ", ") + std::string(shape.file);
+        if (shape.since <= format)
+            known += (known.empty() ? "" : ", ") + std::string(shape.file);
     }
     where.fail("look shape " + quoted(name) + ": not one of " + known);
 }
@@ -276,9 +323,10 @@ std::vector<Point> readPoints(const json& value, std::size_t least, std::string_
         where.fail("look points: shape " + quoted(std::string(shape)) + " needs at least " +
                    std::to_string(least) + ", got " + std::to_string(value.size()));
     std::vector<Point> points;
+    points.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string field = "look points[" + std::to_string(i) + "]";
-        const auto n = readNumbers(value[i], field, 2, "[u, v]", where);
+        const auto n = readNumbers<2>(value[i], field, "[u, v]", where);
         if (std::any_of(n.begin(), n.end(), [](double c) { return c < 0 || c > 1; }))
             where.fail(field + " " + listed(value[i]) + ": not in 0 to 1");
         points.push_back({n[0], n[1]});
@@ -389,10 +437,10 @@ Placement readPlacement(const json& value, std::size_t index, int frameCount,
 {
     Placement placement;
     if (!value.is_object())
-        placementWhere(symbolWhere, index, "").fail("expected an object, got " + shown(value));
+        symbolWhere.placement(index, "").fail("expected an object, got " + shown(value));
     if (const json* name = member(value, "name"))
-        placement.name = readString(*name, "name", placementWhere(symbolWhere, index, ""));
-    const Where where = placementWhere(symbolWhere, index, placement.name);
+        placement.name = readString(*name, "name", symbolWhere.placement(index, ""));
+    const Where where = symbolWhere.placement(index, placement.name);
     checkFields(
         value,
         {"name", "kind", "symbol", "frames", "rect", "to", "alpha", "look", "multiline", "text"},
@@ -421,7 +469,7 @@ Placement readPlacement(const json& value, std::size_t index, int frameCount,
     if (const json* to = member(value, "to"))
         placement.to = readRect(*to, "to", where);
     if (const json* alpha = member(value, "alpha")) {
-        const auto n = readNumbers(*alpha, "alpha", 2, "[from, to]", where);
+        const auto n = readNumbers<2>(*alpha, "alpha", "[from, to]", where);
         if (std::any_of(n.begin(), n.end(), [](double a) { return a < 0 || a > 1; }))
             where.fail("alpha " + listed(*alpha) + ": not in 0 to 1");
         placement.alphaFrom = n[0];
@@ -441,12 +489,14 @@ Placement readPlacement(const json& value, std::size_t index, int frameCount,
     return placement;
 }
 
-Symbol readSymbol(const std::string& name, const json& value, std::int64_t format,
+// Each placement's part of the document is freed once it is read, so that the document shrinks
+// as the model grows.
+Symbol readSymbol(const std::string& name, json& value, std::int64_t format,
                   std::int64_t& covered, const Where& top)
 {
     if (name.empty())
         top.fail("symbols: a symbol with an empty name");
-    const Where where = top.in("symbol " + quoted(name));
+    const Where where = top.symbol(name);
     if (!value.is_object())
         where.fail("expected an object, got " + shown(value));
     checkFields(value, {"frames", "placements"}, where);
@@ -454,14 +504,17 @@ Symbol readSymbol(const std::string& name, const json& value, std::int64_t forma
     Symbol symbol;
     symbol.name = name;
     symbol.frameCount = readInt(required(value, "frames", where), "frames", 1, kMaxFrames, where);
-    const json& placements = required(value, "placements", where);
+    required(value, "placements", where);
+    json& placements = value["placements"];
     if (!placements.is_array())
         where.fail("placements: expected an array, got " + shown(placements));
 
     covered += symbol.frameCount;
+    symbol.placements.reserve(placements.size());
     for (std::size_t i = 0; i < placements.size(); ++i) {
         symbol.placements.push_back(
             readPlacement(placements[i], i, symbol.frameCount, format, where));
+        placements[i] = nullptr;
         const Placement& placement = symbol.placements.back();
         covered += placement.lastFrame - placement.firstFrame + 1;
         if (covered > kMaxCoveredFrames)
@@ -536,7 +589,7 @@ private:
 
     Where symbolWhere(std::size_t symbol) const
     {
-        return top_.in("symbol " + quoted(symbols_[symbol]->name));
+        return top_.symbol(symbols_[symbol]->name);
     }
 
     std::vector<Clip> clips(const Symbol& symbol) const
@@ -548,7 +601,7 @@ private:
                 continue;
             const auto target = indexOf_.find(placement.symbol);
             if (target == indexOf_.end())
-                placementWhere(top_.in("symbol " + quoted(symbol.name)), i, placement.name)
+                top_.symbol(symbol.name).placement(i, placement.name)
                     .fail("clip of unknown symbol " + quoted(placement.symbol));
             found.push_back({i, target->second});
         }
@@ -586,8 +639,8 @@ private:
             loop += quoted(symbols_[step->symbol]->name) + " -> ";
         loop += quoted(symbols_[clip.symbol]->name);
         const Symbol& container = *symbols_[path.back().symbol];
-        placementWhere(symbolWhere(path.back().symbol), clip.placement,
-                       container.placements[clip.placement].name)
+        symbolWhere(path.back().symbol)
+            .placement(clip.placement, container.placements[clip.placement].name)
             .fail("clip of " + quoted(symbols_[clip.symbol]->name) +
                   " makes a symbol contain itself: " + loop);
     }
@@ -636,7 +689,8 @@ private:
     std::vector<std::int64_t> shown_;  // each at most kMaxShownObjects, so sums cannot overflow
 };
 
-Artwork readArtwork(const json& document, const Where& top)
+// Reads the model out of the document, freeing the document as it goes.
+Artwork readArtwork(json& document, const Where& top)
 {
     if (!document.is_object())
         top.fail("expected an object at the top, got " + shown(document));
@@ -653,22 +707,24 @@ Artwork readArtwork(const json& document, const Where& top)
     artwork.ticksPerSecond = readInt(required(document, "ticksPerSecond", top), "ticksPerSecond", 1,
                                      kMaxTicksPerSecond, top);
     const json& canvasValue = required(document, "canvas", top);
-    const auto canvas = readNumbers(canvasValue, "canvas", 2, "[width, height]", top);
+    const auto canvas = readNumbers<2>(canvasValue, "canvas", "[width, height]", top);
     if (canvas[0] <= 0 || canvas[1] <= 0)
         top.fail("canvas " + listed(canvasValue) + ": width and height must be above 0");
     artwork.canvasWidth = canvas[0];
     artwork.canvasHeight = canvas[1];
 
-    const json& symbols = required(document, "symbols", top);
+    required(document, "symbols", top);
+    json& symbols = document["symbols"];
     if (!symbols.is_object())
         top.fail("symbols: expected an object, got " + shown(symbols));
     std::int64_t covered = 0;
-    for (const auto& item : symbols.items())
+    for (auto& item : symbols.items())
         artwork.symbols.emplace(item.key(),
                                 readSymbol(item.key(), item.value(), format, covered, top));
+    document = nullptr;
 
     for (const auto& [name, symbol] : artwork.symbols)
-        checkNamesUnique(symbol, top.in("symbol " + quoted(name)));
+        checkNamesUnique(symbol, top.symbol(name));
     NestingCheck(artwork, top).run();
     for (auto& [name, symbol] : artwork.symbols)
         symbol.index();
@@ -699,12 +755,12 @@ std::string withoutTag(const std::string& message)
     if (inSymbols && path.size() == 1)
         top.fail("symbol " + quoted(error.key()) + " defined twice");
     if (inSymbols && keyAt(1)) {
-        const Where symbol = top.in("symbol " + quoted(*keyAt(1)));
+        const Where symbol = top.symbol(*keyAt(1));
         if (path.size() == 2)
             symbol.fail(field);
         const auto* index = path.size() >= 4 ? std::get_if<std::size_t>(&path[3]) : nullptr;
         if (keyAt(2) && *keyAt(2) == "placements" && index) {
-            const Where placement = placementWhere(symbol, *index, "");
+            const Where placement = symbol.placement(*index, "");
             if (path.size() == 4)
                 placement.fail(field);
             if (path.size() == 5 && keyAt(4) && *keyAt(4) == "look")
@@ -718,11 +774,11 @@ std::string withoutTag(const std::string& message)
     top.in(pointer).fail(field);
 }
 
-}  // namespace
-
-Artwork parseArtwork(const std::string& text, const std::string& origin)
+// Parses the text and reads the artwork out of it. `release`, when given, is the text itself,
+// freed as soon as it is parsed.
+Artwork parse(const std::string& text, std::string* release, const std::string& origin)
 {
-    const Where top{origin, ""};
+    const Where top(origin);
     try {
         json document;
         try {
@@ -732,15 +788,29 @@ Artwork parseArtwork(const std::string& text, const std::string& origin)
         } catch (const RepeatedKeyError& error) {
             failRepeatedKey(error, top);
         }
+        if (release)
+            std::string().swap(*release);
         return readArtwork(document, top);
     } catch (const std::bad_alloc&) {
         top.fail("too large to load");
     }
 }
 
+}  // namespace
+
+Artwork parseArtwork(const std::string& text, const std::string& origin)
+{
+    return parse(text, nullptr, origin);
+}
+
+Artwork parseArtwork(std::string&& text, const std::string& origin)
+{
+    return parse(text, &text, origin);
+}
+
 Artwork loadArtworkFile(const std::string& path)
 {
-    const Where top{path, ""};
+    const Where top(path);
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         top.fail("is a directory, not an artwork file");
@@ -761,7 +831,7 @@ Artwork loadArtworkFile(const std::string& path)
     }
     if (in.bad())
         top.fail(std::string("cannot read: ") + std::strerror(errno));
-    return parseArtwork(text, path);
+    return parseArtwork(std::move(text), path);
 }
 
 }  // namespace platform

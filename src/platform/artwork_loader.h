@@ -21,7 +21,10 @@ public:
 inline constexpr std::uintmax_t kMaxArtworkBytes = 16u << 20;
 
 Artwork loadArtworkFile(const std::string& path);
-// Parses artwork from text; `origin` names the source in error messages.
+// Parses artwork from text; `origin` names the source in error messages. Given the text to
+// keep, the loader frees it as soon as it is parsed, and the parsed document as the model is
+// read out of it, so that the three are not held at once.
 Artwork parseArtwork(const std::string& text, const std::string& origin);
+Artwork parseArtwork(std::string&& text, const std::string& origin);
 
 }  // namespace platform

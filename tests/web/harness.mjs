@@ -114,20 +114,24 @@ export function nativeRun(escape, script) {
 // The page's console log lines as they come; until(line) waits for one of them.
 export function traceOf(page, timeoutMs = 30000) {
   const lines = [];
-  const waiting = [];
+  let waiting = [];
   page.on('console', message => {
     if (message.type() !== 'log')
       return;
     lines.push(message.text());
-    for (const w of waiting.filter(w => lines.includes(w.line)))
-      w.resolve();
+    const done = waiting.filter(w => w.done());
+    waiting = waiting.filter(w => !done.includes(w));
+    done.forEach(w => w.resolve());
+  });
+  const waitFor = (done, what) => done() ? Promise.resolve() : new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no ${what} in ${timeoutMs} ms; got: ${lines.join(' | ')}`)),
+                             timeoutMs);
+    waiting.push({ done, resolve: () => { clearTimeout(timer); resolve(); } });
   });
   return {
     lines,
-    until: line => lines.includes(line) ? Promise.resolve() : new Promise((resolve, reject) => {
-      const timer = setTimeout(() => reject(new Error(`no "${line}" in ${timeoutMs} ms; got: ${lines.join(' | ')}`)), timeoutMs);
-      waiting.push({ line, resolve: () => { clearTimeout(timer); resolve(); } });
-    }),
+    until: line => waitFor(() => lines.includes(line), `"${line}"`),
+    count: n => waitFor(() => lines.length >= n, `${n} lines`),
   };
 }
 
@@ -138,9 +142,18 @@ export async function firstFrame(page, timeoutMs = 30000) {
   return page.evaluate(() => performance.getEntriesByName('escape-first-frame')[0].startTime);
 }
 
-// Where the native driver locates the control `name` on the title screen, in canvas pixels.
-export function nativeLocate(escape, name) {
-  const run = spawnSync(escape, ['--script', '-'], { input: `tick\nlocate ${name}\n`, encoding: 'utf8' });
+// The native driver's trace for a script given as text.
+export function nativeTrace(escape, script) {
+  const run = spawnSync(escape, ['--script', '-'], { input: script, encoding: 'utf8' });
+  if (run.status !== 0)
+    throw new Error(`the native driver stopped with ${run.status}: ${run.stderr}`);
+  return run.stdout.split('\n').filter(line => line);
+}
+
+// Where the native driver locates the control `name` after `script` (by default on the title
+// screen), in canvas pixels.
+export function nativeLocate(escape, name, script = 'tick\n') {
+  const run = spawnSync(escape, ['--script', '-'], { input: `${script}locate ${name}\n`, encoding: 'utf8' });
   const found = new RegExp(`^locate ${name} (\\S+) (\\S+) (\\S+) (\\S+)$`, 'm').exec(run.stdout);
   if (!found)
     throw new Error(`the native driver did not locate ${name}: ${run.stdout} ${run.stderr}`);

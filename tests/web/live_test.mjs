@@ -2,12 +2,12 @@
 // screenshot of it is kept beside this test's build), and a real click on the title's button
 // starting the intro, `enter 3` in the console with ?trace=1.
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { firstFrame, launchChromium, nativeLocate, options, requireWebBuild, serve, traceOf } from './harness.mjs';
+import { firstFrame, launchChromium, nativeLocate, nativeTrace, options, requireWebBuild, serve, traceOf } from './harness.mjs';
 
-const { dist, escape, out } = options(process.argv.slice(2), ['dist', 'escape', 'out']);
+const { dist, escape, stories, out } = options(process.argv.slice(2), ['dist', 'escape', 'stories', 'out']);
 requireWebBuild(dist);
 
 // A phone held upright, its screen twice as dense as CSS pixels.
@@ -60,12 +60,17 @@ test('the title is drawn: the screenshot is not one flat colour', async () => {
   await page.close();
 });
 
-// The title's button as a finger finds it: the part above the bottom strip, where the services
-// component's banner placeholder lies over the game (components/desktop_layout.cpp).
+// A control as a finger finds it: the middle of its part above the bottom strip, where the
+// services component's banner placeholder lies over the game (components/desktop_layout.cpp).
 const kBannerTop = 1180;
-function startButton() {
-  const b = nativeLocate(escape, 'q_btn');
-  return { x: b.x + b.w / 2, y: (b.y + Math.min(b.y + b.h, kBannerTop)) / 2 };
+function visiblePart(r) {
+  return { x: r.x + r.w / 2, y: (r.y + Math.min(r.y + r.h, kBannerTop)) / 2 };
+}
+const startButton = () => visiblePart(nativeLocate(escape, 'q_btn'));
+
+async function tapCanvas(page, at) {
+  const p = await pageFromCanvas(page, at.x, at.y);
+  await page.mouse.click(p.x, p.y);
 }
 
 for (const [how, tap] of [
@@ -88,16 +93,15 @@ const kNo = { x: 512, y: 682 };
 
 test('Escape asks to leave; No goes back to the game, Yes to the page that says so and lets one back in', async () => {
   const { page, trace } = await openTitle();
-  const tapCanvas = async at => { const p = await pageFromCanvas(page, at.x, at.y); await page.mouse.click(p.x, p.y); };
   await page.keyboard.press('Escape');
   await trace.until('native onQuit');
-  await tapCanvas(kNo);
-  await tapCanvas(startButton());
+  await tapCanvas(page, kNo);
+  await tapCanvas(page, startButton());
   await trace.until('enter 3');
 
   await page.keyboard.press('Escape');
   await trace.until('native onQuit');
-  await tapCanvas(kYes);
+  await tapCanvas(page, kYes);
   await page.waitForSelector('#left:not([hidden])', { timeout: 10000 });
   assert.equal(await page.$eval('#left', e => e.innerText.split('\n')[0]), 'You left the game');
   assert.ok(await page.$eval('#canvas', c => c.hidden), 'the canvas should be gone once the player has left');
@@ -106,5 +110,56 @@ test('Escape asks to leave; No goes back to the game, Yes to the page that says 
   await Promise.all([page.waitForNavigation(), page.click('#again')]);
   await firstFrame(page);
   await again.until('enter 2');
+  await page.close();
+});
+
+// Plays a script's clicks in the live page, each where the native driver locates its control at
+// that point of the script, and waits after each until the page's trace has caught up with the
+// native driver's; the two must then be equal. Lines other than clicks only let time pass. A
+// full-screen advert that the game asks for is put away with Back, as a player would, which the
+// services component takes and the game never sees.
+async function playAlong(page, trace, steps) {
+  let script = '';
+  for (const step of steps) {
+    const [command, name] = step.split(' ');
+    if (command === 'click')
+      await tapCanvas(page, visiblePart(nativeLocate(escape, name, script)));
+    script += `${step}\n`;
+    const want = nativeTrace(escape, script);
+    await trace.count(want.length);
+    assert.deepEqual(trace.lines.slice(0, want.length), want, `after "${step}"`);
+    if (want[want.length - 1].startsWith('native showAd 2 '))
+      await page.keyboard.press('Escape');
+  }
+  return script;
+}
+
+// What the phone's keyboard does in the page's field: text with no key events, or a deletion.
+function phoneTypes(page, text) {
+  return page.$eval('#keyboard', (field, typed) => {
+    field.value = typed === null ? '' : field.value + typed;
+    field.dispatchEvent(new InputEvent('input', typed === null ? { inputType: 'deleteContentBackward' }
+                                                               : { inputType: 'insertText', data: typed }));
+  }, text);
+}
+
+test('the door opens to a code typed on a desktop keyboard and a phone\'s, mistakes deleted by both', async () => {
+  const route = readFileSync(path.join(stories, 'door_and_encounter.txt'), 'utf8').split('\n');
+  const toDoor = route.slice(route.findIndex(l => l === 'tick'), route.findIndex(l => l.startsWith('type ')));
+  const { page, trace } = await openTitle();
+  const script = await playAlong(page, trace, toDoor);
+
+  await tapCanvas(page, visiblePart(nativeLocate(escape, 'txtPas10', script)));
+  await page.waitForFunction(() => document.activeElement?.id === 'keyboard');
+  await page.keyboard.type('3169x');
+  await page.keyboard.press('Backspace');
+  await phoneTypes(page, '0');
+  await phoneTypes(page, 'y');
+  await phoneTypes(page, null);
+  await phoneTypes(page, '7');
+  const before = trace.lines.length;
+  await tapCanvas(page, visiblePart(nativeLocate(escape, 'playBut10', script)));
+  await trace.until('enter 350');
+  assert.deepEqual(trace.lines.slice(before), ['enter 350']);
   await page.close();
 });

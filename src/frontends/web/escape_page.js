@@ -45,6 +45,33 @@ var Module = {
   onRuntimeInitialized: () => (query.has('script') ? runScript(query.get('script')) : play()),
 };
 
+// The phone's keyboard. While the game's text field has the focus, the page's own field lies
+// over it (taps still go through to the game) and has the focus, so that a phone shows its
+// keyboard. What is typed there goes to the game as text, and a deletion as Backspace; a
+// desktop keyboard's keys reach the game as before, its text by the same way as the phone's.
+const kSentinel = ' ';  // something to delete, so that Backspace in an empty field is still seen
+
+function escapeShowKeyboard(x, y, width, height) {
+  Object.assign(keyboard.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px` });
+  keyboard.value = kSentinel;
+  keyboard.focus({ preventScroll: true });
+}
+
+function escapeHideKeyboard() {
+  if (document.activeElement === keyboard)
+    canvas.focus({ preventScroll: true });
+}
+
+keyboard.addEventListener('keypress', event => event.stopPropagation());  // the text comes below
+keyboard.addEventListener('input', () => {
+  const typed = keyboard.value;
+  keyboard.value = kSentinel;
+  if (typed.length < kSentinel.length)
+    Module.ccall('escape_delete_backward', null, [], []);
+  else if (typed.length > kSentinel.length)
+    Module.ccall('escape_type_text', null, ['string'], [typed.slice(kSentinel.length)]);
+});
+
 // Called by the game once the player has left by the quit dialog: a page cannot close itself,
 // so it says so and offers the way back in.
 function escapeLeft() {

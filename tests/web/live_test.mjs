@@ -157,9 +157,11 @@ test('the door opens to a code typed on a desktop keyboard and a phone\'s, mista
   await phoneTypes(page, 'y');
   await phoneTypes(page, null);
   await phoneTypes(page, '7');
-  const before = trace.lines.length;
   await tapCanvas(page, visiblePart(nativeLocate(escape, 'playBut10', script)));
   await trace.until('enter 350');
-  assert.deepEqual(trace.lines.slice(before), ['enter 350']);
+  // Every key press reaches the game as on the phone, Backspace too: five keys typed, the
+  // desktop's Backspace and the phone's deletion. The phone's text comes with no key.
+  const keys = Array(7).fill('key other default');
+  assert.deepEqual(trace.lines.slice(nativeTrace(escape, script).length), [...keys, 'enter 350']);
   await page.close();
 });

@@ -1,5 +1,8 @@
 #include "art_kit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace art {
@@ -7,6 +10,7 @@ namespace art {
 using platform::Look;
 using platform::Placement;
 using platform::PlacementKind;
+using platform::Point;
 using platform::Rect;
 
 Look labelled(std::string label, std::uint32_t fill, int fontSize, platform::Shape shape)
@@ -28,6 +32,29 @@ Look plain(std::uint32_t fill, platform::Shape shape)
     return look;
 }
 
+Look blend(std::uint32_t from, std::uint32_t to, platform::GradientDirection direction,
+           platform::Shape shape)
+{
+    Look look = plain(from, shape);
+    look.gradient = platform::Gradient{to, direction};
+    return look;
+}
+
+Look polygonLook(std::vector<Point> unitPoints, std::uint32_t fill)
+{
+    Look look = plain(fill, platform::Shape::Polygon);
+    look.points = std::move(unitPoints);
+    return look;
+}
+
+Look lineLook(std::vector<Point> unitPoints, double width, std::uint32_t colour)
+{
+    Look look = plain(colour, platform::Shape::Line);
+    look.points = std::move(unitPoints);
+    look.width = width;
+    return look;
+}
+
 namespace {
 
 Placement placed(std::string name, PlacementKind kind, Span span, Rect rect)
@@ -43,17 +70,18 @@ Placement placed(std::string name, PlacementKind kind, Span span, Rect rect)
 
 }  // namespace
 
-Placement button(std::string name, Span span, Rect rect, std::string label)
+Placement button(std::string name, Span span, Rect rect, Look look)
 {
     Placement placement = placed(std::move(name), PlacementKind::Button, span, rect);
-    placement.look = labelled(std::move(label), colour::kButton);
+    placement.look = std::move(look);
     return placement;
 }
 
-Placement textField(std::string name, Span span, Rect rect)
+Placement textField(std::string name, Span span, Rect rect, std::uint32_t fill, std::uint32_t ink)
 {
     Placement placement = placed(std::move(name), PlacementKind::TextField, span, rect);
-    placement.look = labelled("", colour::kField, 48, platform::Shape::Rect);
+    placement.look = labelled("", fill, 56, platform::Shape::Rect);
+    placement.look.ink = ink;
     placement.multiline = false;
     return placement;
 }
@@ -82,27 +110,55 @@ Placement tween(Span span, Rect rect, Rect to, double alphaFrom, double alphaTo,
     return placement;
 }
 
-Rect titleRect()
+Rect boundsOf(const std::vector<Vec>& points)
 {
-    return {kMargin, kMargin, kCanvasWidth - 2 * kMargin, kTargetSize};
+    double left = points.front().x, right = left, top = points.front().y, bottom = top;
+    for (const Vec& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
 }
 
-Rect captionRect()
+Outline outline(const std::vector<Vec>& points, Look look)
 {
-    return {kMargin, kMargin + kRowPitch, kCanvasWidth - 2 * kMargin, 2 * kTargetSize};
+    const Rect r = boundsOf(points);
+    // A flat outline (a level or upright line) keeps its points on the rect's one edge.
+    const auto unit = [](double at, double from, double size) {
+        return size > 0 ? std::clamp((at - from) / size, 0.0, 1.0) : 0.0;
+    };
+    look.points.clear();
+    for (const Vec& p : points)
+        look.points.push_back({unit(p.x, r.x, r.w), unit(p.y, r.y, r.h)});
+    return {r, std::move(look)};
 }
 
-std::vector<Rect> bottomRows(std::size_t count)
+Placement polygon(Span span, const std::vector<Vec>& points, Look look)
 {
-    std::vector<Rect> rows;
-    if (count == 0)
-        return rows;
-    const double top =
-        kCanvasHeight - kMargin - kTargetSize - kRowPitch * static_cast<double>(count - 1);
-    for (std::size_t i = 0; i < count; ++i)
-        rows.push_back({kMargin, top + kRowPitch * static_cast<double>(i),
-                        kCanvasWidth - 2 * kMargin, kTargetSize});
-    return rows;
+    look.shape = platform::Shape::Polygon;
+    Outline shape = outline(points, std::move(look));
+    return picture(span, shape.rect, std::move(shape.look));
+}
+
+Placement line(Span span, Vec a, Vec b, double width, std::uint32_t colour)
+{
+    Outline shape = outline({a, b}, lineLook({}, width, colour));
+    return picture(span, shape.rect, std::move(shape.look));
+}
+
+std::vector<Vec> archPoints(const Rect& r, double rise)
+{
+    constexpr int kSteps = 8;  // enough for a smooth curve at the sizes drawn here
+    std::vector<Vec> points{{r.x, r.y + r.h}};
+    for (int i = 0; i <= kSteps; ++i) {
+        const double angle = std::numbers::pi * (1.0 - static_cast<double>(i) / kSteps);
+        points.push_back(
+            {r.x + r.w / 2 + std::cos(angle) * r.w / 2, r.y + rise - std::sin(angle) * rise});
+    }
+    points.push_back({r.x + r.w, r.y + r.h});
+    return points;
 }
 
 platform::Symbol makeSymbol(std::string name, int frames, std::vector<Placement> placements)

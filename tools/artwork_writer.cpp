@@ -23,16 +23,23 @@ ordered_json number(double value)
     return value;
 }
 
-// A vertex's place in its unit box to four decimals: within a fifth of a pixel on the canvas,
-// and a much shorter file than every digit of a double.
+// A vertex's place in its unit box to three decimals: within a pixel on the canvas, and a
+// much shorter file than every digit of a double.
 ordered_json fraction(double value)
 {
-    return number(std::round(value * 10000) / 10000);
+    return number(std::round(value * 1000) / 1000);
+}
+
+// Places on the canvas to a tenth of a pixel.
+ordered_json coordinate(double value)
+{
+    return number(std::round(value * 10) / 10);
 }
 
 ordered_json rect(const Rect& r)
 {
-    return ordered_json::array({number(r.x), number(r.y), number(r.w), number(r.h)});
+    return ordered_json::array(
+        {coordinate(r.x), coordinate(r.y), coordinate(r.w), coordinate(r.h)});
 }
 
 std::string colour(std::uint32_t rgb)

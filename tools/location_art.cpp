@@ -1,7 +1,9 @@
 #include "location_art.h"
 
+#include "colour.h"
+#include "scene/location_table.h"
+
 #include <algorithm>
-#include <stdexcept>
 
 namespace art {
 
@@ -10,78 +12,111 @@ using platform::Rect;
 
 namespace {
 
-// Buttons stand in a column on the left, the prop (or the cabinet) at the top of a column on the
-// right, and the clue, where there is one, right across below both.
-constexpr double kTop = kMargin + kRowPitch;
-constexpr double kRightColumn = kCanvasWidth - kMargin - kPropWidth;
-constexpr double kButtonWidth = kRightColumn - kTargetGap * 2 - kMargin;
-constexpr double kClueHeight = 128;
-
-// A view of its own shade for each kind of location: side view, passage, junction.
-constexpr std::uint32_t kViewFills[] = {0x182028, 0x1a1a26, 0x142019};
-
-std::uint32_t viewFill(const scene::HeldFrame& location)
+// What the way to a place looks like, by what the place is.
+Way wayTo(const std::string& word)
 {
-    std::vector<int> targets;
-    for (const scene::Binding& binding : location.bindings)
-        targets.push_back(binding.target);
-    std::sort(targets.begin(), targets.end());
-    const auto kinds = std::unique(targets.begin(), targets.end()) - targets.begin();
-    return kViewFills[std::min<std::ptrdiff_t>(kinds, 3) - 1];
+    if (word == "Stairs" || word == "Landing")
+        return Way::StairsUp;
+    if (word == "Tower")
+        return Way::Ladder;
+    if (word == "Cellar" || word == "Crypt")
+        return Way::StairsDown;
+    if (word == "Gallery" || word == "Archway" || word == "Alcove" || word == "Niche")
+        return Way::Arch;
+    return Way::Door;
+}
+
+constexpr double kClueHeight = 110;
+constexpr double kTallyHeight = 70;  // the marks scratched below the code
+
+// The code scratched into the far wall, in a patch where the plaster is scraped off, and a
+// tally of days beside it.
+void drawClue(std::vector<Placement>& out, Span span, const Rect& place, const Palette& p,
+              std::string_view doorCode)
+{
+    const Rect patch{place.x, place.y, place.w, kClueHeight};
+    for (int mark = 0; mark < 5; ++mark) {
+        const double x = patch.x + 24 + mark * 14;
+        out.push_back(line(span, {x, patch.y + patch.h + 14},
+                           {x + 4, patch.y + patch.h + kTallyHeight - 6}, 3, 0xd8d0c0));
+    }
+    out.push_back(line(span, {patch.x + 18, patch.y + patch.h + 50},
+                       {patch.x + 96, patch.y + patch.h + 24}, 3, 0xd8d0c0));
+    platform::Look scraped =
+        labelled(scratchedCode(doorCode), darker(p.farWall, 0.62), 60, platform::Shape::Polygon);
+    scraped.points = {{0.02, 0.2}, {0.3, 0.02}, {0.7, 0.08},  {0.98, 0.0}, {0.95, 0.7},
+                      {1.0, 0.95}, {0.6, 1.0},  {0.25, 0.92}, {0.0, 0.98}, {0.05, 0.6}};
+    scraped.ink = 0xf0e8d8;
+    out.push_back(picture(span, patch, std::move(scraped)));
 }
 
 }  // namespace
 
-std::string clueText(std::string_view doorCode)
+std::string scratchedCode(std::string_view doorCode)
 {
-    std::string digits;
-    for (std::size_t i = 0; i < doorCode.size(); ++i) {
-        if (i > 0)
-            digits += i == doorCode.size() / 2 ? " - " : " ";
-        digits += doorCode[i];
-    }
-    return "Scratched on the wall: " + digits;
+    const std::size_t half = doorCode.size() / 2;
+    return std::string(doorCode.substr(0, half)) + "-" + std::string(doorCode.substr(half));
+}
+
+double depthOf(PlaceKind kind, std::size_t exits)
+{
+    if (kind == PlaceKind::SideView && exits == 0)
+        return 0.5;
+    if (exits <= 1)
+        return 0.22;
+    return exits <= 4 ? 0.3 : 0.26;
 }
 
 void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFrame>& table,
                   const MapNames& names, const PropPlan& plan, std::string_view doorCode)
 {
+    std::vector<Placement> onTop;
+    const std::map<int, std::size_t> tones = locationTones(table);
     for (const scene::HeldFrame& location : table) {
-        const Span here = onFrame(location.frame);
-        scene.push_back(
-            picture(here, {0, 0, kCanvasWidth, kCanvasHeight}, plain(viewFill(location))));
-        scene.push_back(
-            picture(here, titleRect(), labelled(names.nameOf(location.frame), colour::kTitle, 40)));
+        ViewSpec spec;
+        spec.span = onFrame(location.frame);
+        spec.place = names.placeOf(location.frame);
+        spec.look = lookOf(spec.place, tones.at(location.frame));
 
-        double y = kTop;
+        // The way back goes on the mat (the first button that leads there, as the names know
+        // there is one); every other way gets a slot of the room.
+        const int wayBack = names.wayBackOf(location.frame);
         for (const scene::Binding& binding : location.bindings) {
-            scene.push_back(button(std::string(binding.control), here,
-                                   {kMargin, y, kButtonWidth, kTargetSize},
-                                   names.label(location.frame, binding.target)));
-            y += kRowPitch;
+            ViewExit exit{std::string(binding.control),
+                          names.label(location.frame, binding.target)};
+            if (binding.target == wayBack && !spec.back) {
+                spec.back = exit;
+                continue;
+            }
+            const bool onMap =
+                binding.target >= scene::kFirstLocation && binding.target <= scene::kLastLocation;
+            exit.way = onMap ? wayTo(names.placeOf(binding.target).word) : Way::Door;
+            spec.exits.push_back(std::move(exit));
         }
-        double bottom = y - kTargetGap;
+        spec.depth = depthOf(spec.place.kind, spec.exits.size());
 
-        if (location.frame == kCabinetLocation) {
-            scene.push_back(clip("cabinet", kCabinetSymbol, here,
-                                 {kRightColumn, kTop, kPropWidth, kCabinetHeight}));
-            bottom = std::max(bottom, kTop + kCabinetHeight);
-        } else if (const auto prop = plan.onLocation.find(location.frame);
-                   prop != plan.onLocation.end()) {
-            scene.push_back(propClip(*prop->second, here, kRightColumn, kTop));
-            bottom = std::max(bottom, kTop + kPropHeight);
-        }
+        spec.cabinet = location.frame == kCabinetLocation;
+        if (const auto prop = plan.onLocation.find(location.frame); prop != plan.onLocation.end())
+            spec.prop = prop->second;
 
         if (location.frame == kClueLocation) {
-            scene.push_back(picture(
-                here, {kMargin, bottom + kRowPitch, kCanvasWidth - 2 * kMargin, kClueHeight},
-                labelled(clueText(doorCode), colour::kClue)));
-            bottom += kRowPitch + kClueHeight;
+            const RoomView room(spec.depth);
+            const Rect& far = room.farWall();
+            spec.extraPlace =
+                Rect{far.x + 24, far.y + far.h * 0.2, far.w - 48, kClueHeight + kTallyHeight};
+            const Palette palette = spec.look.palette;
+            spec.drawExtra = [palette, doorCode, span = spec.span](std::vector<Placement>& out,
+                                                                   const Rect& place) {
+                drawClue(out, span, place, palette, doorCode);
+            };
         }
-        if (bottom > kCanvasHeight - kMargin)
-            throw std::runtime_error("location " + std::to_string(location.frame) +
-                                     " does not fit on the canvas");
+        addView(scene, spec, &onTop);
     }
+    // Every location has its way back and its title in the same places, in frames they share.
+    const Span all{table.front().frame, table.back().frame};
+    scene.push_back(matFrame(all));
+    scene.push_back(titleFrame(all));
+    scene.insert(scene.end(), onTop.begin(), onTop.end());
 }
 
 }  // namespace art

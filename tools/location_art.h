@@ -1,9 +1,12 @@
-// The location map's frames: on each location its view, its title, its buttons labelled by where
-// they lead, and its prop; the cabinet on one location, the door-code clue on another.
+// The location map's frames: each location a view of its place in the house, in one-point
+// perspective, with its exits drawn where they lead and their buttons on them, its furniture,
+// its prop (or the cabinet), its title, and the way back at the bottom; on one of them the
+// door code scratched into the wall.
 #pragma once
 
 #include "location_names.h"
 #include "prop_art.h"
+#include "view_art.h"
 
 #include <string_view>
 #include <vector>
@@ -13,8 +16,11 @@ namespace art {
 inline constexpr int kCabinetLocation = 112;  // a side view early in the first wing
 inline constexpr int kClueLocation = 280;     // a side view just off the shortest way to the door
 
-// "Scratched on the wall: 3 1 6 - 9 0 7" for the code "316907".
-std::string clueText(std::string_view doorCode);
+// "316-907" for the code "316907".
+std::string scratchedCode(std::string_view doorCode);
+
+// How deep a place's room reaches: a side view is a shallow nook, a passage a long corridor.
+double depthOf(PlaceKind kind, std::size_t exits);
 
 void addLocations(std::vector<platform::Placement>& scene,
                   const std::vector<scene::HeldFrame>& table, const MapNames& names,

@@ -15,7 +15,7 @@ namespace {
 
 // Words for each kind of location, by how many different frames its buttons lead to; the n-th
 // location of a kind takes word n % size, numbered by how often that word has come up.
-constexpr std::array<std::string_view, 4> kSideViewWords = {"Alcove", "Closet", "Window", "Niche"};
+constexpr std::array<std::string_view, 4> kSideViewWords = {"Alcove", "Closet", "Pantry", "Niche"};
 constexpr std::array<std::string_view, 4> kPassageWords = {"Stairs", "Passage", "Landing",
                                                            "Archway"};
 constexpr std::array<std::string_view, 6> kJunctionWords = {"Hallway", "Gallery", "Cellar",
@@ -75,9 +75,22 @@ MapNames::MapNames(const std::vector<scene::HeldFrame>& table)
         parents_[location.frame] = candidates.front();
     }
 
-    names_[scene::kStartupFrame] = "Title screen";
+    parents_[root.frame] = scene::kStartupFrame;  // the way the player came in
+    for (const scene::HeldFrame& location : table) {
+        int back = parents_.at(location.frame);
+        while (!leadsTo(location, back)) {
+            const auto up = parents_.find(back);
+            if (up == parents_.end())
+                throw std::runtime_error("location " + std::to_string(location.frame) +
+                                         " has no way back toward the start");
+            back = up->second;
+        }
+        waysBack_[location.frame] = back;
+    }
+    names_[scene::kStartupFrame] = "the title screen";
     names_[scene::kDoorFrame] = "Code door";
     names_[root.frame] = "Hall";
+    places_[root.frame] = {PlaceKind::Junction, "Hall", 0, "Hall"};
     std::map<std::string_view, int> used;
     std::array<std::size_t, 3> ofKind{};  // side views, passages, junctions named so far
     for (const scene::HeldFrame& location : table) {
@@ -88,8 +101,27 @@ MapNames::MapNames(const std::vector<scene::HeldFrame>& table)
         const std::string_view word = kind == 0   ? kSideViewWords[n % kSideViewWords.size()]
                                       : kind == 1 ? kPassageWords[n % kPassageWords.size()]
                                                   : kJunctionWords[n % kJunctionWords.size()];
-        names_[location.frame] = std::string(word) + " " + std::to_string(++used[word]);
+        const int number = ++used[word];
+        const std::string name = std::string(word) + " " + std::to_string(number);
+        names_[location.frame] = name;
+        places_[location.frame] = {static_cast<PlaceKind>(kind), std::string(word), number, name};
     }
+}
+
+const Place& MapNames::placeOf(int location) const
+{
+    const auto found = places_.find(location);
+    if (found == places_.end())
+        throw std::out_of_range("no location at frame " + std::to_string(location));
+    return found->second;
+}
+
+int MapNames::wayBackOf(int location) const
+{
+    const auto found = waysBack_.find(location);
+    if (found == waysBack_.end())
+        throw std::out_of_range("no location at frame " + std::to_string(location));
+    return found->second;
 }
 
 const std::string& MapNames::nameOf(int frame) const
@@ -102,8 +134,8 @@ const std::string& MapNames::nameOf(int frame) const
 
 std::string MapNames::label(int location, int target) const
 {
-    const auto parent = parents_.find(location);
-    const bool back = parent != parents_.end() && parent->second == target;
+    const auto wayBack = waysBack_.find(location);
+    const bool back = wayBack != waysBack_.end() && wayBack->second == target;
     return (back ? "Back to " : "To ") + nameOf(target);
 }
 

@@ -11,18 +11,35 @@
 
 namespace art {
 
+// What a location is, by how many different frames its buttons lead to: a side view leads
+// only back, a passage back and on, a junction several ways.
+enum class PlaceKind { SideView, Passage, Junction };
+
+struct Place {
+    PlaceKind kind;
+    std::string word;  // "Crypt"
+    int number;        // 3: the third crypt; 0 for the one hall
+    std::string name;  // "Crypt 3"
+};
+
 class MapNames {
 public:
     // Throws std::runtime_error if the table does not have the tree shape the names rely on.
     explicit MapNames(const std::vector<scene::HeldFrame>& table);
 
     const std::string& nameOf(int frame) const;  // throws std::out_of_range for an unnamed frame
-    // "Back to <name>" for the way to the location's parent, "To <name>" for any other way.
+    const Place& placeOf(int location) const;    // throws std::out_of_range for a non-location
+    // Where the location's way back leads: to the frame the player comes to it from (the title
+    // screen for the hall), or, where no button leads there, to the nearest place before that.
+    int wayBackOf(int location) const;
+    // "Back to <name>" for the way back, "To <name>" for any other way.
     std::string label(int location, int target) const;
 
 private:
     std::map<int, std::string> names_;
+    std::map<int, Place> places_;
     std::map<int, int> parents_;
+    std::map<int, int> waysBack_;
 };
 
 }  // namespace art

@@ -22,7 +22,8 @@ platform::Artwork shippedArtwork()
     const auto& locations = scene::locationTable();
     const auto& propRows = props::propTable();
     const art::MapNames names(locations);
-    const art::PropPlan plan = art::planProps(propRows, locations, art::kCabinetLocation);
+    const art::PropPlan plan =
+        art::planProps(propRows, locations, art::kCabinetLocation, art::kPropScreens);
 
     std::vector<platform::Placement> mainScene;
     art::addStory(mainScene, scene::kLastActionFrame, names, plan);

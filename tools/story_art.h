@@ -13,6 +13,10 @@ namespace art {
 inline constexpr const char* kEnemySymbol = "Enemy";
 inline constexpr const char* kCountdownSymbol = "Countdown";
 
+// The story's held screens that have a prop standing in them: places the player looks around
+// in, held while the prop plays.
+inline const std::vector<int> kPropScreens{97, 350};
+
 // The backdrop under every frame, then the story's frames.
 void addStory(std::vector<platform::Placement>& scene, int sceneFrames, const MapNames& names,
               const PropPlan& plan);

@@ -1,6 +1,7 @@
 // The shipped artwork checked against the game it is drawn for, and against what a player needs:
 // controls where the frame actions bind them, every prop placed, touch targets a finger can hit,
 // readable labels, and a clue to the door code.
+#include "components/banner_strip.h"
 #include "platform/artwork_loader.h"
 #include "props/prop_table.h"
 #include "scene/location_table.h"
@@ -229,38 +230,46 @@ TEST(ShippedArtwork, EveryPropAnimatesAwayFromItsIdlePicture)
     }
 }
 
-TEST(ShippedArtwork, PropsStandOnLocationsInTheIntroInTheEndingAndInsideAClip)
+bool isProp(std::string_view symbol)
 {
-    const Symbol& scene = mainScene();
-    const auto isProp = [](const std::string& symbol) {
-        const auto& table = props::propTable();
-        return std::any_of(table.begin(), table.end(),
-                           [&](const props::PropRow& row) { return row.className == symbol; });
-    };
-    int onLocations = 0, inIntro = 0, inEnding = 0, nested = 0;
-    for (const Placement& p : scene.placements) {
+    const auto& table = props::propTable();
+    return std::any_of(table.begin(), table.end(), [&](const props::PropRow& row) { return row.className == symbol; });
+}
+
+bool isHeldFrame(int frame)
+{
+    const auto frames = heldFrames();
+    return std::any_of(frames.begin(), frames.end(), [&](const scene::HeldFrame& held) { return held.frame == frame; });
+}
+
+// A press on a prop holds the timeline around it. Props stand only where that timeline holds
+// anyway: on one held frame of the main scene, or in a clip of one frame that itself stands on
+// one held frame; so a press never stops the intro, a branch or the ending.
+TEST(ShippedArtwork, PropsStandOnlyWhereTheTimelineAroundThemHolds)
+{
+    int onMainScene = 0, nested = 0;
+    for (const Placement& p : mainScene().placements) {
         if (p.kind != PlacementKind::Clip)
             continue;
-        const bool onLocation =
-            p.firstFrame >= scene::kFirstLocation && p.lastFrame <= scene::kLastLocation;
+        const Symbol* clip = shipped().find(p.symbol);
+        ASSERT_NE(clip, nullptr) << p.symbol;
+        const bool onOneHeldFrame = p.firstFrame == p.lastFrame && isHeldFrame(p.firstFrame);
         if (isProp(p.symbol)) {
-            onLocations += onLocation && p.firstFrame == p.lastFrame;
-            inIntro += p.firstFrame <= scene::kIntroFrames.first && p.lastFrame >= scene::kIntroFrames.last;
-            inEnding += p.firstFrame <= scene::kEndingFrames.first && p.lastFrame >= scene::kEndingFrames.last;
+            EXPECT_TRUE(onOneHeldFrame) << p.name << " stands on frames " << p.firstFrame << " to " << p.lastFrame;
+            ++onMainScene;
             continue;
         }
-        // A clip on a location that holds a prop: a press holds that clip, not the main scene.
-        const Symbol* holder = shipped().find(p.symbol);
-        ASSERT_NE(holder, nullptr);
-        for (const Placement& inner : holder->placements)
-            nested += onLocation && inner.kind == PlacementKind::Clip && isProp(inner.symbol);
+        for (const Placement& inner : clip->placements) {
+            if (inner.kind != PlacementKind::Clip || !isProp(inner.symbol))
+                continue;
+            EXPECT_EQ(clip->frameCount, 1) << inner.name << " stands in " << p.symbol << ", which plays";
+            EXPECT_TRUE(onOneHeldFrame) << inner.name << " stands in " << p.name << " on frames " << p.firstFrame
+                                        << " to " << p.lastFrame;
+            ++nested;
+        }
     }
-    const int total = static_cast<int>(props::propTable().size());
-    EXPECT_GT(onLocations, total / 2);
-    EXPECT_GE(inIntro, 1);
-    EXPECT_GE(inEnding, 1);
-    EXPECT_GE(nested, 1);
-    EXPECT_EQ(onLocations + inIntro + inEnding + nested, total);
+    EXPECT_GE(nested, 1) << "no prop stands inside a clip";
+    EXPECT_EQ(onMainScene + nested, static_cast<int>(props::propTable().size()));
 }
 
 // --- touch targets ---
@@ -352,7 +361,8 @@ TEST(ShippedArtwork, TouchTargetsAreLargeApartUncoveredAndOnTheCanvas)
             EXPECT_GE(a.rect.x, 0);
             EXPECT_GE(a.rect.y, 0);
             EXPECT_LE(a.rect.x + a.rect.w, artwork.canvasWidth);
-            EXPECT_LE(a.rect.y + a.rect.h, artwork.canvasHeight);
+            EXPECT_LE(a.rect.y + a.rect.h, artwork.canvasHeight - components::kBannerStripHeight)
+                << "under the banner's strip";
             for (std::size_t j = i + 1; j < targets.size(); ++j)
                 EXPECT_GE(gapBetween(a.rect, targets[j].rect), kLeastGap)
                     << "too close to " << targets[j].name << " " << describe(targets[j].rect);
@@ -365,6 +375,16 @@ TEST(ShippedArtwork, TouchTargetsAreLargeApartUncoveredAndOnTheCanvas)
 using testing_colour::contrast;
 using testing_colour::luminance;
 
+// The colours a look's shape is filled with: its fill, and where it blends, the colour it
+// blends to.
+std::vector<std::uint32_t> groundsOf(const platform::Look& look)
+{
+    std::vector<std::uint32_t> grounds{look.fill};
+    if (look.gradient)
+        grounds.push_back(look.gradient->to);
+    return grounds;
+}
+
 TEST(ShippedArtwork, EveryLabelIsLightOnItsOwnOpaqueDarkGround)
 {
     for (const auto& [name, symbol] : shipped().symbols) {
@@ -375,10 +395,57 @@ TEST(ShippedArtwork, EveryLabelIsLightOnItsOwnOpaqueDarkGround)
             EXPECT_NE(p.look.shape, platform::Shape::None);
             EXPECT_EQ(p.alphaFrom, 1.0);
             EXPECT_EQ(p.alphaTo, 1.0);
-            EXPECT_GT(luminance(p.look.ink), luminance(p.look.fill));
-            EXPECT_GE(contrast(p.look.ink, p.look.fill), kLeastContrast);
+            for (const std::uint32_t ground : groundsOf(p.look)) {
+                EXPECT_GT(luminance(p.look.ink), luminance(ground));
+                EXPECT_GE(contrast(p.look.ink, ground), kLeastContrast) << "on #" << std::hex << ground;
+            }
         }
     }
+}
+
+// The enemy stands out from what lies behind it: the large parts of its figure (each picture of
+// it at least a tenth the size of the largest) against every picture painted before it on its
+// frame where they overlap, in each of their colours. What lies behind must be opaque, or it
+// could not be told what shows through.
+TEST(ShippedArtwork, EnemyStandsOutFromWhatLiesBehindIt)
+{
+    constexpr double kLeastEnemyContrast = 3;
+    const auto enemy = placementsNamed(mainScene(), "vrag");
+    ASSERT_EQ(enemy.size(), 1u);
+    const Placement& clip = *enemy.front();
+    const Symbol* figure = shipped().find(clip.symbol);
+    ASSERT_NE(figure, nullptr);
+
+    std::vector<const Placement*> behind;
+    for (std::size_t i : mainScene().byFrame[scene::kEncounterFrame - 1]) {
+        const Placement& p = mainScene().placements[i];
+        if (&p == &clip)
+            break;
+        if (p.kind == PlacementKind::Picture && overlap(p.rectAt(scene::kEncounterFrame), clip.rect))
+            behind.push_back(&p);
+    }
+    ASSERT_FALSE(behind.empty());
+
+    const auto area = [](const Placement& p) { return p.rect.w * p.rect.h; };
+    double largest = 0;
+    for (const Placement& part : figure->placements)
+        largest = std::max(largest, area(part));
+    int parts = 0;
+    for (const Placement& part : figure->placements) {
+        if (area(part) < largest / 10)
+            continue;
+        ++parts;
+        for (const Placement* back : behind) {
+            SCOPED_TRACE("enemy part " + describe(part.rect) + " over " + describe(back->rect));
+            EXPECT_EQ(back->alphaAt(scene::kEncounterFrame), 1.0) << "translucent";
+            for (const std::uint32_t front : groundsOf(part.look)) {
+                for (const std::uint32_t ground : groundsOf(back->look))
+                    EXPECT_GE(contrast(front, ground), kLeastEnemyContrast)
+                        << "#" << std::hex << front << " on #" << ground;
+            }
+        }
+    }
+    EXPECT_GT(parts, 0);
 }
 
 // The title of a frame: its topmost labelled picture.

@@ -1,4 +1,4 @@
-// Prop clips as a player meets them: pressed on a location, in the intro, again mid-animation.
+// Prop clips as a player meets them: pressed on a location or a story screen, again mid-animation.
 // Where each prop stands is read from the shipped artwork.
 #include "journey.h"
 #include "platform/artwork_loader.h"
@@ -71,20 +71,26 @@ TEST(Props, APressOnAHeldLocationPlaysToTheEndFrameAndLeavesTheLocationAsItWas)
     EXPECT_EQ(shown[0], shown[1]) << "the location's controls stay as they were";
 }
 
-TEST(Props, APressWhileTheMainScenePlaysStopsItOnItsFrameAndTheAnimationRunsOn)
+// No prop stands in the intro, which plays by itself: a press there would stop it. The screen
+// that ends it holds a prop, which plays while the screen stays as it is.
+TEST(Props, TheIntroShowsNoneAndTheScreenAfterItHoldsWhileItsPropPlays)
 {
-    const props::PropRow* inIntro = nullptr;
+    constexpr int kAfterIntro = 97;
+    const props::PropRow* onScreen = nullptr;
     for (const auto& prop : props::propTable()) {
         const platform::Placement* p = placementOf(prop);
-        if (p && p->covers(3) && p->covers(54) && prop.endFrame && *prop.endFrame >= 3)
-            inIntro = &prop;
+        if (p && p->firstFrame == kAfterIntro && p->lastFrame == kAfterIntro)
+            onScreen = &prop;
     }
-    ASSERT_NE(inIntro, nullptr) << "a prop stands in the intro";
-    const std::string button = props::buttonName(inIntro->number);
-    auto run = runScript("tick\nclick q_btn\ntick 5\npress " + button + "\nexpect frame 8 held\ntick 300\n" +
-                         "expect frame 8 held\nstate " + button + "\n");
+    ASSERT_NE(onScreen, nullptr) << "a prop stands on frame " << kAfterIntro;
+    ASSERT_TRUE(onScreen->endFrame);
+    const std::string button = props::buttonName(onScreen->number);
+    auto run = runScript("tick\nclick q_btn\ntick 5\nshown\ntick 48\nexpect frame 97 held\npress " + button +
+                         "\nrelease\ntick " + std::to_string(*onScreen->endFrame + 5) + "\nexpect frame 97 held\nstate " +
+                         button + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(only(run.trace, "state "), (std::vector<std::string>{stateLine(*inIntro, *inIntro->endFrame, "held")}));
+    EXPECT_EQ(only(run.trace, "shown"), (std::vector<std::string>{"shown"})) << "the intro shows no control";
+    EXPECT_EQ(only(run.trace, "state "), (std::vector<std::string>{stateLine(*onScreen, *onScreen->endFrame, "held")}));
 }
 
 TEST(Props, ASecondPressDuringTheAnimationRestartsItFromFrameTwo)

@@ -1,0 +1,23 @@
+// Colour arithmetic for the drawings: blends, shades and the contrast a reader sees.
+#pragma once
+
+#include <cstdint>
+
+namespace art {
+
+// From `a` at t = 0 to `b` at t = 1, channel by channel.
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t);
+inline std::uint32_t darker(std::uint32_t c, double by)
+{
+    return mix(c, 0x000000, by);
+}
+inline std::uint32_t lighter(std::uint32_t c, double by)
+{
+    return mix(c, 0xffffff, by);
+}
+
+// Relative luminance and the contrast ratio of two colours, as readability is judged.
+double luminance(std::uint32_t rgb);
+double contrast(std::uint32_t a, std::uint32_t b);
+
+}  // namespace art

@@ -1,0 +1,26 @@
+// A way out of a view drawn as what it is (a doorway, an arch, stairs up or down, a ladder to a
+// hatch) in its slot, and its button: a sign hanging in the opening that says where it leads.
+// The button's rect is the whole opening, so a tap anywhere on the drawn way is a tap on it.
+#pragma once
+
+#include "exit_slots.h"
+#include "location_palette.h"
+
+#include <string>
+#include <vector>
+
+namespace art {
+
+struct ExitArt {
+    std::vector<platform::Placement> art;  // painted under every button of the view
+    platform::Placement button;
+};
+
+ExitArt drawExit(const Slot& slot, Way way, std::string control, std::string label,
+                 const Palette& palette, Span span);
+
+// A sign over the middle of `box` (a rect's unit box), as a button's look: dark wood with
+// light words, sized so that a few wrapped lines fit.
+platform::Look signLook(const platform::Rect& box, std::string label);
+
+}  // namespace art

@@ -1,0 +1,52 @@
+// What the story's screens share: their words, and one function for each part of the story.
+#pragma once
+
+#include "location_names.h"
+#include "prop_art.h"
+#include "scene/story_frames.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace art {
+
+using Placements = std::vector<platform::Placement>;
+
+// The title and caption of a held screen of the story.
+struct ScreenWords {
+    std::string_view title;
+    std::string_view caption;  // empty: none
+};
+const ScreenWords& wordsOf(int heldFrame);
+
+// The label of a story button, saying where it leads.
+std::string storyLabel(const scene::Binding& binding, const MapNames& names);
+const scene::Binding& bindingOf(int heldFrame, std::string_view control);
+
+// A caption under the title, over the picture.
+inline constexpr platform::Rect kCaptionRect{kMargin, 128, kCanvasWidth - 2 * kMargin, 72};
+platform::Placement caption(Span span, std::string_view text);
+
+Span spanOf(scene::FrameSpan frames);
+
+// Drawings more than one part uses: the house on its hill of colour `hill` (its shape is 720 x
+// 600 and fills `box`, moving to `grown` over the span), and the pale figure that hunts the player,
+// tweened from one rect to another.
+void addHouse(Placements& scene, Span span, const platform::Rect& box, const platform::Rect& grown,
+              std::uint32_t hill);
+void addFigure(Placements& scene, Span span, const platform::Rect& from, const platform::Rect& to,
+               double alphaFrom, double alphaTo);
+
+// The parts of the story, in the order the player meets them.
+void addTitleScreen(Placements& scene, const MapNames& names);
+void addIntro(Placements& scene);
+void addFrontDoor(Placements& scene, const MapNames& names, const PropPlan& plan);
+void addCodeDoor(Placements& scene, const MapNames& names);
+void addBehindTheDoor(Placements& scene, const MapNames& names, const PropPlan& plan);
+void addEncounter(Placements& scene, const MapNames& names);
+void addCaught(Placements& scene, const MapNames& names);
+void addEscape(Placements& scene, const MapNames& names);
+void addEnding(Placements& scene);
+
+}  // namespace art

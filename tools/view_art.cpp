@@ -1,0 +1,109 @@
+#include "view_art.h"
+
+#include "exit_art.h"
+#include "furniture_art.h"
+#include "room_art.h"
+
+namespace art {
+
+using platform::Placement;
+using platform::Rect;
+
+namespace {
+
+constexpr std::uint32_t kBrass = 0x8a6a3a;
+
+Placement framing(Span span, const Rect& r, double by)
+{
+    return picture(span, {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by},
+                   plain(kBrass, platform::Shape::RoundRect));
+}
+
+}  // namespace
+
+Placement matFrame(Span span)
+{
+    return framing(span, kBackRect, 6);
+}
+
+Placement wayBackButton(Span span, std::string control, std::string label)
+{
+    return button(std::move(control), span, kBackRect,
+                  labelled(std::move(label), colour::kMat, 30));
+}
+
+Placement titleFrame(Span span)
+{
+    return framing(span, kTitleRect, 4);
+}
+
+Placement titleLabel(Span span, std::string title)
+{
+    return picture(span, kTitleRect, labelled(std::move(title), colour::kPlaque, 40));
+}
+
+void addWayBack(std::vector<Placement>& scene, Span span, std::string control, std::string label)
+{
+    scene.push_back(matFrame(span));
+    scene.push_back(wayBackButton(span, std::move(control), std::move(label)));
+}
+
+void addTitle(std::vector<Placement>& scene, Span span, std::string title)
+{
+    scene.push_back(titleFrame(span));
+    scene.push_back(titleLabel(span, std::move(title)));
+}
+
+void addView(std::vector<Placement>& scene, const ViewSpec& spec, std::vector<Placement>* onTop)
+{
+    std::optional<Rect> propSize;
+    if (spec.cabinet)
+        propSize = Rect{0, 0, kCabinetWidth, kCabinetHeight};
+    else if (spec.prop)
+        propSize = Rect{0, 0, kPropWidth, kPropHeight};
+    std::vector<Way> ways;
+    for (const ViewExit& exit : spec.exits)
+        ways.push_back(exit.way);
+
+    const RoomView room(spec.depth);
+    const SlotPlan slots = planSlots(room, ways, propSize);
+    std::vector<Rect> keepFree{kBackRect};
+    for (const Slot& slot : slots.exits)
+        keepFree.push_back(slot.box);
+    if (slots.prop)
+        keepFree.push_back(slots.prop->box);
+    if (spec.extraPlace)
+        keepFree.push_back(*spec.extraPlace);
+
+    Dice dice(seedOf(spec.place.name));
+    drawRoom(scene, spec.span, room, spec.look, dice);
+    drawFurniture(scene, spec.span, room, spec.place, spec.look.palette, keepFree, dice);
+    if (spec.drawExtra)
+        spec.drawExtra(scene, *spec.extraPlace);
+    std::vector<Placement> buttons;
+    for (std::size_t i = 0; i < spec.exits.size(); ++i) {
+        const ViewExit& exit = spec.exits[i];
+        ExitArt art = drawExit(slots.exits[i], exit.way, exit.control, exit.label,
+                               spec.look.palette, spec.span);
+        scene.insert(scene.end(), art.art.begin(), art.art.end());
+        buttons.push_back(std::move(art.button));
+    }
+    scene.insert(scene.end(), buttons.begin(), buttons.end());
+    if (slots.prop) {
+        const Rect& spot = slots.prop->box;
+        scene.push_back(spec.cabinet ? clip("cabinet", kCabinetSymbol, spec.span, spot)
+                                     : propClip(*spec.prop, spec.span, spot.x, spot.y));
+    }
+    const std::string title = spec.title.empty() ? spec.place.name : spec.title;
+    if (onTop) {
+        if (spec.back)
+            onTop->push_back(wayBackButton(spec.span, spec.back->control, spec.back->label));
+        onTop->push_back(titleLabel(spec.span, title));
+        return;
+    }
+    if (spec.back)
+        addWayBack(scene, spec.span, spec.back->control, spec.back->label);
+    addTitle(scene, spec.span, title);
+}
+
+}  // namespace art

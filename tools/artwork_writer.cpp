@@ -30,10 +30,10 @@ ordered_json fraction(double value)
     return number(std::round(value * 1000) / 1000);
 }
 
-// Places on the canvas to a tenth of a pixel.
+// Places on the canvas to the whole pixel: what is drawn moves by less than half a pixel.
 ordered_json coordinate(double value)
 {
-    return number(std::round(value * 10) / 10);
+    return number(std::round(value));
 }
 
 ordered_json rect(const Rect& r)

@@ -71,7 +71,7 @@ void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFr
                   const MapNames& names, const PropPlan& plan, std::string_view doorCode)
 {
     std::vector<Placement> onTop;
-    const std::map<int, std::size_t> tones = locationTones(table);
+    const std::map<int, std::size_t> tones = locationTones(table, names);
     for (const scene::HeldFrame& location : table) {
         ViewSpec spec;
         spec.span = onFrame(location.frame);

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -84,9 +84,11 @@ constexpr WordLook kWordLooks[] = {
      FloorPattern::Flagstones},
 };
 
-constexpr std::array<std::uint32_t, kToneCount> kTones = {0xa42a22, 0xb09a2a, 0x2c8a3c, 0x2a4cb0,
-                                                          0x7c2aa8, 0x1a8c8c, 0xc0b49a, 0x4a2e1e};
-constexpr double kWordShare = 0.15;  // how much of the walls' colour the kind of place gives
+constexpr std::array<std::uint32_t, kToneCount> kTones = {0x8e2e26, 0x9c8632, 0x2e7438, 0x2e4a92,
+                                                          0x682e84, 0x226e70, 0xb4a68a, 0x6e7a8a};
+constexpr double kWordShare = 0.2;      // how much of the walls' colour the kind of place gives
+constexpr double kFarApart = 1e6;       // farther than any two colours look
+constexpr double kTwoAwayWeight = 1.6;  // a place two steps away counts as this much farther
 
 std::uint32_t shaded(std::uint32_t colour, double brightness)
 {
@@ -106,12 +108,13 @@ PlaceLook lookOf(const Place& place, std::size_t tone)
     const std::uint32_t walls = mix(kTones[tone % kToneCount], base.palette.wall, kWordShare);
     p.wall = shaded(walls, brightness);
     p.farWall = shaded(lighter(walls, 0.12), brightness);
-    p.ceiling = shaded(mix(base.palette.ceiling, darker(walls, 0.45), 0.7), brightness);
-    p.floor = shaded(mix(base.palette.floor, darker(walls, 0.3), 0.4), brightness);
+    p.ceiling = shaded(mix(base.palette.ceiling, darker(walls, 0.35), 0.8), brightness);
+    p.floor = shaded(mix(base.palette.floor, darker(walls, 0.3), 0.55), brightness);
     return {p, base.walls, base.floor};
 }
 
-std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& table)
+std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& table,
+                                         const MapNames& names)
 {
     std::map<int, std::vector<int>> neighbours;
     for (const scene::HeldFrame& location : table) {
@@ -121,54 +124,49 @@ std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& ta
         }
     }
     std::map<int, std::size_t> tones;
-    const auto tonesOf = [&](const std::vector<int>& frames) {
-        std::vector<std::size_t> used;
-        for (const int frame : frames) {
-            if (const auto found = tones.find(frame); found != tones.end())
-                used.push_back(found->second);
-        }
-        return used;
+    const auto wallOf = [&](int frame, std::size_t tone) {
+        return lookOf(names.placeOf(frame), tone).palette.wall;
     };
-    const auto distance = [](std::uint32_t a, std::uint32_t b) {
-        double sum = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const double d =
-                static_cast<double>((a >> shift) & 0xff) - static_cast<double>((b >> shift) & 0xff);
-            sum += d * d;
-        }
-        return sum;
+    // How far apart two colours look: the distance between them, with green weighing most and
+    // red and blue as the eye weighs them at each end of the reds.
+    const auto apart = [](std::uint32_t a, std::uint32_t b) {
+        const auto channel = [](std::uint32_t c, int shift) {
+            return static_cast<double>((c >> shift) & 0xff);
+        };
+        const double meanRed = (channel(a, 16) + channel(b, 16)) / 2;
+        const double dr = channel(a, 16) - channel(b, 16), dg = channel(a, 8) - channel(b, 8),
+                     db = channel(a, 0) - channel(b, 0);
+        return std::sqrt((2 + meanRed / 256) * dr * dr + 4 * dg * dg +
+                         (2 + (255 - meanRed) / 256) * db * db);
     };
     for (const scene::HeldFrame& location : table) {
-        const std::vector<int>& near = neighbours[location.frame];
-        std::vector<int> twoAway;
-        for (const int frame : near)
-            twoAway.insert(twoAway.end(), neighbours[frame].begin(), neighbours[frame].end());
-        const std::vector<std::size_t> nearTones = tonesOf(near), twoAwayTones = tonesOf(twoAway);
-        const auto among = [](const std::vector<std::size_t>& list, std::size_t t) {
-            return std::find(list.begin(), list.end(), t) != list.end();
-        };
-        // Of the tones that no neighbour has (nor, if one is left, any place two steps away),
-        // the one farthest from its neighbours' tones.
-        const std::size_t start = seedOf(std::to_string(location.frame)) % kToneCount;
-        std::optional<std::size_t> chosen;
-        for (const bool farToo : {true, false}) {
-            double best = -1;
-            for (std::size_t k = 0; k < kToneCount; ++k) {
-                const std::size_t t = (start + k) % kToneCount;
-                if (among(nearTones, t) || (farToo && among(twoAwayTones, t)))
-                    continue;
-                double nearest = 1e9;
-                for (const std::size_t other : nearTones)
-                    nearest = std::min(nearest, distance(kTones[t], kTones[other]));
-                if (nearest > best) {
-                    best = nearest;
-                    chosen = t;
-                }
+        std::vector<int> near, twoAway;
+        for (const int frame : neighbours[location.frame]) {
+            if (tones.contains(frame))
+                near.push_back(frame);
+            for (const int further : neighbours[frame]) {
+                if (further != location.frame && tones.contains(further))
+                    twoAway.push_back(further);
             }
-            if (chosen)
-                break;
         }
-        tones[location.frame] = chosen.value_or(start);
+        // The tone that looks farthest from its neighbours' walls, and, a little less, from
+        // those two steps away.
+        std::size_t chosen = 0;
+        double best = -1;
+        for (std::size_t t = 0; t < kToneCount; ++t) {
+            const std::uint32_t wall = wallOf(location.frame, t);
+            double score = kFarApart;
+            for (const int frame : near)
+                score = std::min(score, apart(wall, wallOf(frame, tones.at(frame))));
+            for (const int frame : twoAway)
+                score =
+                    std::min(score, kTwoAwayWeight * apart(wall, wallOf(frame, tones.at(frame))));
+            if (score > best) {
+                best = score;
+                chosen = t;
+            }
+        }
+        tones[location.frame] = chosen;
     }
     return tones;
 }

@@ -38,8 +38,9 @@ inline constexpr std::size_t kToneCount = 8;
 // The look of a place with walls of the given tone (below kToneCount).
 PlaceLook lookOf(const Place& place, std::size_t tone);
 
-// A tone for every location of the map, different from the tones of the places a button leads
-// to or from it and, where the tones go round, from those two steps away.
-std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& table);
+// A tone for every location of the map, in frame order: the one whose walls look farthest from
+// those of the places a button leads to or from it, and of those two steps away.
+std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& table,
+                                         const MapNames& names);
 
 }  // namespace art

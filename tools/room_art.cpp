@@ -11,15 +11,16 @@ namespace {
 
 constexpr double kPatternWidth = 4;
 
-// A line along a side wall at one height, from the near edge to the far corner, and its mirror.
-void acrossSideWalls(std::vector<Placement>& out, Span span, const RoomView& room, double height,
-                     std::uint32_t colour, double width)
+// A course all round the room at one height: along the left wall from its near edge, across
+// the far wall, and back along the right wall.
+void allRound(std::vector<Placement>& out, Span span, const RoomView& room, double height,
+              std::uint32_t colour, double width)
 {
     const double corner = room.farWall().x;
-    out.push_back(
-        line(span, room.onLeftWall(0, height), room.onLeftWall(corner, height), width, colour));
-    out.push_back(
-        line(span, room.onRightWall(0, height), room.onRightWall(corner, height), width, colour));
+    Outline course = outline({room.onLeftWall(0, height), room.onLeftWall(corner, height),
+                              room.onRightWall(corner, height), room.onRightWall(0, height)},
+                             lineLook({}, width, colour));
+    out.push_back(picture(span, course.rect, std::move(course.look)));
 }
 
 void drawWalls(std::vector<Placement>& out, Span span, const RoomView& room, const PlaceLook& look,
@@ -59,7 +60,7 @@ void drawWalls(std::vector<Placement>& out, Span span, const RoomView& room, con
     }
     case WallPattern::Bricks:
     case WallPattern::Stones:
-        acrossSideWalls(out, span, room, dice.between(0.3, 0.6), seam, kPatternWidth);
+        allRound(out, span, room, dice.between(0.3, 0.6), seam, kPatternWidth);
         break;
     }
 }

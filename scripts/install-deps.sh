@@ -6,8 +6,9 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   # the window's tests: a virtual X server and a pointer and keyboard driven from the test
   xvfb xdotool
-  # the browser build (scripts/build-web.sh) and its test in headless Chromium
-  emscripten dpkg-dev chromium
+  # the browser build (scripts/build-web.sh), its test in headless Chromium, and the README's way
+  # of serving the page
+  emscripten dpkg-dev chromium python3
   # installing: the menu entry check; dpkg-dev also gives cpack the libraries' package names
   desktop-file-utils)
 # npm comes with some builds of node, which then conflict with Debian's npm package.

@@ -63,6 +63,8 @@ public:
     void runTicks(int count);
     void setTimeout(int delayMs, std::function<void()> action);
     std::size_t pendingTimers() const { return timers_.pending(); }
+    std::uint64_t timersArmed() const { return timers_.armed(); }  // since the start
+    std::uint64_t timersFired() const { return timers_.fired(); }
     std::optional<Micros> nextTimerDue() const { return timers_.nextDue(); }
     // Whether a tick would change anything: some timeline in a root's tree plays. When none
     // does and no timer is pending, a real-time front end can sleep until the next input.

@@ -31,6 +31,7 @@ void TimerQueue::fireDue(Micros now)
             return;
         auto action = std::move(first->action);
         timers_.erase(first);  // dropped before it runs, so that it fires once
+        ++fired_;
         action();
     }
 }

@@ -19,6 +19,9 @@ public:
     // are due by then fire too.
     void fireDue(Micros now);
     std::size_t pending() const { return timers_.size(); }
+    // Counts since the start, for checks that no timer is lost or fires twice.
+    std::uint64_t armed() const { return nextOrder_; }
+    std::uint64_t fired() const { return fired_; }
 
 private:
     struct Timer {
@@ -28,6 +31,7 @@ private:
     };
     std::vector<Timer> timers_;
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t fired_ = 0;
 };
 
 }  // namespace platform

@@ -66,6 +66,8 @@ BridgeCall bridgeCall(std::string_view op)
     return makeCall<Operation>(op, Operation);
 }
 
+}  // namespace
+
 const std::vector<BridgeCall>& bridgeCalls()
 {
 #define BRIDGE_CALL(op) bridgeCall<&VantuSDK::op>(#op),
@@ -74,8 +76,6 @@ const std::vector<BridgeCall>& bridgeCalls()
 #undef BRIDGE_CALL
     return calls;
 }
-
-}  // namespace
 
 const BridgeCall* findBridgeCall(std::string_view op)
 {

@@ -19,6 +19,8 @@ struct BridgeCall {
     std::function<platform::Answer(const platform::WireArgs&)> invoke;
 };
 
+// Every operation of the bridge, in the order of bridge_operations.h.
+const std::vector<BridgeCall>& bridgeCalls();
 // The call named op, or nullptr when the bridge has no such operation.
 const BridgeCall* findBridgeCall(std::string_view op);
 

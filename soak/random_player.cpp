@@ -1,0 +1,335 @@
+#include "soak/random_player.h"
+
+#include "frontends/script/bridge_calls.h"
+#include "platform/keys.h"
+#include "scene/location_table.h"
+#include "scene/story_frames.h"
+#include "services/extension_id.h"
+#include "services/native_functions.h"
+#include "services/vantu_event.h"
+#include "services/vantu_sdk.h"
+
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace soak {
+
+namespace {
+
+using services::VantuEvent;
+using services::VantuSDK;
+
+constexpr std::size_t kMostTextBytes = 1u << 20;
+
+// Every key but Back, which key() presses on its own.
+constexpr std::array kOtherKeys{platform::Key::Menu, platform::Key::Search, platform::Key::Enter, platform::Key::Other};
+
+// The codes that become events; reports also carry random codes, which the bridge ignores.
+constexpr std::array<std::string_view, 9> kEventCodes{
+    VantuEvent::ON_FREE_COIN_RECEIVED, VantuEvent::ON_AD_SHOW,         VantuEvent::ON_AD_HIDE,
+    VantuEvent::ON_AD_FAILED,          VantuEvent::ON_AD_CLICK,        VantuEvent::ON_BILLING_TIMEOUT,
+    VantuEvent::ON_BILLING_SUCCESS,    VantuEvent::ON_BILLING_FAILED,  VantuEvent::ON_BILLING_CANCEL};
+
+// Native functions whose answers the bridge reads, and one it only calls.
+constexpr std::array kAnsweredFunctions{
+    services::native_functions::IS_HAS_MORE, services::native_functions::GET_MORE_URL,
+    services::native_functions::HAS_FREE_COIN, services::native_functions::IS_MUSIC_ON,
+    services::native_functions::SHOW_AD};
+
+constexpr std::size_t kListenerPool = 12;
+
+}  // namespace
+
+const std::vector<RandomPlayer::Kind>& RandomPlayer::table()
+{
+    static const std::vector<Kind> kinds{
+        {"press", 14, &RandomPlayer::press},
+        {"release", 12, &RandomPlayer::release},
+        {"click", 20, &RandomPlayer::click},
+        {"key", 6, &RandomPlayer::key},
+        {"type", 6, &RandomPlayer::type},
+        {"tick", 14, &RandomPlayer::tick},
+        {"wait", 8, &RandomPlayer::wait},
+        {"status", 5, &RandomPlayer::status},
+        {"call", 6, &RandomPlayer::callBridge},
+        {"listen", 3, &RandomPlayer::changeListeners},
+        {"component", 2, &RandomPlayer::componentComesOrGoes},
+        {"answer", 2, &RandomPlayer::componentAnswers},
+        {"show", 2, &RandomPlayer::showOrHide},
+        {"jump", 1, &RandomPlayer::jump},
+    };
+    return kinds;
+}
+
+const std::vector<std::string_view>& RandomPlayer::kinds()
+{
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> out;
+        for (const Kind& kind : table())
+            out.push_back(kind.name);
+        return out;
+    }();
+    return names;
+}
+
+RandomPlayer::RandomPlayer(game::Game& game, std::uint64_t seed)
+    : game_(game),
+      random_(seed),
+      pick_([] {
+          std::vector<int> weights;
+          for (const Kind& kind : table())
+              weights.push_back(kind.weight);
+          return std::discrete_distribution<std::size_t>(weights.begin(), weights.end());
+      }()),
+      component_(std::make_shared<components::RecordingComponent>())
+{
+    game_.stage().extensions().registerComponent(services::kExtensionId, component_);
+    for (std::size_t i = 0; i < kListenerPool; ++i)
+        listeners_.push_back(platform::makeListener([this](platform::Event&) { ++eventsHeard_; }));
+    for (const auto& record : scene::storyHeldFrames())
+        storyFrames_.push_back(record.frame);
+    for (const auto& record : scene::locationTable())
+        locationFrames_.push_back(record.frame);
+}
+
+RandomPlayer::~RandomPlayer()
+{
+    // The bridge is class-wide and outlives this player, whose listeners count into it.
+    for (const auto& listener : listeners_) {
+        for (const std::string_view code : kEventCodes) {
+            for (const bool capture : {false, true})
+                VantuSDK::removeEventListener(std::string(code), listener, capture);
+        }
+    }
+}
+
+std::string_view RandomPlayer::step()
+{
+    const Kind& kind = table()[pick_(random_)];
+    (this->*kind.send)();
+    // As a front end does after each input: reports made meanwhile are handed over.
+    game_.stage().deliverReports();
+    return kind.name;
+}
+
+int RandomPlayer::below(int n)
+{
+    return std::uniform_int_distribution<int>(0, n - 1)(random_);
+}
+
+std::shared_ptr<platform::Control> RandomPlayer::shownControl()
+{
+    std::vector<std::shared_ptr<platform::Control>> controls;
+    for (const auto& object : game_.stage().shownObjects()) {
+        if (object->placement() && object->isControl())
+            controls.push_back(object);
+    }
+    if (controls.empty())
+        return nullptr;
+    return controls[static_cast<std::size_t>(below(static_cast<int>(controls.size())))];
+}
+
+double RandomPlayer::randomCoordinate(double extent)
+{
+    // A little beyond the canvas on either side too, as a finger at the edge of the screen.
+    return std::uniform_real_distribution<double>(-0.05 * extent, 1.05 * extent)(random_);
+}
+
+std::string RandomPlayer::randomBytes(std::size_t length)
+{
+    std::string bytes(length, '\0');
+    for (std::size_t i = 0; i < length; i += 8) {
+        std::uint64_t word = random_();
+        for (std::size_t k = i; k < length && k < i + 8; ++k, word >>= 8)
+            bytes[k] = static_cast<char>(word & 0xFF);
+    }
+    return bytes;
+}
+
+std::string RandomPlayer::randomText()
+{
+    const int roll = below(100);
+    if (roll < 10)
+        return std::string(scene::kDoorCode);  // so that the door opens now and then
+    std::size_t most = 16;
+    if (roll >= 99)
+        most = kMostTextBytes;
+    else if (roll >= 90)
+        most = 64 * 1024;
+    else if (roll >= 70)
+        most = 1024;
+    return randomBytes(static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, most)(random_)));
+}
+
+std::string RandomPlayer::shortText()
+{
+    return randomBytes(static_cast<std::size_t>(below(33)));
+}
+
+std::int32_t RandomPlayer::randomInt()
+{
+    if (chance(50))
+        return below(2000) - 1000;
+    return std::uniform_int_distribution<std::int32_t>(std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max())(random_);
+}
+
+void RandomPlayer::press()
+{
+    platform::Stage& stage = game_.stage();
+    if (chance(60)) {
+        if (auto control = shownControl())
+            stage.press(*control);
+        return;
+    }
+    const auto& artwork = stage.artwork();
+    if (auto target = stage.hitTest(randomCoordinate(artwork.canvasWidth), randomCoordinate(artwork.canvasHeight)))
+        stage.press(*target);
+    else
+        stage.clearFocus();  // a press beside every control
+}
+
+void RandomPlayer::release()
+{
+    platform::Stage& stage = game_.stage();
+    const int roll = below(4);
+    if (roll < 2) {
+        const auto control = shownControl();
+        stage.release(control.get());
+    } else if (roll == 2) {
+        const auto& artwork = stage.artwork();
+        const auto over = stage.hitTest(randomCoordinate(artwork.canvasWidth), randomCoordinate(artwork.canvasHeight));
+        stage.release(over.get());
+    } else {
+        stage.release(nullptr);
+    }
+}
+
+void RandomPlayer::click()
+{
+    if (auto control = shownControl()) {
+        game_.stage().press(*control);
+        // The release lands on the same control only if it is still shown after the press.
+        game_.stage().release(control->isAttached() ? control.get() : nullptr);
+    }
+}
+
+void RandomPlayer::key()
+{
+    // Back sends the player to the title: pressed as often as the others, it would keep every
+    // run near the start.
+    game_.keyDown(chance(10) ? platform::Key::Back
+                             : kOtherKeys[static_cast<std::size_t>(below(static_cast<int>(kOtherKeys.size())))]);
+}
+
+void RandomPlayer::type()
+{
+    platform::TextField* field = game_.stage().focusedField();
+    std::shared_ptr<platform::Control> shown;
+    if (!field) {
+        shown = game_.stage().findShown(scene::kDoorField);
+        field = dynamic_cast<platform::TextField*>(shown.get());
+    }
+    if (field)
+        field->setText(randomText());
+}
+
+void RandomPlayer::tick()
+{
+    game_.stage().runTicks(1 + below(96));
+}
+
+void RandomPlayer::wait()
+{
+    platform::Stage& stage = game_.stage();
+    // Now and then exactly the encounter's three seconds, to land on the timer's own time.
+    const platform::Micros ms = chance(20) ? 3000 : below(4001);
+    stage.advanceTo(stage.now() + ms * 1000);
+}
+
+void RandomPlayer::status()
+{
+    const std::string code = chance(70) ? std::string(kEventCodes[static_cast<std::size_t>(below(9))]) : shortText();
+    component_->report(code, shortText());
+}
+
+void RandomPlayer::callBridge()
+{
+    const auto& calls = script::bridgeCalls();
+    const script::BridgeCall& call = calls[static_cast<std::size_t>(below(static_cast<int>(calls.size())))];
+    platform::WireArgs args;
+    for (const script::ArgKind kind : call.args) {
+        switch (kind) {
+        case script::ArgKind::Int:
+            args.emplace_back(randomInt());
+            break;
+        case script::ArgKind::Text:
+            args.emplace_back(chance(10) ? platform::Text() : platform::Text(shortText()));
+            break;
+        case script::ArgKind::Flag:
+            args.emplace_back(chance(50));
+            break;
+        }
+    }
+    call.invoke(args);
+}
+
+void RandomPlayer::changeListeners()
+{
+    const auto& listener = listeners_[static_cast<std::size_t>(below(static_cast<int>(listeners_.size())))];
+    const std::string type(kEventCodes[static_cast<std::size_t>(below(9))]);
+    const bool capture = chance(30);
+    if (chance(60))
+        VantuSDK::addEventListener(type, listener, capture, below(7) - 3, chance(40));
+    else
+        VantuSDK::removeEventListener(type, listener, capture);
+}
+
+void RandomPlayer::componentComesOrGoes()
+{
+    auto& extensions = game_.stage().extensions();
+    if (componentPresent_) {
+        extensions.unregisterComponent(services::kExtensionId);
+    } else {
+        if (chance(25))
+            component_ = std::make_shared<components::RecordingComponent>();  // a new one takes its place
+        extensions.registerComponent(services::kExtensionId, component_);
+    }
+    componentPresent_ = !componentPresent_;
+}
+
+void RandomPlayer::componentAnswers()
+{
+    const std::string function(
+        kAnsweredFunctions[static_cast<std::size_t>(below(static_cast<int>(kAnsweredFunctions.size())))]);
+    const int roll = below(4);
+    if (roll == 0)
+        component_->refuse(function);
+    else if (roll == 1)
+        component_->answer(function, chance(50));
+    else if (roll == 2)
+        component_->answer(function, platform::Text(shortText()));
+    else
+        component_->answer(function, randomInt());
+}
+
+void RandomPlayer::jump()
+{
+    // Half the jumps to the few screens of the story (the door and the encounter among them),
+    // half to any of the many locations.
+    const auto& frames = chance(50) ? storyFrames_ : locationFrames_;
+    game_.scene().holdAt(frames[static_cast<std::size_t>(below(static_cast<int>(frames.size())))]);
+}
+
+void RandomPlayer::showOrHide()
+{
+    platform::Stage& stage = game_.stage();
+    if (stage.isAttachedRoot(game_.scene()))
+        stage.detach(game_.scene());
+    else
+        stage.attach(game_.scene());
+}
+
+}  // namespace soak
+

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs, from Debian's archive, what building and testing the game needs. Run as root.
+# With --fuzz, also what the fuzzers need (clang and its sanitizer and libFuzzer runtimes); CI
+# does not fuzz.
 set -euo pipefail
 packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # the soak's sanitizers (g++ brings them; named for what needs them)
+  libasan8 libubsan1
   # the window, its renderer and the font it draws labels in
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   # the window's tests: a virtual X server and a pointer and keyboard driven from the test
@@ -11,6 +15,9 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   emscripten dpkg-dev chromium python3
   # installing: the menu entry check; dpkg-dev also gives cpack the libraries' package names
   desktop-file-utils)
+if [[ "${1:-}" == --fuzz ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 # npm comes with some builds of node, which then conflict with Debian's npm package.
 command -v npm >/dev/null || packages+=(npm)
 missing=()

@@ -120,14 +120,14 @@ int RandomPlayer::below(int n)
 
 std::shared_ptr<platform::Control> RandomPlayer::shownControl()
 {
-    std::vector<std::shared_ptr<platform::Control>> controls;
-    for (const auto& object : game_.stage().shownObjects()) {
+    std::vector<platform::Control*> controls;
+    for (platform::Control* object : game_.stage().shownObjects()) {
         if (object->placement() && object->isControl())
             controls.push_back(object);
     }
     if (controls.empty())
         return nullptr;
-    return controls[static_cast<std::size_t>(below(static_cast<int>(controls.size())))];
+    return controls[static_cast<std::size_t>(below(static_cast<int>(controls.size())))]->shared_from_this();
 }
 
 double RandomPlayer::randomCoordinate(double extent)

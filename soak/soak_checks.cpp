@@ -37,10 +37,13 @@ std::optional<std::string> repeatedHandler(const platform::HandlerSet& handlers,
                                            const char* what)
 {
     std::set<std::string> names;
-    for (const auto& handler : handlers.snapshot()) {
-        if (!names.insert(handler->name).second)
-            return "\"" + control + "\" holds two " + what + " handlers named \"" + handler->name + "\"";
-    }
+    std::optional<std::string> twice;
+    handlers.forEach([&](const platform::HandlerPtr& handler) {
+        if (!names.insert(handler->name).second && !twice)
+            twice = handler->name;
+    });
+    if (twice)
+        return "\"" + control + "\" holds two " + what + " handlers named \"" + *twice + "\"";
     return std::nullopt;
 }
 

@@ -50,15 +50,27 @@ shoot() {  # shoot NAME SCRIPT
   echo "$out/$1.png"
 }
 shoot title 'tick'
-shoot location "$to_first_location"
+# Three neighbouring places: the hall, the hallway it leads to, and a gallery off the hallway.
+shoot location-hall "$to_first_location"
+shoot location-hallway "$to_first_location
+click q8_btn"
+shoot location-gallery "$to_first_location
+click q8_btn
+click q6_btn"
 shoot door "$to_door
 press txtPas10
 release txtPas10
-type txtPas10 \"1234\""
-shoot encounter "$to_encounter
-tick 30"
+type txtPas10 \"3169\""
+# The countdown shows 3 for its first second and 1 for its last.
+shoot encounter-3 "$to_encounter
+tick 4"
+shoot encounter-1 "$to_encounter
+tick 60"
+shoot caught "$to_encounter
+click vrag
+tick 40"
 shoot victory "$to_victory"
 shoot ending "$to_victory
 click q663_btn
 click q664_btn
-tick 30"
+tick 150"

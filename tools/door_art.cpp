@@ -11,10 +11,10 @@ using platform::Shape;
 
 namespace {
 
-constexpr Rect kDoor{160, 216, 400, 580};
-constexpr Rect kKeypad{80, 812, 560, 244};
-constexpr Rect kField{112, 836, 496, 104};
-constexpr Rect kOpenKey{232, 956, 256, kTargetSize};
+constexpr Rect kDoor{160, 216, 400, 560};
+constexpr Rect kKeypad{80, 796, 560, 244};
+constexpr Rect kField{112, 816, 496, 100};
+constexpr Rect kOpenKey{232, 932, 256, kTargetSize};
 constexpr std::uint32_t kDisplay = 0x0b2a14;
 constexpr std::uint32_t kDigits = 0x9dffa0;
 

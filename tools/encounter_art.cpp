@@ -149,8 +149,9 @@ void addEncounter(Placements& scene, const MapNames& names)
         if (slot.side != Side::Left)
             continue;
         const scene::Binding& run = bindingOf(scene::kEncounterFrame, "vrag2");
+        // light comes down the stairs: the way to run stands out in the dark
         Palette palette{kCorridorWall, kCorridorFar, kCorridorFloor, kCorridorCeiling,
-                        0x3a2a1a,      0x6a3a3a,     0xb8b0a0};
+                        0x3a2a1a,      0x6a3a3a,     0xffe0a0};
         ExitArt stairs = drawExit(slot, Way::StairsUp, std::string(run.control),
                                   storyLabel(run, names), palette, here);
         scene.insert(scene.end(), stairs.art.begin(), stairs.art.end());
@@ -185,12 +186,19 @@ void addCaught(Placements& scene, const MapNames& names)
                               lineLook({{0, 0}, {1, 1}}, 14, 0x2a0606)));
     scene.push_back(caption(dark, "Caught!"));
 
-    // The retry screen: the marks it left, and the way back to the door.
+    // The retry screen: the doorway it came out of, its eyes still in there, the marks it
+    // left, and the way back to the door.
     const Span retry = onFrame(386);
     const ScreenWords& words = wordsOf(retry.first);
     scene.push_back(picture(retry, kFullCanvas, blend(0x3a0a0a, 0x0a0204)));
     scene.push_back(
-        polygon(retry, archPoints({200, 360, 320, 560}, 90), blend(0x3a2418, 0x1a0e08)));
+        polygon(retry, archPoints({180, 340, 360, 600}, 100), blend(0x4a3020, 0x22140a)));
+    scene.push_back(polygon(retry, archPoints({210, 370, 300, 570}, 86), plain(0x060304)));
+    Placement glare = picture(retry, {270, 520, 180, 90}, plain(0xff3020, Shape::Ellipse));
+    glare.alphaFrom = glare.alphaTo = 0.15;
+    scene.push_back(glare);
+    for (const double x : {318.0, 382.0})
+        scene.push_back(picture(retry, {x - 10, 556, 20, 16}, plain(0xff3020, Shape::Ellipse)));
     for (int claw = 0; claw < 3; ++claw)
         scene.push_back(
             line(retry, {150 + claw * 120.0, 300}, {330 + claw * 120.0, 900}, 12, 0xc04040));

@@ -51,7 +51,7 @@ platform::Look stepLook(int step)
     return blend(lighter(wood, 0.25), darker(wood, 0.45));
 }
 
-void drawStairwell(Placements& scene, Span span, double light)
+void drawStairwell(Placements& scene, Span span)
 {
     scene.push_back(picture(span, kFullCanvas, blend(0x1a1410, 0x0c0806)));
     scene.push_back(polygon(span, {{0, 0}, {260, 300}, {260, 1280}, {0, 1280}},
@@ -59,8 +59,10 @@ void drawStairwell(Placements& scene, Span span, double light)
     scene.push_back(polygon(span, {{720, 0}, {460, 300}, {460, 1280}, {720, 1280}},
                             blend(0x2a2018, 0x0a0806, GradientDirection::Right)));
     // the doorway at the top, full of light
-    scene.push_back(
-        faded(picture(span, {200, 140, 320, 320}, plain(0xfff0c0, Shape::Ellipse)), 0.25 * light));
+    for (const double r : {200.0, 140.0, 90.0})  // a soft glow: rings of light, brighter inward
+        scene.push_back(
+            faded(picture(span, {360 - r, 330 - r, 2 * r, 2 * r}, plain(0xfff0c0, Shape::Ellipse)),
+                  0.12));
     scene.push_back(polygon(span, archPoints({300, 230, 120, 200}, 60), blend(0xfff8e0, 0xffd890)));
 }
 
@@ -101,7 +103,7 @@ void addEscape(Placements& scene, const MapNames& names)
     // The staircase, and the way up it.
     const Span stairs = onFrame(kVictoryFrame);
     const ScreenWords& victory = wordsOf(kVictoryFrame);
-    drawStairwell(scene, stairs, 1);
+    drawStairwell(scene, stairs);
     drawSteps(scene, stairs);
     const scene::Binding& climb = bindingOf(kVictoryFrame, "q663_btn");
     scene.push_back(button(std::string(climb.control), stairs, kStairs,
@@ -158,13 +160,15 @@ void addEnding(Placements& scene)
     const Span thanks{rising.last + 1, ending.last};
 
     // Up the stairs: the steps come down to meet each footfall, the light grows.
-    drawStairwell(scene, climb, 1);
+    drawStairwell(scene, climb);
     scene.push_back(tween(climb, {300, 230, 120, 200}, {-200, -150, 1120, 1200}, 0.2, 0.9,
                           plain(0xfff0c0, Shape::Ellipse)));
     for (int first = climb.first; first <= climb.last; first += kClimbStroke) {
         const Span stroke{first, std::min(first + kClimbStroke - 1, climb.last)};
-        for (int s = 0; s < kSteps; ++s)
-            scene.push_back(tween(stroke, stepAt(s + 1), stepAt(s), 1, 1, stepLook(s)));
+        // the step below the lowest comes into view from under the canvas
+        for (int s = -1; s < kSteps; ++s)
+            scene.push_back(
+                tween(stroke, stepAt(s + 1), stepAt(s), 1, 1, stepLook(std::max(s, 0))));
     }
     scene.push_back(caption(climb, "Up the stairs, toward the light."));
 

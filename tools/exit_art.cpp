@@ -94,8 +94,8 @@ void drawWallWay(std::vector<Placement>& art, Span span, const Slot& slot, Way w
     const std::uint32_t frame = arched ? lighter(p.wall, 0.25) : p.wood;
     if (slot.side == Side::LeftHigh || slot.side == Side::RightHigh) {
         // a balcony to stand on in front of the high opening
-        art.push_back(polygon(span, grown(slot.quad, 0.25, 0).at(band(-0.12, 0)),
-                              plain(darker(p.wood, 0.2))));
+        art.push_back(
+            polygon(span, grown(slot.quad, 0.1, 0).at(band(-0.06, 0)), plain(darker(p.wood, 0.2))));
     }
     art.push_back(polygon(span, grown(slot.quad, 0.1, 0.06).at(outline),
                           blend(lighter(frame, 0.1), darker(frame, 0.3))));

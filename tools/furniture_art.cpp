@@ -79,8 +79,10 @@ struct Brush {
 
 // --- on walls ---
 
-void painting(Brush& b, const Quad& q)
+// A framed picture, hung in the upper part of its spot.
+void painting(Brush& b, const Quad& spot)
 {
+    const Quad q{{spot.at(0, 0.3), spot.at(1, 0.3), spot.at(1, 1), spot.at(0, 1)}};
     b.fill(q, blend(lighter(b.p.wood, 0.3), darker(b.p.wood, 0.2)));
     const Quad canvas = inset(q, 0.1, 0.1);
     const std::uint32_t sky = mix(b.p.accent, 0x203050, 0.5);

@@ -40,10 +40,11 @@ void drawWalls(std::vector<Placement>& out, Span span, const RoomView& room, con
         }
         break;
     case WallPattern::Stripes:
+        // a broad band of lighter paper up each side wall
         for (const double x : {far.x * 0.45}) {
-            const std::uint32_t stripe = mix(p.wall, p.accent, 0.3);
-            out.push_back(line(span, room.onLeftWall(x, 0), room.onLeftWall(x, 1), 10, stripe));
-            out.push_back(line(span, room.onRightWall(x, 0), room.onRightWall(x, 1), 10, stripe));
+            const std::uint32_t stripe = lighter(p.wall, 0.12);
+            out.push_back(line(span, room.onLeftWall(x, 0), room.onLeftWall(x, 1), 22, stripe));
+            out.push_back(line(span, room.onRightWall(x, 0), room.onRightWall(x, 1), 22, stripe));
         }
         break;
     case WallPattern::Panels: {

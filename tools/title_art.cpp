@@ -87,7 +87,8 @@ void addHouse(Placements& scene, Span span, const Rect& box, const Rect& grown, 
         polygonLook({{0, 0.45}, {0.3, 0.08}, {0.5, 0}, {0.72, 0.1}, {1, 0.5}, {1, 1}, {0, 1}},
                     hill));
     add(230, 120, 260, 200, blend(0x2a2230, 0x141018, GradientDirection::Right));
-    add(210, 40, 300, 90, polygonLook({{0, 1}, {0.5, 0}, {1, 1}}, 0x1e1622));
+    add(204, 34, 312, 98, polygonLook({{0, 1}, {0.5, 0}, {1, 1}}, 0x4a3c52));  // the roof's edge
+    add(210, 40, 300, 90, polygonLook({{0, 1}, {0.5, 0}, {1, 1}}, 0x2e2434));
     add(440, 20, 70, 200, plain(0x241c28));
     add(430, -40, 90, 62, polygonLook({{0, 1}, {0.5, 0}, {1, 1}}, 0x1a121c));
     add(270, 60, 24, 50, plain(0x1a1418));

@@ -28,7 +28,7 @@ libraries=(freetype libsdl2 libsdl2-ttf)  # in build order: SDL2_ttf needs the o
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/escape-web
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
 
-prefix_for() {  # prefix_for NAME=VERSION...
+prefix_for() {  # prefix_for NAME-VERSION...
   local key="emscripten-$emscripten_version"
   for v in "$@"; do key+="_$v"; done
   echo "$cache/${key//[~:]/-}"

@@ -18,19 +18,4 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t)
     return out;
 }
 
-double luminance(std::uint32_t rgb)
-{
-    const auto channel = [](std::uint32_t value) {
-        const double c = static_cast<double>(value & 0xff) / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
-}
-
-double contrast(std::uint32_t a, std::uint32_t b)
-{
-    const double x = luminance(a), y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
 }  // namespace art

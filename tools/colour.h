@@ -1,4 +1,4 @@
-// Colour arithmetic for the drawings: blends, shades and the contrast a reader sees.
+// Colour arithmetic for the drawings: blends and shades.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,5 @@ inline std::uint32_t lighter(std::uint32_t c, double by)
 {
     return mix(c, 0xffffff, by);
 }
-
-// Relative luminance and the contrast ratio of two colours, as readability is judged.
-double luminance(std::uint32_t rgb);
-double contrast(std::uint32_t a, std::uint32_t b);
 
 }  // namespace art

@@ -4,6 +4,7 @@
 // at least 96 x 96.
 #pragma once
 
+#include "components/banner_strip.h"
 #include "components/overlay.h"
 
 #include <string>
@@ -17,7 +18,7 @@ inline constexpr double kCanvasHeight = 1280;
 // A banner is 320 x 50 dp at 2x. Placed in the bottom row, it takes the bottom strip of the
 // canvas, which the game's own touch targets keep clear of.
 inline constexpr double kBannerWidth = 640;
-inline constexpr double kBannerHeight = 100;
+inline constexpr double kBannerHeight = kBannerStripHeight;
 
 // Places of the three-by-three grid, numbered row by row from the top left.
 inline constexpr int kFirstPlace = 1;

@@ -14,7 +14,7 @@ struct Screen {
     ScreenWords words;
 };
 constexpr Screen kScreens[] = {
-    {2, {"The Old House", "A storm, a hill, and a house that waits."}},
+    {2, {"Escape", "A storm, a hill, and a house that waits."}},
     {97, {"The front door", "It slams shut behind you. Inside, it is dark."}},
     {349, {"Code door", "Six digits open this door."}},
     {350, {"Behind the door", "Something breathes in the dark ahead."}},

@@ -1,6 +1,7 @@
 // The live game in headless Chromium, as a player meets it: the title drawn in the canvas (a
-// screenshot of it is kept beside this test's build), and a real click on the title's button
-// starting the intro, `enter 3` in the console with ?trace=1.
+// screenshot of it is kept beside this test's build), a real click on the title's button
+// starting the intro (`enter 3` in the console with ?trace=1), the quit dialog and the page left
+// behind, the door's code typed, and the sound waiting for the first tap.
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -163,5 +164,17 @@ test('the door opens to a code typed on a desktop keyboard and a phone\'s, mista
   // desktop's Backspace and the phone's deletion. The phone's text comes with no key.
   const keys = Array(7).fill('key other default');
   assert.deepEqual(trace.lines.slice(nativeTrace(escape, script).length), [...keys, 'enter 350']);
+  await page.close();
+});
+
+// Headless Chromium lets sound play without a tap; a phone's browser holds it back until one.
+// Held back here by hand, the first tap must set it going.
+test('the sound, held back until the first tap as phones do, starts with that tap', async () => {
+  const { page } = await openTitle();
+  const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'no sound at all');
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await sound(), 'suspended');
+  await page.mouse.click(5, 5);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 10000 });
   await page.close();
 });

@@ -1,9 +1,11 @@
 // Whole processes side by side, in one run: the game's start-up against a program that only
-// reads and parses its artwork, and sessions of growing length. Each case runs --runs times
-// (default 11), the cases taking turns so that a noisy moment touches them all alike; every
-// figure printed is a median over those runs, or a ratio of two such medians.
+// reads and parses its artwork, sessions of growing length, and, on a display, the window's
+// start-up to its first frame against a bare SDL2 + SDL2_ttf program that shows one. Each case
+// runs --runs times (default 11), the cases taking turns so that a noisy moment touches them all
+// alike; every figure printed is a median over those runs, or a ratio of two such medians.
 //
-//   process_bench [--runs N]
+//   process_bench [--runs N]                      (no window cases without DISPLAY)
+//   xvfb-run -a -s "-screen 0 1280x1280x24" process_bench
 #include "playthrough.h"
 
 #include <algorithm>
@@ -40,8 +42,9 @@ struct Ratio {
     double goal;        // at most this; 0 for none
 };
 
-// Runs the command with no input and its output thrown away; its wall time from fork to reaped,
-// and its peak resident memory as the kernel counted it.
+// Runs the command with no input and its output (and complaints, such as of a missing sound
+// device) thrown away; its wall time from fork to reaped, and its peak resident memory as the
+// kernel counted it. A run that fails stops the benchmark.
 Figures runOnce(const Case& c)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -50,12 +53,12 @@ Figures runOnce(const Case& c)
         const int null = open("/dev/null", O_RDWR);
         dup2(null, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
         std::vector<char*> argv;
         for (const auto& arg : c.argv)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
-        std::perror(argv[0]);
         _exit(127);
     }
     int status = 0;
@@ -63,7 +66,7 @@ Figures runOnce(const Case& c)
     wait4(child, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "process_bench: %s failed (status %d)\n", c.name.c_str(), status);
+        std::fprintf(stderr, "process_bench: %s failed (status %d): %s\n", c.name.c_str(), status, c.argv[0].c_str());
         std::exit(1);
     }
     return {std::chrono::duration<double, std::milli>(end - start).count(),
@@ -106,6 +109,7 @@ int main(int argc, char** argv)
     const std::string game = ESCAPE_BINARY;
     std::vector<Case> cases = {
         {"parse only", {PARSE_ONLY_BINARY, ESCAPE_ARTWORK_PATH}},
+        {"parse only, SDL libraries", {PARSE_ONLY_LINKED_BINARY, ESCAPE_ARTWORK_PATH}},
         {"game, empty script", {game, "--script", "/dev/null"}},
     };
     const int kSessions[] = {1, 10, 100, 1000};
@@ -113,13 +117,27 @@ int main(int argc, char** argv)
         cases.push_back({"game, " + std::to_string(n) + " playthrough" + (n > 1 ? "s" : ""),
                          {game, "--script", writeSession(dir, n)}});
     }
-    const std::vector<Ratio> ratios = {
+    std::vector<Ratio> ratios = {
         {"start-up time", "game, empty script", "parse only", false, 1.3},
         {"start-up peak memory", "game, empty script", "parse only", true, 0},
+        {"start-up time, same libraries", "game, empty script", "parse only, SDL libraries", false, 0},
+        {"start-up peak memory, same libraries", "game, empty script", "parse only, SDL libraries", true, 0},
         {"time, 1000 playthroughs to 100", "game, 1000 playthroughs", "game, 100 playthroughs", false, 0},
         {"time, 100 playthroughs to 10", "game, 100 playthroughs", "game, 10 playthroughs", false, 0},
         {"peak memory, 1000 playthroughs to 1", "game, 1000 playthroughs", "game, 1 playthrough", true, 0},
     };
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    if (display) {
+        const std::string size = "360x640";
+        cases.push_back({"bare window, first frame", {BARE_WINDOW_BINARY, ESCAPE_FONT_PATH, "360", "640"}});
+        cases.push_back({"game window, first frame", {game, "--size", size, "--exit-after-first-frame"}});
+        cases.push_back({"game window, muted", {game, "--size", size, "--mute", "--exit-after-first-frame"}});
+        for (const bool memory : {false, true}) {
+            const std::string what = memory ? "peak memory" : "time";
+            ratios.push_back({"window start-up " + what, "game window, first frame", "bare window, first frame", memory, 1.3});
+            ratios.push_back({"window start-up " + what + ", muted", "game window, muted", "bare window, first frame", memory, 1.3});
+        }
+    }
 
     std::vector<std::vector<double>> wall(cases.size()), peak(cases.size());
     for (int run = 0; run < runs; ++run) {
@@ -130,6 +148,8 @@ int main(int argc, char** argv)
         }
     }
     std::filesystem::remove_all(dir);
+    if (!display)
+        std::printf("no DISPLAY: the window cases are left out (run under xvfb-run for them)\n\n");
 
     std::printf("%d runs of each case, medians\n\n%-28s %12s %12s\n", runs, "case", "wall ms", "peak MB");
     std::vector<Figures> medians;

@@ -76,10 +76,12 @@ WindowGame::WindowGame(const WindowOptions& options)
     renderer_ = std::make_unique<Renderer>(target_.get(), options.fontPath,
                                            CanvasSize{artwork.canvasWidth, artwork.canvasHeight});
 
-    audio_.start(options.sound.muted);
     services_->setMuted(audio_.muted());
     LoopOptions loopOptions;
     loopOptions.exitAfterFirstFrame = options.exitAfterFirstFrame;
+    // Opening the audio device can take a tenth of a second (longer where there is none to be
+    // had): the first frame does not wait for it.
+    loopOptions.afterFirstFrame = [this, muted = options.sound.muted] { audio_.start(muted); };
     loopOptions.toggleMute = [this] {
         audio_.toggleMute();
         services_->setMuted(audio_.muted());

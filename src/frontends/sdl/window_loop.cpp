@@ -238,7 +238,10 @@ void WindowLoop::draw()
     session_.stage().displayList(shown_);
     if (renderer_.drawIfChanged(shown_, session_.stage().focusedField(), session_.overlays())) {
         SDL_RenderPresent(target_);
+        const bool first = !framePresented_;
         framePresented_ = true;
+        if (first && options_.afterFirstFrame && !options_.exitAfterFirstFrame)
+            options_.afterFirstFrame();
     }
 }
 

@@ -21,6 +21,9 @@ namespace sdlfront {
 struct LoopOptions {
     bool exitAfterFirstFrame = false;  // for start-up measurements
     std::function<void()> toggleMute;  // what M does; none: M is a key like any other
+    // Run once the first frame is out (unless the loop then ends): what can wait until the
+    // player sees the window.
+    std::function<void()> afterFirstFrame;
 };
 
 class WindowLoop {

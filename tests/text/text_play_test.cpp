@@ -121,7 +121,7 @@ TEST(TextPlay, AWrongLineIsToldAndTheGameGoesOn)
 TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
 {
     // Start, into the house, close the advert, the second way out, a key the game only logs.
-    const std::string record = testing::TempDir() + "text_session_record.txt";
+    const std::string record = testing::TempDir() + "text_session_record_" + std::to_string(getpid()) + ".txt";
     const auto run = runBinary("--text --record " + record, "1\n1\n1\n2\nmenu\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string script = script_test::readWholeFile(record);
@@ -151,9 +151,13 @@ TEST(TextPlay, SigtermEndsTheSessionCleanlyAndTheRecordWithTheTimeUpToThen)
     const std::string record = dir + "_record.txt", input = dir + "_input";
     // The input is a pipe that stays open, so only the signal can end the session (timeout only
     // stops a session that ignores it).
+    const std::string shown = dir + "_out";
     const std::string command = "rm -f " + input + "; mkfifo " + input + "; exec 3<>" + input + "; timeout 10 " +
-                                std::string(ESCAPE_BINARY) + " --text --record " + record + " <" + input +
-                                " >/dev/null 2>&1 & game=$!; sleep 0.5; kill -TERM $game; wait $game";
+                                std::string(ESCAPE_BINARY) + " --text --record " + record + " <" + input + " >" +
+                                shown + " 2>&1 & game=$!; "
+                                // the signal only once the game is up: it greets the player once it listens for it
+                                "for i in $(seq 100); do [ -s " + shown + " ] && break; sleep 0.1; done; "
+                                "kill -TERM $game; wait $game";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);

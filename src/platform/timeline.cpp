@@ -1,5 +1,6 @@
 #include "platform/timeline.h"
 
+#include "platform/recycling_allocator.h"
 #include "platform/stage.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ void Timeline::setFrameAction(int frame, std::function<void()> action)
 std::shared_ptr<Control> Timeline::control(std::string_view name) const
 {
     for (const auto& entry : placed_) {
-        if (entry.object->isControl() && entry.object->name() == name)
+        const Placement& p = symbol_->placements[entry.index];
+        if (p.kind != PlacementKind::Picture && p.name == name)
             return entry.object;
     }
     return nullptr;
@@ -125,6 +127,7 @@ void Timeline::applyArtwork(int frame)
     // What is placed on both the frame left and the frame entered stays: by the same placement,
     // or by another placement of the same name, kind and symbol that takes over from it.
     staying_.clear();
+    bool takenOver = false;
     for (auto& entry : placed_) {
         const Placement& was = placements[entry.index];
         if (was.covers(frame)) {
@@ -138,45 +141,26 @@ void Timeline::applyArtwork(int frame)
         if (next != wanted.end()) {
             entry.object->placement_ = &placements[*next];
             staying_.push_back({*next, std::move(entry.object)});
+            takenOver = true;
         } else {
             entry.object->parent_ = nullptr;
         }
     }
-    const auto byIndex = [](const Placed& a, const Placed& b) { return a.index < b.index; };
-    std::sort(staying_.begin(), staying_.end(), byIndex);
-    placed_.swap(staying_);
-    staying_.clear();  // what was removed goes here
+    if (takenOver)
+        std::sort(staying_.begin(), staying_.end(), [](const Placed& a, const Placed& b) { return a.index < b.index; });
+    placed_.clear();  // what was removed goes here
 
-    const std::size_t kept = placed_.size();
+    // The frame's placements in paint order: each staying object in its place, the others new.
     placed_.reserve(wanted.size());
+    auto stays = staying_.begin();
     std::vector<std::shared_ptr<Timeline>> fresh;
     for (std::size_t index : wanted) {
-        if (std::binary_search(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(kept),
-                               Placed{index, nullptr}, byIndex))
-            continue;
-        const Placement& p = placements[index];
-        std::shared_ptr<Control> object;
-        switch (p.kind) {
-        case PlacementKind::TextField:
-            object = std::make_shared<TextField>(stage(), p, this);
-            break;
-        case PlacementKind::Clip: {
-            const Symbol* inner = stage().clipSymbol(p);
-            if (!inner)
-                throw std::logic_error("clip \"" + p.name + "\" of unknown symbol \"" + p.symbol + "\"");
-            auto clip = stage().createTimeline(*inner, &p, this);
-            fresh.push_back(clip);
-            object = clip;
-            break;
-        }
-        case PlacementKind::Button:
-        case PlacementKind::Picture:
-            object = std::make_shared<Control>(stage(), &p, this);
-            break;
-        }
-        placed_.push_back({index, std::move(object)});
+        if (stays != staying_.end() && stays->index == index)
+            placed_.push_back(std::move(*stays++));
+        else
+            placed_.push_back({index, make(placements[index], fresh)});
     }
-    std::sort(placed_.begin(), placed_.end(), byIndex);
+    staying_.clear();
 
     const bool shown = isShown();
     for (const auto& clip : fresh) {
@@ -188,6 +172,26 @@ void Timeline::applyArtwork(int frame)
         }
         clip->playFrom(1);
     }
+}
+
+std::shared_ptr<Control> Timeline::make(const Placement& p, std::vector<std::shared_ptr<Timeline>>& fresh)
+{
+    switch (p.kind) {
+    case PlacementKind::TextField:
+        return std::allocate_shared<TextField>(RecyclingAllocator<TextField>(), stage(), p, this);
+    case PlacementKind::Clip: {
+        const Symbol* inner = stage().clipSymbol(p);
+        if (!inner)
+            throw std::logic_error("clip \"" + p.name + "\" of unknown symbol \"" + p.symbol + "\"");
+        auto clip = stage().createTimeline(*inner, &p, this);
+        fresh.push_back(clip);
+        return clip;
+    }
+    case PlacementKind::Button:
+    case PlacementKind::Picture:
+        break;
+    }
+    return std::allocate_shared<Control>(RecyclingAllocator<Control>(), stage(), &p, this);
 }
 
 void Timeline::notifyShown()

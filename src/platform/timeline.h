@@ -88,6 +88,9 @@ private:
     void goTo(int frame, bool play);
     void enter(int frame);
     void applyArtwork(int frame);
+    // A new object for the placement; a clip also goes into `fresh`, to be started once the
+    // frame's artwork is in place.
+    std::shared_ptr<Control> make(const Placement& placement, std::vector<std::shared_ptr<Timeline>>& fresh);
     bool placesExactly(const std::vector<std::size_t>& wanted) const;
     bool isPlaced(std::size_t index) const;
     void notifyShown();

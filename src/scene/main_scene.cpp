@@ -85,10 +85,16 @@ void MainScene::heldFrameAction(const HeldFrame& record, const std::vector<platf
         // Never cancelled: a late timer plays on whatever screen holds by then.
         stage().setTimeout(kEncounterMs, [this] { playOn(); });
     }
-    for (std::size_t i = 0; i < record.bindings.size(); ++i) {
-        if (auto placed = control(record.bindings[i].control))
-            bindClick(*placed, handlers[i]);
-    }
+    // One pass over what the frame places (most of it pictures), each control matched against
+    // the record's bindings.
+    forEachChild([&](const std::shared_ptr<platform::Control>& placed) {
+        if (!placed->isControl())
+            return;
+        for (std::size_t i = 0; i < record.bindings.size(); ++i) {
+            if (placed->name() == record.bindings[i].control)
+                bindClick(*placed, handlers[i]);
+        }
+    });
 }
 
 void MainScene::checkKeypress(platform::KeyboardEvent& event)

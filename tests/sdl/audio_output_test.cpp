@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using Pcm = std::vector<std::int16_t>;
@@ -46,7 +48,8 @@ class AudioOutputTest : public ::testing::Test {
 protected:
     AudioOutputTest()
     {
-        path = testing::TempDir() + "escape_audio_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw";
+        path = testing::TempDir() + "escape_audio_" + std::to_string(getpid()) + "_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw";
         std::filesystem::remove(path);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
@@ -84,6 +87,21 @@ TEST_F(AudioOutputTest, MutedTheDevicePlaysSilenceAndMKeepsTheSetting)
     const Pcm samples = played(path, 0.5);
     ASSERT_FALSE(samples.empty());
     EXPECT_EQ(loudest(samples), 0) << "sound reached the device while muted";
+}
+
+// ALSA on a machine without a sound card writes lines of complaint on standard error when a
+// device is opened; the game must not put them before the player. Where a card exists the device
+// opens and nothing is written either, so this holds on any machine.
+TEST(AudioOutputOnAlsa, StartingWritesNothingOnStandardError)
+{
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    {
+        sdlfront::AudioOutput audio({.muted = true, .ambience = false});
+        audio.start(true);
+    }
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(written, "") << "starting the sound wrote on standard error";
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ bool AudioOutput::start(bool muted)
         return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
+    // A driver that finds no output device at all (ALSA on a machine without a sound card) would
+    // only fail to open one, and ALSA writes its failure on standard error: stay silent instead.
+    // A count below zero means the driver cannot list its devices, and the default may still open.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = sound::kSampleRate;
     wanted.format = AUDIO_S16SYS;

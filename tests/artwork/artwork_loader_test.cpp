@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace platform {
 
 // Readable failures for the look's parts.
@@ -343,7 +345,7 @@ TEST(ArtworkFile, DirectoryIsNotAnArtworkFile)
 TEST(ArtworkFile, AFileOrStreamBeyondTheSizeLimitIsRefusedWithoutReadingItAll)
 {
     // Sparse: as large as it says, without taking the disk.
-    const std::string large = testing::TempDir() + "large_artwork.json";
+    const std::string large = testing::TempDir() + "large_artwork_" + std::to_string(getpid()) + ".json";
     std::ofstream{large};
     std::filesystem::resize_file(large, (16u << 20) + 1);
     EXPECT_EQ(loadMessage(large), large + ": too large: more than 16 MiB");

@@ -80,8 +80,8 @@ void addBehindTheDoor(Placements& scene, const MapNames& names, const PropPlan& 
     const ScreenWords& words = wordsOf(frame);
     ViewSpec spec;
     spec.span = onFrame(frame);
-    spec.place = {PlaceKind::Passage, "Passage", 0, std::string(words.title)};
-    spec.look = lookOf({PlaceKind::Passage, "Passage", 0, "Passage"}, 5);
+    spec.place = {scene::LocationKind::Passage, "Passage", 0, std::string(words.title)};
+    spec.look = lookOf({scene::LocationKind::Passage, "Passage", 0, "Passage"}, 5);
     for (std::uint32_t* c : {&spec.look.palette.wall, &spec.look.palette.farWall,
                              &spec.look.palette.floor, &spec.look.palette.ceiling})
         *c = darker(*c, 0.55);  // hardly any light gets this far

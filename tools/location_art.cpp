@@ -58,9 +58,9 @@ std::string scratchedCode(std::string_view doorCode)
     return std::string(doorCode.substr(0, half)) + "-" + std::string(doorCode.substr(half));
 }
 
-double depthOf(PlaceKind kind, std::size_t exits)
+double depthOf(scene::LocationKind kind, std::size_t exits)
 {
-    if (kind == PlaceKind::SideView && exits == 0)
+    if (kind == scene::LocationKind::SideView && exits == 0)
         return 0.5;
     if (exits <= 1)
         return 0.22;

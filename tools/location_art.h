@@ -20,7 +20,7 @@ inline constexpr int kClueLocation = 280;     // a side view just off the shorte
 std::string scratchedCode(std::string_view doorCode);
 
 // How deep a place's room reaches: a side view is a shallow nook, a passage a long corridor.
-double depthOf(PlaceKind kind, std::size_t exits);
+double depthOf(scene::LocationKind kind, std::size_t exits);
 
 void addLocations(std::vector<platform::Placement>& scene,
                   const std::vector<scene::HeldFrame>& table, const MapNames& names,

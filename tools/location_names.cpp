@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -13,21 +12,13 @@ namespace art {
 
 namespace {
 
-// Words for each kind of location, by how many different frames its buttons lead to; the n-th
-// location of a kind takes word n % size, numbered by how often that word has come up.
+// Words for each kind of location (scene::locationKind); the n-th location of a kind takes
+// word n % size, numbered by how often that word has come up.
 constexpr std::array<std::string_view, 4> kSideViewWords = {"Alcove", "Closet", "Pantry", "Niche"};
 constexpr std::array<std::string_view, 4> kPassageWords = {"Stairs", "Passage", "Landing",
                                                            "Archway"};
 constexpr std::array<std::string_view, 6> kJunctionWords = {"Hallway", "Gallery", "Cellar",
                                                             "Library", "Crypt",   "Tower"};
-
-std::size_t distinctTargets(const scene::HeldFrame& location)
-{
-    std::set<int> targets;
-    for (const scene::Binding& binding : location.bindings)
-        targets.insert(binding.target);
-    return targets.size();
-}
 
 bool leadsTo(const scene::HeldFrame& location, int target)
 {
@@ -90,21 +81,22 @@ MapNames::MapNames(const std::vector<scene::HeldFrame>& table)
     names_[scene::kStartupFrame] = "the title screen";
     names_[scene::kDoorFrame] = "Code door";
     names_[root.frame] = "Hall";
-    places_[root.frame] = {PlaceKind::Junction, "Hall", 0, "Hall"};
+    places_[root.frame] = {scene::LocationKind::Junction, "Hall", 0, "Hall"};
     std::map<std::string_view, int> used;
     std::array<std::size_t, 3> ofKind{};  // side views, passages, junctions named so far
     for (const scene::HeldFrame& location : table) {
         if (location.frame == root.frame)
             continue;
-        const std::size_t kind = std::min<std::size_t>(distinctTargets(location), 3) - 1;
-        const std::size_t n = ofKind[kind]++;
-        const std::string_view word = kind == 0   ? kSideViewWords[n % kSideViewWords.size()]
-                                      : kind == 1 ? kPassageWords[n % kPassageWords.size()]
-                                                  : kJunctionWords[n % kJunctionWords.size()];
+        const scene::LocationKind kind = scene::locationKind(location);
+        const std::size_t n = ofKind[static_cast<std::size_t>(kind)]++;
+        const std::string_view word =
+            kind == scene::LocationKind::SideView  ? kSideViewWords[n % kSideViewWords.size()]
+            : kind == scene::LocationKind::Passage ? kPassageWords[n % kPassageWords.size()]
+                                                   : kJunctionWords[n % kJunctionWords.size()];
         const int number = ++used[word];
         const std::string name = std::string(word) + " " + std::to_string(number);
         names_[location.frame] = name;
-        places_[location.frame] = {static_cast<PlaceKind>(kind), std::string(word), number, name};
+        places_[location.frame] = {kind, std::string(word), number, name};
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scene/frame_records.h"
+#include "scene/location_table.h"
 
 #include <map>
 #include <string>
@@ -11,12 +12,8 @@
 
 namespace art {
 
-// What a location is, by how many different frames its buttons lead to: a side view leads
-// only back, a passage back and on, a junction several ways.
-enum class PlaceKind { SideView, Passage, Junction };
-
 struct Place {
-    PlaceKind kind;
+    scene::LocationKind kind;
     std::string word;  // "Crypt"
     int number;        // 3: the third crypt; 0 for the one hall
     std::string name;  // "Crypt 3"

@@ -181,8 +181,8 @@ void addFrontDoor(Placements& scene, const MapNames& names, const PropPlan& plan
     const ScreenWords& words = wordsOf(kFrame);
     ViewSpec spec;
     spec.span = onFrame(kFrame);
-    spec.place = {PlaceKind::Junction, "Hall", 0, std::string(words.title)};
-    spec.look = lookOf({PlaceKind::Junction, "Hall", 0, "Hall"}, 0);
+    spec.place = {scene::LocationKind::Junction, "Hall", 0, std::string(words.title)};
+    spec.look = lookOf({scene::LocationKind::Junction, "Hall", 0, "Hall"}, 0);
     for (std::uint32_t* c :
          {&spec.look.palette.wall, &spec.look.palette.farWall, &spec.look.palette.floor})
         *c = darker(*c, 0.35);  // the hall beyond is still dark

@@ -1,5 +1,7 @@
 #include "frontends/sdl/play_session.h"
 
+#include "frontends/next_change.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -23,17 +25,7 @@ PlaySession::PlaySession(game::GameOptions options, std::shared_ptr<components::
 
 std::optional<platform::Micros> PlaySession::nextChange()
 {
-    std::optional<platform::Micros> next;
-    auto consider = [&next](std::optional<platform::Micros> t) {
-        if (t && (!next || *t < *next))
-            next = t;
-    };
-    consider(stage().nextTimerDue());
-    if (stage().anyPlaying())
-        consider(stage().nextTickTime());
-    if (services_)
-        consider(services_->nextChange(stage().now()));
-    return next;
+    return frontends::nextChange(stage(), services_.get());
 }
 
 std::vector<components::OverlayItem> PlaySession::overlays()

@@ -1,6 +1,7 @@
 #include "frontends/text/text_frontend.h"
 
 #include "components/desktop_component.h"
+#include "frontends/next_change.h"
 #include "frontends/text/line_reader.h"
 #include "frontends/text/screen_text.h"
 #include "game/game.h"
@@ -113,7 +114,6 @@ private:
 
     void say(std::string_view line) { out_ << line << std::endl; }
     void printChanges();
-    std::optional<Micros> nextWake();
     int finish(int exitCode);
 
     bool canApply(const Command& c) const;
@@ -190,7 +190,7 @@ int TextFrontend::run()
                                next.kind == Command::Kind::Key || next.kind == Command::Kind::Type;
             continue;
         }
-        const std::optional<Micros> wake = nextWake();
+        const std::optional<Micros> wake = frontends::nextChange(stage(), desktop_.get());
         if (inputEnded_) {
             if (waiting_.empty() || !wake)
                 return finish(kExitOk);
@@ -212,20 +212,6 @@ int TextFrontend::run()
             break;
         }
     }
-}
-
-std::optional<Micros> TextFrontend::nextWake()
-{
-    std::optional<Micros> wake;
-    const auto consider = [&wake](std::optional<Micros> t) {
-        if (t && (!wake || *t < *wake))
-            wake = t;
-    };
-    consider(stage().nextTimerDue());
-    if (stage().anyPlaying())
-        consider(stage().nextTickTime());
-    consider(desktop_->nextChange(stage().now()));
-    return wake;
 }
 
 int TextFrontend::finish(int exitCode)

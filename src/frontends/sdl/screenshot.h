@@ -1,5 +1,5 @@
 // A picture of the screen without a display: the same renderer, drawing in software onto a
-// surface the canvas's size, written out as PNG.
+// surface a few times the picture's size, averaged down to it and written out as PNG.
 #pragma once
 
 #include "components/overlay.h"

@@ -1,4 +1,5 @@
 #include "platform/artwork_loader.h"
+#include "support/own_temp_path.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace platform {
 
@@ -345,7 +344,7 @@ TEST(ArtworkFile, DirectoryIsNotAnArtworkFile)
 TEST(ArtworkFile, AFileOrStreamBeyondTheSizeLimitIsRefusedWithoutReadingItAll)
 {
     // Sparse: as large as it says, without taking the disk.
-    const std::string large = testing::TempDir() + "large_artwork_" + std::to_string(getpid()) + ".json";
+    const std::string large = testing_support::ownTempPath("large_artwork.json");
     std::ofstream{large};
     std::filesystem::resize_file(large, (16u << 20) + 1);
     EXPECT_EQ(loadMessage(large), large + ": too large: more than 16 MiB");

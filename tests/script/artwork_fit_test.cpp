@@ -1,6 +1,7 @@
 // An artwork file that loads but cannot carry the game stops the game with a clear message and
 // exit code 2, before anything runs.
 #include "frontends/script/script_driver.h"
+#include "support/own_temp_path.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,7 +51,7 @@ TEST(ArtworkFit, AnArtworkThatCannotCarryTheGameIsRefusedWithAMessage)
     for (const Misfit& c : cases) {
         json artwork = shipped;
         c.change(artwork);
-        const std::string path = testing::TempDir() + "misfit_artwork.json";
+        const std::string path = testing_support::ownTempPath("misfit_artwork.json");
         std::ofstream(path) << artwork.dump();
         script::DriverOptions options;
         options.artworkPath = path;

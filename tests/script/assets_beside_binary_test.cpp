@@ -1,12 +1,11 @@
 // The binary reads its files from the assets folder beside itself, wherever it is started from.
 #include "run_binary.h"
+#include "support/own_temp_path.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 using script_test::runBinary;
 
@@ -20,7 +19,7 @@ TEST(Assets, TheBinaryFindsItsArtworkBesideItselfAndNotWhereItWasBuilt)
 
     // A copy elsewhere, with no assets folder beside it, takes itself for an installed one: it
     // looks in share/escape/ of its prefix and says where.
-    const auto elsewhere = std::filesystem::path(testing::TempDir()) / ("escape_copy_" + std::to_string(getpid()));
+    const std::filesystem::path elsewhere = testing_support::ownTempPath("copy");
     std::filesystem::create_directories(elsewhere / "bin");
     std::filesystem::copy_file(ESCAPE_BINARY, elsewhere / "bin" / "escape",
                                std::filesystem::copy_options::overwrite_existing);

@@ -6,6 +6,7 @@
 #include "run_script.h"
 #include "sound/sample_clock.h"
 #include "sound/sound_bank.h"
+#include "support/own_temp_path.h"
 #include "support/wav_file.h"
 
 #include <gtest/gtest.h>
@@ -131,8 +132,8 @@ struct BinaryRun {
 
 BinaryRun runWithAudio(const std::string& script, const std::string& options)
 {
-    const std::string base = testing::TempDir() + "escape_audio_" +
-                             testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string base =
+        testing_support::ownTempPath(std::string("audio_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     std::ofstream(base + ".txt") << script;
     const std::string command = std::string(ESCAPE_BINARY) + " --script " + base + ".txt --audio " + base +
                                 ".wav " + options + " >" + base + ".out 2>" + base + ".err";
@@ -241,9 +242,10 @@ TEST(Audio, MutedTheSoundIsSilenceOfTheSameLength)
 
 TEST(Audio, AFileThatCannotBeWrittenIsABadCommandLine)
 {
-    std::ofstream(testing::TempDir() + "escape_audio_script.txt") << "tick\n";
-    const std::string command = std::string(ESCAPE_BINARY) + " --script " + testing::TempDir() +
-                                "escape_audio_script.txt --audio /nonexistent/dir/out.wav >/dev/null 2>&1";
+    const std::string script = testing_support::ownTempPath("audio_script.txt");
+    std::ofstream(script) << "tick\n";
+    const std::string command =
+        std::string(ESCAPE_BINARY) + " --script " + script + " --audio /nonexistent/dir/out.wav >/dev/null 2>&1";
     EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "run_script.h"
 
 #include "frontends/script/script_lines.h"
+#include "support/own_temp_path.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ TEST(BadInput, AtTheTerminalABadLineIsReportedAndTheGameGoesOn)
 
 TEST(BadInput, AMissingOrBrokenArtworkFileOrABadOptionGivesExitTwoAndAMessage)
 {
-    const std::string broken = testing::TempDir() + "broken_artwork.json";
+    const std::string broken = testing_support::ownTempPath("broken_artwork.json");
     std::ofstream(broken) << "{\"format\": 1, \"symbols\": [";
     auto run = runBinary("--script - --artwork " + broken);
     EXPECT_EQ(run.exitCode, 2);
@@ -197,7 +198,7 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotTakeAndSaysWhy)
         std::string arguments;
         std::string message;  // the first line of standard error
     };
-    const std::string script = testing::TempDir() + "escape_tick.txt";
+    const std::string script = testing_support::ownTempPath("tick.txt");
     std::ofstream(script) << "tick\n";
     const std::string artwork = ESCAPE_ARTWORK_PATH;
     const Case cases[] = {

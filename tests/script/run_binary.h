@@ -2,6 +2,8 @@
 // wrote and its exit code.
 #pragma once
 
+#include "support/own_temp_path.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +12,6 @@
 #include <string>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace script_test {
 
@@ -30,8 +31,7 @@ inline std::string readWholeFile(const std::string& path)
 // its exit code and standard error.
 inline BinaryRun runCommandBetween(const std::string& command, const std::string& inPath, const std::string& outPath)
 {
-    // ctest runs tests side by side, each in a process of its own
-    const std::string errFile = testing::TempDir() + "escape_" + std::to_string(getpid()) + "_errors.txt";
+    const std::string errFile = testing_support::ownTempPath("errors.txt");
     const int status = std::system((command + " <" + inPath + " >" + outPath + " 2>" + errFile).c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", readWholeFile(errFile)};
 }
@@ -41,8 +41,7 @@ inline BinaryRun runCommandBetween(const std::string& command, const std::string
 inline BinaryRun runBinary(const std::string& arguments, const std::string& input = "",
                            const std::string& binary = ESCAPE_BINARY)
 {
-    const std::string dir = testing::TempDir() + "escape_" + std::to_string(getpid()) + "_";
-    const std::string inFile = dir + "in.txt", outFile = dir + "out.txt";
+    const std::string inFile = testing_support::ownTempPath("in.txt"), outFile = testing_support::ownTempPath("out.txt");
     std::ofstream(inFile, std::ios::binary) << input;
     BinaryRun run = runCommandBetween(binary + " " + arguments, inFile, outFile);
     run.out = readWholeFile(outFile);

@@ -255,8 +255,6 @@ void Stage::route(Control& target, bool isClick)
                 stops.push_back({std::move(keep), nullptr});
         }
     }
-    if (routeObserver_)
-        routeObserver_(target, isClick);
     const PointerNotice notice{target.name()};
     for (const auto& stop : stops) {
         if (stop.handler)

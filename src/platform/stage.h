@@ -80,12 +80,6 @@ public:
     // handler runs, and what it visits is kept alive until it ends.
     void release(Control* over);
     void click(Control& control);
-    // Told of each press and click before its handlers run, with the control it lands on: for
-    // front ends that follow what the player does (sound, a record of the session).
-    void observeRoutes(std::function<void(const Control& target, bool isClick)> observer)
-    {
-        routeObserver_ = std::move(observer);
-    }
     // Told of each press and click once its handlers have run (the control is still alive
     // then): for front ends that follow what an input did, such as whether a click opened a door.
     void observeRoutesDone(std::function<void(const Control& target, bool isClick)> observer)
@@ -168,7 +162,6 @@ private:
     std::weak_ptr<TextField> focused_;
     EventDispatcher application_;
     std::function<void(const std::string&)> logSink_;
-    std::function<void(const Control&, bool)> routeObserver_;
     std::function<void(const Control&, bool)> routeDoneObserver_;
 };
 

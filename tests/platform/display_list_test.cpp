@@ -156,20 +156,6 @@ TEST_F(DisplayListTest, APressOnAFieldFocusesItAndTypingEditsWholeCharacters)
     EXPECT_EQ(stage.focusedField(), nullptr) << "a field no longer shown keeps the focus";
 }
 
-TEST_F(DisplayListTest, TheRouteObserverHearsEachPressAndClickBeforeItsHandlers)
-{
-    std::vector<std::string> heard;
-    stage.observeRoutes([&](const Control& target, bool isClick) {
-        heard.push_back((isClick ? "click " : "press ") + target.name());
-    });
-    auto go = stage.hitTest(10, 10);
-    go->clickHandlers().add(makeHandler("h", [&](const PointerNotice&) { heard.push_back("handler"); }));
-    stage.click(*go);
-    stage.press(*go);
-    stage.release(nullptr);  // released off the control: no click
-    EXPECT_EQ(heard, (std::vector<std::string>{"press go", "click go", "handler", "press go"}));
-}
-
 TEST_F(DisplayListTest, TheRouteDoneObserverHearsEachPressAndClickAfterItsHandlers)
 {
     std::vector<std::string> heard;

@@ -36,8 +36,9 @@ struct ReportQueue;
 
 // A native component. Subclasses implement call(); they may throw NativeCallRefused, or any
 // other exception when they fail inside a call. report() may be called from any thread: the
-// report is queued by every registry the component has been registered with, and handed to the status handlers of the component's open contexts on the game thread,
-// by NativeExtensions::deliverPendingReports(). A queued report names its component by a weak
+// report is queued by every registry the component has been registered with, and handed to the
+// status handlers of the component's open contexts on the game thread, by
+// NativeExtensions::deliverPendingReports(). A queued report names its component by a weak
 // handle: a component destroyed meanwhile has its reports dropped, and never passes them on to
 // a newcomer that happens to take its place in memory. A component must be owned by a
 // std::shared_ptr to report.

@@ -310,10 +310,6 @@ std::shared_ptr<Control> Stage::findShown(std::string_view name) const
     return nullptr;
 }
 
-}  // namespace platform
-
-namespace platform {
-
 void Stage::displayList(DisplayList& out) const
 {
     out.clear();

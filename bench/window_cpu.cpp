@@ -72,7 +72,7 @@ public:
         words >> command >> name;
         if (command == "click") {
             const auto control = shown(name);
-            at(rectOf(*control));
+            at(twin_.stage().shownRect(*control));
             twin_.stage().click(*control);
         } else if (command == "tick") {
             twin_.stage().runTicks(name.empty() ? 1 : std::stoi(name));
@@ -81,7 +81,7 @@ public:
             words >> text;
             text = text.substr(1, text.size() - 2);  // a plain JSON string
             const auto field = std::static_pointer_cast<platform::TextField>(shown(name));
-            at(rectOf(*field));
+            at(twin_.stage().shownRect(*field));
             xdotool("type --window " + id_ + " " + text);
             field->setText(text);
             return;
@@ -115,14 +115,6 @@ private:
         if (!control)
             fail(name + " is not shown");
         return control;
-    }
-    platform::Rect rectOf(const platform::Control& control)
-    {
-        for (const platform::DisplayItem& item : twin_.stage().displayList()) {
-            if (item.object == &control)
-                return item.rect;
-        }
-        return {};
     }
     // Taps the middle of the part of the rect that the banner (at the bottom middle, where the
     // game asks for it) leaves free.

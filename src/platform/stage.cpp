@@ -326,6 +326,16 @@ DisplayList Stage::displayList() const
     return out;
 }
 
+Rect Stage::shownRect(const Control& object) const
+{
+    displayList(hitList_);
+    for (const DisplayItem& item : hitList_) {
+        if (item.object == &object)
+            return item.rect;
+    }
+    return {};
+}
+
 std::shared_ptr<Control> Stage::hitTest(double x, double y) const
 {
     displayList(hitList_);

@@ -111,6 +111,9 @@ public:
     // front end can keep one list and reuse its storage frame after frame.
     void displayList(DisplayList& out) const;
     DisplayList displayList() const;
+    // Where a shown object lies on the canvas now, as the display list has it; an empty rect for
+    // one that is not shown.
+    Rect shownRect(const Control& object) const;
     // The control a finger at canvas point (x, y) lands on, or null: the topmost shown object
     // whose rect holds the point decides. A control is its own target; a picture hands the
     // touch to the innermost clip that contains it (a clip drawn only of pictures is touched as
@@ -153,7 +156,7 @@ private:
     std::uint64_t tickOrderMadeAt_ = 0;
     mutable std::vector<Control*> shown_;
     mutable std::uint64_t shownMadeAt_ = 0;
-    mutable DisplayList hitList_;  // the hit test's, kept for its storage
+    mutable DisplayList hitList_;  // the hit test's and shownRect's, kept for its storage
     Micros now_ = 0;
     std::int64_t ticksDone_ = 0;
     TimerQueue timers_;

@@ -86,9 +86,12 @@ TEST_F(DisplayListTest, ItemsComeInPaintOrderWithTheirContainersOffsetAndOpacity
     ASSERT_EQ(half.size(), first.size());
     EXPECT_EQ(half[3], (Shown{"", {115, 200, 300, 300}, 0.5, 1}));
     EXPECT_EQ(half[4], (Shown{"inner", {165, 250, 100, 100}, 0.5, 1}));
+    const Control& inner = *root->control("box")->asTimeline()->control("inner");
+    EXPECT_EQ(stage.shownRect(inner), (Rect{165, 250, 100, 100})) << "a shown object's rect is its item's";
 
     stage.detach(*root);
     EXPECT_TRUE(stage.displayList().empty()) << "a detached root still shows";
+    EXPECT_EQ(stage.shownRect(inner), Rect{}) << "an object not shown has a rect";
 }
 
 TEST_F(DisplayListTest, TheShownListAndLookUpsByNameFollowPlacementsAndAttachment)

@@ -16,7 +16,6 @@
 #include "services/vantu_event.h"
 #include "services/vantu_sdk.h"
 
-
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -416,12 +415,7 @@ void ScriptDriver::expect(const Args& a)
 void ScriptDriver::locate(const Args& a)
 {
     expectCount(a, 1, 1, "locate NAME");
-    const auto control = shownControl(a[0]);
-    platform::Rect r;
-    for (const platform::DisplayItem& item : stage().displayList()) {
-        if (item.object == control.get())
-            r = item.rect;
-    }
+    const platform::Rect r = stage().shownRect(*shownControl(a[0]));
     auto px = [](double v) { return std::to_string(std::lround(v)); };
     trace("locate " + a[0].value + " " + px(r.x) + " " + px(r.y) + " " + px(r.w) + " " + px(r.h));
 }

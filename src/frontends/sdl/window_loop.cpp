@@ -211,11 +211,7 @@ void WindowLoop::handlePointer(const PointerEvent& pointer, platform::Micros at)
 
 void WindowLoop::openTextInput(const platform::TextField& field)
 {
-    platform::Rect rect;
-    for (const platform::DisplayItem& item : session_.stage().displayList()) {
-        if (item.object == &field)
-            rect = item.rect;
-    }
+    const platform::Rect rect = session_.stage().shownRect(field);
     const ViewSize v = view();
     const double toWindowX = v.outputWidth > 0 ? double(v.windowWidth) / v.outputWidth : 1;
     const double toWindowY = v.outputHeight > 0 ? double(v.windowHeight) / v.outputHeight : 1;

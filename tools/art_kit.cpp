@@ -77,10 +77,11 @@ Placement button(std::string name, Span span, Rect rect, Look look)
     return placement;
 }
 
-Placement textField(std::string name, Span span, Rect rect, std::uint32_t fill, std::uint32_t ink)
+Placement textField(std::string name, Span span, Rect rect, std::uint32_t fill, std::uint32_t ink,
+                    std::string hint)
 {
     Placement placement = placed(std::move(name), PlacementKind::TextField, span, rect);
-    placement.look = labelled("", fill, 56, platform::Shape::Rect);
+    placement.look = labelled(std::move(hint), fill, 56, platform::Shape::Rect);
     placement.look.ink = ink;
     placement.multiline = false;
     return placement;

@@ -60,8 +60,9 @@ platform::Look blend(std::uint32_t from, std::uint32_t to,
                      platform::Shape shape = platform::Shape::Rect);
 
 platform::Placement button(std::string name, Span span, platform::Rect rect, platform::Look look);
+// A one-line text field; its hint is shown faintly while it is empty and has no caret.
 platform::Placement textField(std::string name, Span span, platform::Rect rect, std::uint32_t fill,
-                              std::uint32_t ink);
+                              std::uint32_t ink, std::string hint);
 platform::Placement clip(std::string name, std::string symbol, Span span, platform::Rect rect);
 platform::Placement picture(Span span, platform::Rect rect, platform::Look look);
 // A picture that moves from `rect` to `to` and fades from `alphaFrom` to `alphaTo` over its span.

@@ -62,7 +62,9 @@ void addCodeDoor(Placements& scene, const MapNames& names)
     const ScreenWords& words = wordsOf(scene::kDoorFrame);
     drawDoor(scene, door);
     drawKeypad(scene, door);
-    scene.push_back(textField(std::string(scene::kDoorField), door, kField, kDisplay, kDigits));
+    // The empty field says what it is for: a tap starts typing there.
+    scene.push_back(
+        textField(std::string(scene::kDoorField), door, kField, kDisplay, kDigits, "Tap to type"));
     scene.push_back(picture(door,
                             {kOpenKey.x - 6, kOpenKey.y - 6, kOpenKey.w + 12, kOpenKey.h + 12},
                             plain(0x2a3a1a, Shape::RoundRect)));

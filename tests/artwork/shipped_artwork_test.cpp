@@ -116,6 +116,8 @@ TEST(ShippedArtwork, CodeDoorHasAOneLineEmptyFieldAndItsButton)
     EXPECT_TRUE(field.front()->covers(scene::kDoorFrame));
     EXPECT_FALSE(field.front()->multiline);
     EXPECT_EQ(field.front()->text, "");
+    // An empty dark display gives no cue that it takes typing: its hint says so.
+    EXPECT_FALSE(field.front()->look.label.empty()) << "the door's field has no hint";
 
     const auto button = placementsNamed(mainScene(), scene::kDoorButton);
     ASSERT_EQ(button.size(), 1u);

@@ -157,7 +157,9 @@ void addEncounter(Placements& scene, const MapNames& names)
         scene.insert(scene.end(), stairs.art.begin(), stairs.art.end());
         scene.push_back(std::move(stairs.button));
     }
-    scene.push_back(clip(std::string(kEnemyControl), kEnemySymbol, here, kEnemyRect));
+    Placement enemy = clip(std::string(kEnemyControl), kEnemySymbol, here, kEnemyRect);
+    enemy.look.label = "Face it";  // what the terminal calls it; the window shows only the figure
+    scene.push_back(std::move(enemy));
     addTitle(scene, here, std::string(wordsOf(scene::kEncounterFrame).title));
     scene.push_back(
         clip("countdown", kCountdownSymbol, here,

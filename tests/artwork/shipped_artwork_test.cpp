@@ -136,6 +136,8 @@ TEST(ShippedArtwork, EnemyIsMadeOfPicturesOnly)
     ASSERT_FALSE(art->placements.empty());
     for (const Placement& p : art->placements)
         EXPECT_EQ(p.kind, PlacementKind::Picture) << p.name;
+    // Its pictures carry no text, so its own label is what the terminal calls it.
+    EXPECT_FALSE(enemy.front()->look.label.empty()) << "the terminal would list the enemy as \"vrag\"";
 }
 
 std::string labelOn(const Symbol& symbol, int frame)
@@ -393,6 +395,8 @@ TEST(ShippedArtwork, EveryLabelIsLightOnItsOwnOpaqueDarkGround)
         for (const Placement& p : symbol.placements) {
             if (p.look.label.empty() && p.kind != PlacementKind::TextField)
                 continue;
+            if (p.kind == PlacementKind::Clip)
+                continue;  // a clip's own label is not drawn: it names the clip for the terminal
             SCOPED_TRACE(name + ": \"" + p.look.label + "\" " + p.name + " " + describe(p.rect));
             EXPECT_NE(p.look.shape, platform::Shape::None);
             EXPECT_EQ(p.alphaFrom, 1.0);

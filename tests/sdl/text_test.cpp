@@ -69,6 +69,29 @@ TEST(Labels, TextIsDrawnAtTheOutputsResolutionAndFadesWithItsOpacity)
     EXPECT_NEAR(inkOf(faded).brightest, 128, 6) << inkOf(faded);
 }
 
+// A clip shows only what its symbol places; its label names it for the terminal.
+TEST(Labels, AClipsOwnLabelIsNotDrawnButWhatItPlacesIs)
+{
+    auto clip = testing_artwork::place("figure", platform::PlacementKind::Clip, 1, 1, "Figure");
+    clip.rect = {0, 0, 400, 400};
+    clip.look.shape = platform::Shape::None;
+    clip.look.ink = 0xffffff;
+    clip.look.label = "Face it";
+    auto inside = testing_artwork::place("", platform::PlacementKind::Picture, 1, 1);
+    inside.rect = {300, 300, 50, 50};
+    inside.look.fill = 0xffffff;
+    platform::Stage stage(
+        testing_artwork::ArtworkBuilder().symbol("Root", 1, {clip}).symbol("Figure", 1, {inside}).build());
+    stage.startRoot("Root", true);
+
+    SoftwareOutput output(400, 400, {400, 400});
+    output.draw({}, stage.displayList(), nullptr);
+    const auto ink = inkOf(output);
+    ASSERT_TRUE(ink.any()) << "the picture inside was not drawn";
+    EXPECT_GE(ink.left, 300) << "only the picture inside, no label: " << ink;
+    EXPECT_GE(ink.top, 300) << "only the picture inside, no label: " << ink;
+}
+
 class TextFieldDrawing : public testing::Test {
 protected:
     TextFieldDrawing()

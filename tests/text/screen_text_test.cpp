@@ -50,7 +50,7 @@ platform::Artwork sample()
                  at(place("go", PlacementKind::Button, 1, 1), {32, 700, 300, 96}, "Go on"),
                  at(place("bare", PlacementKind::Button, 1, 1), {32, 820, 300, 96}), field,
                  clip("enemy", "Enemy", 400), clip("ticker", "Ticker", 900), clip("prop", "Prop", 1000),
-                 clip("blank", "Blank", 1100)})
+                 clip("blank", "Blank", 1100), at(clip("figure", "Enemy", 1150), {0, 1150, 200, 100}, "Face it")})
         .symbol("Enemy", 1, {text({0, 0, 100, 100}, "Eyes")})
         .symbol("Ticker", 1, {text({0, 0, 100, 100}, "7")})
         .symbol("Prop", 1, {text({0, 0, 100, 100}, "Vase picture"),
@@ -66,17 +66,19 @@ TEST(ScreenText, TitleTextsFieldAndTheControlsThatTakeATap)
     const auto handler = platform::makeHandler("h", [](const platform::PointerNotice&) {});
     stage.findShown("enemy")->clickHandlers().add(handler);
     stage.findShown("blank")->pressHandlers().add(handler);
+    stage.findShown("figure")->clickHandlers().add(handler);
 
     const textfront::Screen screen = textfront::readScreen(stage);
     // The topmost text is the title, the larger of two at one height. A clip is numbered when
-    // something is bound to it, under the texts drawn inside it or else its name; a clip with a
+    // something is bound to it, under its own label, or the texts drawn inside it, or else its
+    // name; a clip with a
     // button inside is tapped through the button, and a clip nobody listens to is only shown.
     EXPECT_EQ(textfront::screenLines(screen),
               (Lines{"== The Title ==", "A caption", "Small at the same height", "7", "Vase picture",
                      "Text field: \"12\" (type TEXT to change it)", "1. Go on", "2. bare", "3. Eyes", "4. Vase",
-                     "5. blank"}));
+                     "5. blank", "6. Face it"}));
 
-    const std::vector<std::string> names = {"go", "bare", "enemy", "w1_btn", "blank"};
+    const std::vector<std::string> names = {"go", "bare", "enemy", "w1_btn", "blank", "figure"};
     ASSERT_EQ(screen.controls.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(screen.controls[i].control.lock(), stage.findShown(names[i])) << names[i];

@@ -87,10 +87,14 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
     SDL_RenderSetClipRect(target_, &canvas);
 
     for (const platform::DisplayItem& item : shown) {
-        const platform::Look& look = item.object->placement()->look;
+        const platform::Placement& placement = *item.object->placement();
+        const platform::Look& look = placement.look;
         const auto* field = dynamic_cast<const platform::TextField*>(item.object);
         if (!field) {
-            drawLook(look, item.rect, item.opacity, look.label, 1.0, TextFlow::Wrapped, false);
+            // A clip shows only what its symbol places: its own label names it for the terminal.
+            static const std::string unseen;
+            const bool named = placement.kind == platform::PlacementKind::Clip;
+            drawLook(look, item.rect, item.opacity, named ? unseen : look.label, 1.0, TextFlow::Wrapped, false);
             continue;
         }
         // An empty field shows its label as a hint, but not while the caret stands in it.

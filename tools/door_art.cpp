@@ -80,22 +80,22 @@ void addBehindTheDoor(Placements& scene, const MapNames& names, const PropPlan& 
 {
     const int frame = scene::kBehindDoorFrame;
     const ScreenWords& words = wordsOf(frame);
-    ViewSpec spec;
-    spec.span = onFrame(frame);
-    spec.place = {scene::LocationKind::Passage, "Passage", 0, std::string(words.title)};
-    spec.look = lookOf({scene::LocationKind::Passage, "Passage", 0, "Passage"}, 5);
-    for (std::uint32_t* c : {&spec.look.palette.wall, &spec.look.palette.farWall,
-                             &spec.look.palette.floor, &spec.look.palette.ceiling})
+    ViewLayout layout;
+    layout.span = onFrame(frame);
+    layout.place = {scene::LocationKind::Passage, "Passage", 0, std::string(words.title)};
+    layout.look = lookOf({scene::LocationKind::Passage, "Passage", 0, "Passage"}, 5);
+    for (std::uint32_t* c : {&layout.look.palette.wall, &layout.look.palette.farWall,
+                             &layout.look.palette.floor, &layout.look.palette.ceiling})
         *c = darker(*c, 0.55);  // hardly any light gets this far
-    spec.look.palette.light = 0x6a4a5a;
-    spec.depth = 0.22;
+    layout.look.palette.light = 0x6a4a5a;
+    layout.depth = 0.22;
     const scene::Binding& onward = bindingOf(frame, "q661_btn");
-    spec.exits.push_back({std::string(onward.control), storyLabel(onward, names), Way::Arch});
+    layout.exits.push_back({std::string(onward.control), storyLabel(onward, names), Way::Arch});
     const scene::Binding& back = bindingOf(frame, "q652_btn");
-    spec.back = ViewExit{std::string(back.control), storyLabel(back, names)};
-    spec.prop = plan.onStory.at(frame);
-    addView(scene, spec);
-    scene.push_back(caption(spec.span, words.caption));
+    layout.back = ViewExit{std::string(back.control), storyLabel(back, names)};
+    layout.prop = plan.onStory.at(frame);
+    addView(scene, layout);
+    scene.push_back(caption(layout.span, words.caption));
 }
 
 }  // namespace art

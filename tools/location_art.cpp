@@ -73,10 +73,10 @@ void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFr
     std::vector<Placement> onTop;
     const std::map<int, std::size_t> tones = locationTones(table, names);
     for (const scene::HeldFrame& location : table) {
-        ViewSpec spec;
-        spec.span = onFrame(location.frame);
-        spec.place = names.placeOf(location.frame);
-        spec.look = lookOf(spec.place, tones.at(location.frame));
+        ViewLayout layout;
+        layout.span = onFrame(location.frame);
+        layout.place = names.placeOf(location.frame);
+        layout.look = lookOf(layout.place, tones.at(location.frame));
 
         // The way back goes on the mat (the first button that leads there, as the names know
         // there is one); every other way gets a slot of the room.
@@ -84,33 +84,33 @@ void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFr
         for (const scene::Binding& binding : location.bindings) {
             ViewExit exit{std::string(binding.control),
                           names.label(location.frame, binding.target)};
-            if (binding.target == wayBack && !spec.back) {
-                spec.back = exit;
+            if (binding.target == wayBack && !layout.back) {
+                layout.back = exit;
                 continue;
             }
             const bool onMap =
                 binding.target >= scene::kFirstLocation && binding.target <= scene::kLastLocation;
             exit.way = onMap ? wayTo(names.placeOf(binding.target).word) : Way::Door;
-            spec.exits.push_back(std::move(exit));
+            layout.exits.push_back(std::move(exit));
         }
-        spec.depth = depthOf(spec.place.kind, spec.exits.size());
+        layout.depth = depthOf(layout.place.kind, layout.exits.size());
 
-        spec.cabinet = location.frame == kCabinetLocation;
+        layout.cabinet = location.frame == kCabinetLocation;
         if (const auto prop = plan.onLocation.find(location.frame); prop != plan.onLocation.end())
-            spec.prop = prop->second;
+            layout.prop = prop->second;
 
         if (location.frame == kClueLocation) {
-            const RoomView room(spec.depth);
+            const RoomView room(layout.depth);
             const Rect& far = room.farWall();
-            spec.extraPlace =
+            layout.extraPlace =
                 Rect{far.x + 24, far.y + far.h * 0.2, far.w - 48, kClueHeight + kTallyHeight};
-            const Palette palette = spec.look.palette;
-            spec.drawExtra = [palette, doorCode, span = spec.span](std::vector<Placement>& out,
+            const Palette palette = layout.look.palette;
+            layout.drawExtra = [palette, doorCode, span = layout.span](std::vector<Placement>& out,
                                                                    const Rect& place) {
                 drawClue(out, span, place, palette, doorCode);
             };
         }
-        addView(scene, spec, &onTop);
+        addView(scene, layout, &onTop);
     }
     // Every location has its way back and its title in the same places, in frames they share.
     const Span all{table.front().frame, table.back().frame};

@@ -179,19 +179,19 @@ void addFrontDoor(Placements& scene, const MapNames& names, const PropPlan& plan
 {
     constexpr int kFrame = 97;
     const ScreenWords& words = wordsOf(kFrame);
-    ViewSpec spec;
-    spec.span = onFrame(kFrame);
-    spec.place = {scene::LocationKind::Junction, "Hall", 0, std::string(words.title)};
-    spec.look = lookOf({scene::LocationKind::Junction, "Hall", 0, "Hall"}, 0);
+    ViewLayout layout;
+    layout.span = onFrame(kFrame);
+    layout.place = {scene::LocationKind::Junction, "Hall", 0, std::string(words.title)};
+    layout.look = lookOf({scene::LocationKind::Junction, "Hall", 0, "Hall"}, 0);
     for (std::uint32_t* c :
-         {&spec.look.palette.wall, &spec.look.palette.farWall, &spec.look.palette.floor})
+         {&layout.look.palette.wall, &layout.look.palette.farWall, &layout.look.palette.floor})
         *c = darker(*c, 0.35);  // the hall beyond is still dark
-    spec.depth = 0.3;
+    layout.depth = 0.3;
     const scene::Binding& enter = bindingOf(kFrame, "q1_btn");
-    spec.exits.push_back({std::string(enter.control), storyLabel(enter, names), Way::Arch});
-    spec.prop = plan.onStory.at(kFrame);
-    addView(scene, spec);
-    scene.push_back(caption(spec.span, words.caption));
+    layout.exits.push_back({std::string(enter.control), storyLabel(enter, names), Way::Arch});
+    layout.prop = plan.onStory.at(kFrame);
+    addView(scene, layout);
+    scene.push_back(caption(layout.span, words.caption));
 }
 
 }  // namespace art

@@ -54,56 +54,56 @@ void addTitle(std::vector<Placement>& scene, Span span, std::string title)
     scene.push_back(titleLabel(span, std::move(title)));
 }
 
-void addView(std::vector<Placement>& scene, const ViewSpec& spec, std::vector<Placement>* onTop)
+void addView(std::vector<Placement>& scene, const ViewLayout& layout, std::vector<Placement>* onTop)
 {
     std::optional<Rect> propSize;
-    if (spec.cabinet)
+    if (layout.cabinet)
         propSize = Rect{0, 0, kCabinetWidth, kCabinetHeight};
-    else if (spec.prop)
+    else if (layout.prop)
         propSize = Rect{0, 0, kPropWidth, kPropHeight};
     std::vector<Way> ways;
-    for (const ViewExit& exit : spec.exits)
+    for (const ViewExit& exit : layout.exits)
         ways.push_back(exit.way);
 
-    const RoomView room(spec.depth);
+    const RoomView room(layout.depth);
     const SlotPlan slots = planSlots(room, ways, propSize);
     std::vector<Rect> keepFree{kBackRect};
     for (const Slot& slot : slots.exits)
         keepFree.push_back(slot.box);
     if (slots.prop)
         keepFree.push_back(slots.prop->box);
-    if (spec.extraPlace)
-        keepFree.push_back(*spec.extraPlace);
+    if (layout.extraPlace)
+        keepFree.push_back(*layout.extraPlace);
 
-    Dice dice(seedOf(spec.place.name));
-    drawRoom(scene, spec.span, room, spec.look, dice);
-    drawFurniture(scene, spec.span, room, spec.place, spec.look.palette, keepFree, dice);
-    if (spec.drawExtra)
-        spec.drawExtra(scene, *spec.extraPlace);
+    Dice dice(seedOf(layout.place.name));
+    drawRoom(scene, layout.span, room, layout.look, dice);
+    drawFurniture(scene, layout.span, room, layout.place, layout.look.palette, keepFree, dice);
+    if (layout.drawExtra)
+        layout.drawExtra(scene, *layout.extraPlace);
     std::vector<Placement> buttons;
-    for (std::size_t i = 0; i < spec.exits.size(); ++i) {
-        const ViewExit& exit = spec.exits[i];
+    for (std::size_t i = 0; i < layout.exits.size(); ++i) {
+        const ViewExit& exit = layout.exits[i];
         ExitArt art = drawExit(slots.exits[i], exit.way, exit.control, exit.label,
-                               spec.look.palette, spec.span);
+                               layout.look.palette, layout.span);
         scene.insert(scene.end(), art.art.begin(), art.art.end());
         buttons.push_back(std::move(art.button));
     }
     scene.insert(scene.end(), buttons.begin(), buttons.end());
     if (slots.prop) {
         const Rect& spot = slots.prop->box;
-        scene.push_back(spec.cabinet ? clip("cabinet", kCabinetSymbol, spec.span, spot)
-                                     : propClip(*spec.prop, spec.span, spot.x, spot.y));
+        scene.push_back(layout.cabinet ? clip("cabinet", kCabinetSymbol, layout.span, spot)
+                                     : propClip(*layout.prop, layout.span, spot.x, spot.y));
     }
-    const std::string title = spec.title.empty() ? spec.place.name : spec.title;
+    const std::string title = layout.title.empty() ? layout.place.name : layout.title;
     if (onTop) {
-        if (spec.back)
-            onTop->push_back(wayBackButton(spec.span, spec.back->control, spec.back->label));
-        onTop->push_back(titleLabel(spec.span, title));
+        if (layout.back)
+            onTop->push_back(wayBackButton(layout.span, layout.back->control, layout.back->label));
+        onTop->push_back(titleLabel(layout.span, title));
         return;
     }
-    if (spec.back)
-        addWayBack(scene, spec.span, spec.back->control, spec.back->label);
-    addTitle(scene, spec.span, title);
+    if (layout.back)
+        addWayBack(scene, layout.span, layout.back->control, layout.back->label);
+    addTitle(scene, layout.span, title);
 }
 
 }  // namespace art

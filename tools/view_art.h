@@ -21,7 +21,7 @@ struct ViewExit {
     Way way = Way::Door;
 };
 
-struct ViewSpec {
+struct ViewLayout {
     Span span;
     Place place;  // chooses the furniture; its name is the title unless `title` is given
     PlaceLook look;
@@ -38,7 +38,7 @@ struct ViewSpec {
 
 // With `onTop`, the view's title and its mat go there instead, without their frames, so that
 // views on neighbouring frames can share one frame of each, drawn before all of them.
-void addView(std::vector<platform::Placement>& scene, const ViewSpec& spec,
+void addView(std::vector<platform::Placement>& scene, const ViewLayout& layout,
              std::vector<platform::Placement>* onTop = nullptr);
 
 // The way back: a mat where the player stands, with its label; and the title at the top. Each

@@ -1,4 +1,5 @@
-// A whole scripted playthrough through the headless driver, its trace written to nowhere.
+// Whole scripted playthroughs through the headless driver, its trace written to nowhere: one
+// script of N playthroughs in a row, the game started once for them. An item is a playthrough.
 #include "playthrough.h"
 
 #include "frontends/script/script_driver.h"
@@ -6,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <string>
 #include <streambuf>
 
 namespace {
@@ -24,13 +26,16 @@ void BM_ScriptedPlaythrough(benchmark::State& state)
     NullBuffer nowhere;
     std::ostream out(&nowhere);
     std::ostringstream errors;
+    std::string script;
+    for (int i = 0; i < state.range(0); ++i)
+        script += bench::kPlaythrough;
     for (auto _ : state) {
-        std::istringstream in(bench::kPlaythrough);
+        std::istringstream in(script);
         if (script::runScript(in, out, errors, options) != script::kExitOk)
             state.SkipWithError(errors.str().c_str());
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ScriptedPlaythrough)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptedPlaythrough)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

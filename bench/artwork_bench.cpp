@@ -1,5 +1,6 @@
 // Loading the shipped artwork (read, parse, check, build the model), beside reading and parsing
 // the same file alone. Their ratio is the loader's own cost.
+#include "bench_artwork.h"
 #include "read_and_parse.h"
 
 #include "platform/artwork_loader.h"
@@ -11,14 +12,14 @@ namespace {
 void BM_ReadAndParseArtwork(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(bench::readAndParse(ESCAPE_ARTWORK_PATH));
+        benchmark::DoNotOptimize(bench::readAndParse(bench::artworkPath()));
 }
 BENCHMARK(BM_ReadAndParseArtwork)->Unit(benchmark::kMillisecond);
 
 void BM_LoadArtwork(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::loadArtworkFile(ESCAPE_ARTWORK_PATH));
+        benchmark::DoNotOptimize(platform::loadArtworkFile(bench::artworkPath()));
 }
 BENCHMARK(BM_LoadArtwork)->Unit(benchmark::kMillisecond);
 

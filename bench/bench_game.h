@@ -2,6 +2,8 @@
 // screens they start from.
 #pragma once
 
+#include "bench_artwork.h"
+
 #include "game/game.h"
 
 #include <string_view>
@@ -16,7 +18,7 @@ inline constexpr int kEndingTicks = 747;      // frames 412 to 1158, then frame 
 inline game::Game makeGame()
 {
     game::GameOptions options;
-    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    options.artworkPath = bench::artworkPath();
     return game::Game(options);
 }
 

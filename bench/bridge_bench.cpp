@@ -14,7 +14,7 @@ namespace {
 void BM_BridgeForwardingCall(benchmark::State& state)
 {
     game::GameOptions options;
-    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    options.artworkPath = bench::artworkPath();
     options.services = std::make_shared<components::RecordingComponent>();
     game::Game game(options);
     for (auto _ : state)

@@ -1,5 +1,6 @@
 // Whole scripted playthroughs through the headless driver, its trace written to nowhere: one
 // script of N playthroughs in a row, the game started once for them. An item is a playthrough.
+#include "bench_artwork.h"
 #include "playthrough.h"
 
 #include "frontends/script/script_driver.h"
@@ -22,7 +23,7 @@ protected:
 void BM_ScriptedPlaythrough(benchmark::State& state)
 {
     script::DriverOptions options;
-    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    options.artworkPath = bench::artworkPath();
     NullBuffer nowhere;
     std::ostream out(&nowhere);
     std::ostringstream errors;

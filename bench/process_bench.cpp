@@ -5,7 +5,9 @@
 // alike; every figure printed is a median over those runs, or a ratio of two such medians.
 //
 //   process_bench [--runs N]                      (no window cases without DISPLAY)
+//   ESCAPE_BENCH_ARTWORK=FILE process_bench       (on another artwork than the shipped one)
 //   xvfb-run -a -s "-screen 0 1280x1280x24" process_bench
+#include "bench_artwork.h"
 #include "playthrough.h"
 
 #include <algorithm>
@@ -106,16 +108,21 @@ int main(int argc, char** argv)
 
     const auto dir = std::filesystem::temp_directory_path() / ("process_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const std::string game = ESCAPE_BINARY;
+    const std::string& artwork = bench::artworkPath();
+    // The game on the benchmarks' artwork, with these options.
+    auto game = [&artwork](std::vector<std::string> options) {
+        options.insert(options.begin(), {ESCAPE_BINARY, "--artwork", artwork});
+        return options;
+    };
     std::vector<Case> cases = {
-        {"parse only", {PARSE_ONLY_BINARY, ESCAPE_ARTWORK_PATH}},
-        {"parse only, SDL libraries", {PARSE_ONLY_LINKED_BINARY, ESCAPE_ARTWORK_PATH}},
-        {"game, empty script", {game, "--script", "/dev/null"}},
+        {"parse only", {PARSE_ONLY_BINARY, artwork}},
+        {"parse only, SDL libraries", {PARSE_ONLY_LINKED_BINARY, artwork}},
+        {"game, empty script", game({"--script", "/dev/null"})},
     };
     const int kSessions[] = {1, 10, 100, 1000};
     for (const int n : kSessions) {
         cases.push_back({"game, " + std::to_string(n) + " playthrough" + (n > 1 ? "s" : ""),
-                         {game, "--script", writeSession(dir, n)}});
+                         game({"--script", writeSession(dir, n)})});
     }
     std::vector<Ratio> ratios = {
         {"start-up time", "game, empty script", "parse only", false, 1.3},
@@ -130,8 +137,8 @@ int main(int argc, char** argv)
     if (display) {
         const std::string size = "360x640";
         cases.push_back({"bare window, first frame", {BARE_WINDOW_BINARY, ESCAPE_FONT_PATH, "360", "640"}});
-        cases.push_back({"game window, first frame", {game, "--size", size, "--exit-after-first-frame"}});
-        cases.push_back({"game window, muted", {game, "--size", size, "--mute", "--exit-after-first-frame"}});
+        cases.push_back({"game window, first frame", game({"--size", size, "--exit-after-first-frame"})});
+        cases.push_back({"game window, muted", game({"--size", size, "--mute", "--exit-after-first-frame"})});
         for (const bool memory : {false, true}) {
             const std::string what = memory ? "peak memory" : "time";
             ratios.push_back({"window start-up " + what, "game window, first frame", "bare window, first frame", memory, 1.3});

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "services/vantu_sdk.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -72,8 +73,14 @@ public:
         words >> command >> name;
         if (command == "click") {
             const auto control = shown(name);
-            at(twin_.stage().shownRect(*control));
+            const platform::Rect where = twin_.stage().shownRect(*control);
             twin_.stage().click(*control);
+            at(where);
+            // A tap that the window took makes it enter a frame; one lost while the window was
+            // still settling makes nothing happen, and is given again.
+            if (!window_.waitForLine("enter " + std::to_string(twin_.scene().frameNumber()), 3s, seen_) &&
+                !enteredSince(seen_))
+                at(where);
         } else if (command == "tick") {
             twin_.stage().runTicks(name.empty() ? 1 : std::stoi(name));
         } else if (command == "type") {
@@ -126,6 +133,12 @@ private:
         const auto fit = sdlfront::CanvasFit::of({720, 1280}, kWidth, kHeight);
         const long x = std::lround(fit.outputX(r.x + r.w / 2)), y = std::lround(fit.outputY(r.y + r.h / 2));
         xdotool("mousemove --window " + id_ + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    }
+    bool enteredSince(std::size_t line)
+    {
+        const auto& lines = window_.lines();
+        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(line), lines.end(),
+                           [](const std::string& l) { return l.rfind("enter ", 0) == 0; });
     }
     // Waits until the window enters the frame, and closes the full-screen advert that the frame
     // may have asked for.

@@ -1,9 +1,11 @@
 // The terminal front end played as a player would, through build/escape --text with its input
 // piped in. Animations run in real time, so the intro makes a run take a few seconds.
+#include "components/desktop_component.h"
 #include "components/recording_component.h"
 #include "frontends/script/script_driver.h"
 #include "frontends/text/screen_text.h"
 #include "game/game.h"
+#include "script/journey.h"
 #include "script/run_binary.h"
 #include "script/run_script.h"
 
@@ -62,6 +64,52 @@ Road roadToTheFirstLocation()
     return road;
 }
 
+// What a player types into the terminal to follow a script's clicks and types from the start:
+// the number each control has on its screen, and "1" (Close) for each full-screen advert on the
+// way. Read from the game itself, with the terminal's own component, so that new artwork does
+// not break the test.
+std::string terminalInputFor(const std::string& script)
+{
+    game::GameOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    std::unique_ptr<game::Game> game;
+    auto desktop = std::make_shared<components::DesktopComponent>(
+        [](const std::string&) {}, [&game] { return game ? game->stage().now() : platform::Micros{0}; });
+    options.services = desktop;
+    game = std::make_unique<game::Game>(options);
+    platform::Stage& stage = game->stage();
+    std::string input;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string command = line.substr(0, line.find(' '));
+        const std::string name = line.substr(line.find(' ') + 1);
+        if (command == "tick")
+            continue;  // the terminal plays on in real time; a tap waits for the scene to hold
+        if (command == "type") {
+            const std::string text = name.substr(name.find('"') + 1, name.rfind('"') - name.find('"') - 1);
+            input += "type " + text + "\n";
+            textfront::readScreen(stage).fields.at(0).field.lock()->setText(text);
+            continue;
+        }
+        while (game->scene().frameNumber() != 0 && !game->scene().isHeld())
+            stage.runTicks(1);
+        const textfront::Screen screen = textfront::readScreen(stage);
+        std::size_t number = 0;
+        while (number < screen.controls.size() && screen.controls[number].control.lock()->name() != name)
+            ++number;
+        EXPECT_LT(number, screen.controls.size()) << name << " is not on the terminal's screen";
+        if (number == screen.controls.size())
+            return input;
+        input += std::to_string(number + 1) + "\n";
+        stage.click(*screen.controls[number].control.lock());
+        if (desktop->takesAllInput()) {
+            input += "1\n";
+            desktop->choose(1);
+        }
+    }
+    return input;
+}
+
 // Each part in turn, each after the one before.
 void expectInOrder(const std::string& out, const std::vector<std::string>& parts)
 {
@@ -116,6 +164,19 @@ TEST(TextPlay, AWrongLineIsToldAndTheGameGoesOn)
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     expectInOrder(run.out, {"\"fly\" is no command here.", "There is no 7 on this screen.\n",
                             "There is no text field on this screen.\n", "You tap "});
+}
+
+TEST(TextPlay, AScreenThatALateTimerBouncesBackToIsNotToldAsAnAnimation)
+{
+    // Run for the stairs, then keep the input open past the encounter's timer, which sets the
+    // scene playing on the victory screen only for the next frame to hold it there again.
+    const std::string input = terminalInputFor(script_test::kToEncounter + "tick\nclick vrag2\n");
+    const std::string command = "{ (printf '" + input + "'; sleep 7) | " + std::string(ESCAPE_BINARY) + " --text; }";
+    const auto run = runBinary("", "", command);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::size_t ran = run.out.find("You tap Run for the stairs.\n");
+    ASSERT_NE(ran, std::string::npos) << run.out;
+    EXPECT_EQ(count(run.out.substr(ran), "\n...\n"), 1u) << "only the run itself is an animation:\n" << run.out.substr(ran);
 }
 
 TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)

@@ -226,7 +226,9 @@ void TextFrontend::printChanges()
     const bool modal = desktop_->takesAllInput();
     bool screenAnew = false;
     if (!game_->scene().isHeld()) {
-        if (!progressPrinted_ && entriesPrinted_ >= 0) {
+        // Told once the scene plays on past the screen it held: a late timer that sets it
+        // playing only for the next frame to hold it there again is no animation.
+        if (!progressPrinted_ && entriesPrinted_ >= 0 && game_->scene().frameNumber() != framePrinted_) {
             say(kProgress);
             progressPrinted_ = true;
         }

@@ -13,7 +13,6 @@
 #include "services/vantu_sdk.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -32,13 +31,7 @@ constexpr double kLocationGoal = 0.01, kEndingGoal = 0.10;  // of one core
 // Runs xdotool on the display this program was given; answers what it printed.
 std::string xdotool(const std::string& arguments)
 {
-    const std::string command = "timeout 20 xdotool " + arguments + " 2>&1";
-    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-    std::string out;
-    std::array<char, 256> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
-        out += buffer.data();
-    return out;
+    return xvfb_test::commandOutput("timeout 20 xdotool " + arguments + " 2>&1");
 }
 
 [[noreturn]] void fail(const std::string& what)

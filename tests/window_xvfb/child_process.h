@@ -2,11 +2,13 @@
 // time from /proc, and an end by SIGTERM. For driving the window under a virtual X server.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +28,18 @@ extern char** environ;
 namespace xvfb_test {
 
 using namespace std::chrono_literals;
+
+// Runs a shell command to its end; answers what it printed (standard error included when the
+// command sends it there).
+inline std::string commandOutput(const std::string& command)
+{
+    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
+        out += buffer.data();
+    return out;
+}
 
 // The environment of this process with some variables set (a value) or removed (none).
 inline std::vector<std::string> environment(const std::map<std::string, std::optional<std::string>>& changes)

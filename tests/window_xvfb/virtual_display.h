@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <memory>
 
 namespace xvfb_test {
@@ -56,13 +54,7 @@ public:
     // Runs xdotool with these arguments on this display; answers what it printed.
     std::string xdotool(const std::string& arguments) const
     {
-        const std::string command = "DISPLAY=" + name_ + " timeout 20 xdotool " + arguments + " 2>&1";
-        std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-        std::string out;
-        std::array<char, 256> buffer{};
-        while (pipe && fgets(buffer.data(), buffer.size(), pipe.get()))
-            out += buffer.data();
-        return out;
+        return commandOutput("DISPLAY=" + name_ + " timeout 20 xdotool " + arguments + " 2>&1");
     }
 
 private:

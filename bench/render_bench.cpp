@@ -2,10 +2,10 @@
 // textures), the digest that lets an unchanged frame be skipped, and a whole screenshot with its
 // PNG written.
 #include "components/recording_component.h"
-#include "frontends/sdl/frame_digest.h"
-#include "frontends/sdl/renderer.h"
-#include "frontends/sdl/screenshot.h"
-#include "frontends/sdl/sdl_handles.h"
+#include "render/frame_digest.h"
+#include "render/renderer.h"
+#include "render/screenshot.h"
+#include "render/sdl_handles.h"
 #include "game/game.h"
 
 #include <benchmark/benchmark.h>

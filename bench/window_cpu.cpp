@@ -8,7 +8,7 @@
 #include "playthrough.h"
 
 #include "components/desktop_layout.h"
-#include "frontends/sdl/canvas_fit.h"
+#include "render/canvas_fit.h"
 #include "game/game.h"
 #include "services/vantu_sdk.h"
 

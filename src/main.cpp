@@ -2,9 +2,9 @@
 // terminal with --text, the headless script driver with --script.
 #include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
-#include "frontends/sdl/screenshot.h"
-#include "frontends/sdl/sdl_video.h"
-#include "frontends/sdl/window_frontend.h"
+#include "render/screenshot.h"
+#include "frontends/window/sdl_video.h"
+#include "frontends/window/window_frontend.h"
 #include "frontends/text/text_frontend.h"
 #include "game/asset_dir.h"
 #include "platform/printable.h"

@@ -4,7 +4,7 @@
 #include "platform/artwork_loader.h"
 #include "platform/stage.h"
 #include "scene/location_table.h"
-#include "sdl/software_output.h"
+#include "support/software_output.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Taps at the canvas's four corners, through the window's pointer path and the renderer's
 // mapping, at window sizes that letterbox the canvas both ways and on a high-DPI output.
-#include "frontends/sdl/pointer_input.h"
-#include "frontends/sdl/renderer.h"
+#include "frontends/window/pointer_input.h"
+#include "render/renderer.h"
 #include "game/asset_dir.h"
 
 #include <SDL.h>

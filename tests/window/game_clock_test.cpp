@@ -1,6 +1,6 @@
 // The window's game clock: whole milliseconds of real time, standing still in the background,
 // making up at most a second after a stall.
-#include "frontends/sdl/game_clock.h"
+#include "frontends/window/game_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The window's key table: which keyboard keys are the phone's keys and which the window keeps.
-#include "frontends/sdl/key_map.h"
+#include "frontends/window/key_map.h"
 
 #include <gtest/gtest.h>
 

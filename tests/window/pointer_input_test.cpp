@@ -1,5 +1,5 @@
 // Mouse and fingers as the one pointer the game follows.
-#include "frontends/sdl/pointer_input.h"
+#include "frontends/window/pointer_input.h"
 
 #include <gtest/gtest.h>
 

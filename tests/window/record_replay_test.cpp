@@ -2,7 +2,7 @@
 // script driver: the same trace, line for line, timers and ticks included.
 #include "components/desktop_component.h"
 #include "frontends/script/script_driver.h"
-#include "frontends/sdl/play_session.h"
+#include "frontends/window/play_session.h"
 #include "script/journey.h"
 
 #include <gtest/gtest.h>

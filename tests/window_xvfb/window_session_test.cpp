@@ -6,7 +6,7 @@
 
 #include "components/desktop_component.h"
 #include "components/desktop_layout.h"
-#include "frontends/sdl/canvas_fit.h"
+#include "render/canvas_fit.h"
 #include "script/run_binary.h"
 #include "script/run_script.h"
 

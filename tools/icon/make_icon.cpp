@@ -1,7 +1,7 @@
 // Draws the game's icon - the old house on its hill under a night sky, one window lit - with the
 // game's own renderer, and writes it as PNG in the sizes of the desktop's icon theme:
 //   make_icon FONT OUT_DIR     writes OUT_DIR/NxN/apps/escape.png for each size
-#include "frontends/sdl/screenshot.h"
+#include "render/screenshot.h"
 #include "platform/stage.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "frontends/web/page_game.h"
 
-#include "frontends/sdl/sdl_video.h"
-#include "frontends/sdl/window_game.h"
+#include "frontends/window/sdl_video.h"
+#include "frontends/window/window_game.h"
 
 #include <SDL.h>
 #include <emscripten.h>

@@ -1,0 +1,39 @@
+#include "frontends/window/asset_file.h"
+
+#include "platform/artwork_loader.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+namespace sdlfront {
+
+namespace {
+
+struct RWopsCloser {
+    void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
+};
+
+}  // namespace
+
+std::string readAssetFile(const std::string& path, std::uintmax_t mostBytes)
+{
+    const auto fail = [&](const std::string& what) { throw platform::ArtworkError(path + ": " + what); };
+    std::unique_ptr<SDL_RWops, RWopsCloser> file(SDL_RWFromFile(path.c_str(), "rb"));
+    if (!file)
+        fail(std::string("cannot open: ") + SDL_GetError());
+    std::string text;
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        const std::size_t got = SDL_RWread(file.get(), chunk.data(), 1, chunk.size());
+        if (got == 0)
+            break;
+        if (text.size() + got > mostBytes)
+            fail("too large: more than " + std::to_string(mostBytes >> 20) + " MiB");
+        text.append(chunk.data(), got);
+    }
+    return text;
+}
+
+}  // namespace sdlfront

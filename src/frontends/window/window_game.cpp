@@ -1,0 +1,94 @@
+#include "frontends/window/window_game.h"
+
+#include "frontends/window/asset_file.h"
+#include "render/sdl_error.h"
+#include "game/artwork_fit.h"
+#include "platform/artwork_loader.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+namespace sdlfront {
+
+namespace {
+
+// Nine tenths of the screen's usable height, in the canvas's portrait shape.
+WindowSize fittingSize(const platform::Artwork& artwork)
+{
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
+        return {static_cast<int>(artwork.canvasWidth / 2), static_cast<int>(artwork.canvasHeight / 2)};
+    const int height = usable.h * 9 / 10;
+    return {static_cast<int>(height * artwork.canvasWidth / artwork.canvasHeight), height};
+}
+
+RendererPtr makeTarget(SDL_Window* window)
+{
+    SDL_Renderer* target = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!target)
+        target = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!target)
+        throwSdlError("cannot draw in the window");
+    return RendererPtr(target);
+}
+
+}  // namespace
+
+WindowGame::WindowGame(const WindowOptions& options)
+    : trace_([](const std::string& line) { std::cout << line << '\n' << std::flush; }),
+      audio_(options.sound)
+{
+    if (options.record)
+        recorder_ = std::make_unique<game::SessionRecorder>(*options.record);
+    // The services component tells of what it was asked on standard error, with --trace only:
+    // a player sees its adverts and dialogs in the window.
+    services_ = std::make_shared<components::DesktopComponent>(
+        [trace = options.trace](const std::string& line) {
+            if (trace)
+                std::cerr << "services: " << line << '\n';
+        },
+        [this] { return stage_ ? stage_->now() : platform::Micros{0}; });
+    game::GameOptions gameOptions;
+    gameOptions.artworkPath = options.artworkPath;
+    // Read through SDL_RWops, which on a phone finds the file inside the app's assets.
+    auto loaded = std::make_shared<platform::Artwork>(
+        platform::parseArtwork(readAssetFile(options.artworkPath, platform::kMaxArtworkBytes), options.artworkPath));
+    game::checkArtworkFitsGame(*loaded, options.artworkPath);
+    gameOptions.artwork = loaded;
+    gameOptions.sceneEntered = [this](int frame) { audio_.frameEntered(frame); };
+    if (options.trace)
+        gameOptions.trace = &trace_;
+    session_ = std::make_unique<PlaySession>(gameOptions, services_, recorder_.get());
+    stage_ = &session_->stage();
+    audio_.listenTo(session_->stage());
+
+    const platform::Artwork& artwork = session_->stage().artwork();
+    const WindowSize size = options.size.value_or(fittingSize(artwork));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(
+        SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+    if (!window_)
+        throwSdlError("cannot create the window");
+    target_ = makeTarget(window_.get());
+    renderer_ = std::make_unique<Renderer>(target_.get(), options.fontPath,
+                                           CanvasSize{artwork.canvasWidth, artwork.canvasHeight});
+
+    services_->setMuted(audio_.muted());
+    LoopOptions loopOptions;
+    loopOptions.exitAfterFirstFrame = options.exitAfterFirstFrame;
+    // Opening the audio device can take a tenth of a second (longer where there is none to be
+    // had): the first frame does not wait for it.
+    loopOptions.afterFirstFrame = [this, muted = options.sound.muted] { audio_.start(muted); };
+    loopOptions.toggleMute = [this] {
+        audio_.toggleMute();
+        services_->setMuted(audio_.muted());
+    };
+    loop_ = std::make_unique<WindowLoop>(window_.get(), target_.get(), *renderer_, *session_, loopOptions);
+}
+
+WindowGame::~WindowGame() = default;
+
+}  // namespace sdlfront

@@ -1,0 +1,50 @@
+// The game in its window, set up and ready to play: the session with the desktop services
+// component, the sound, the window with its renderer, and the loop that plays them. runWindow
+// plays one to the end; a browser page turns its loop once an animation frame instead.
+#pragma once
+
+#include "components/desktop_component.h"
+#include "frontends/window/audio_output.h"
+#include "frontends/window/play_session.h"
+#include "render/renderer.h"
+#include "render/sdl_handles.h"
+#include "frontends/window/window_frontend.h"
+#include "frontends/window/window_loop.h"
+#include "game/session_recorder.h"
+#include "game/trace_writer.h"
+
+#include <SDL_video.h>
+
+#include <memory>
+
+namespace sdlfront {
+
+class WindowGame {
+public:
+    // Call startVideo() first (sdl_video.h). Throws std::runtime_error, or platform::ArtworkError,
+    // for what keeps the game from starting: the artwork, the window, the font.
+    explicit WindowGame(const WindowOptions& options);
+    ~WindowGame();
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+
+    WindowLoop& loop() { return *loop_; }
+
+private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+
+    std::unique_ptr<game::SessionRecorder> recorder_;
+    game::TraceWriter trace_;
+    AudioOutput audio_;
+    const platform::Stage* stage_ = nullptr;  // the services component's clock reads it
+    std::shared_ptr<components::DesktopComponent> services_;
+    std::unique_ptr<PlaySession> session_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    RendererPtr target_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<WindowLoop> loop_;
+};
+
+}  // namespace sdlfront

@@ -1,0 +1,74 @@
+// The window's loop: SDL's events turned into the game's input at their own times, the game
+// moved on by a real clock at the artwork's tick rate, and a frame drawn when the picture
+// changed. With nothing playing, no timer pending and nothing fading, it sleeps in
+// SDL_WaitEvent until the next event; otherwise it waits only up to the next change. In the
+// background (or minimised) the game's clock stands still and nothing is drawn.
+#pragma once
+
+#include "frontends/window/game_clock.h"
+#include "frontends/window/play_session.h"
+#include "frontends/window/pointer_input.h"
+#include "render/renderer.h"
+#include "frontends/window/text_input.h"
+
+#include <SDL_events.h>
+#include <SDL_video.h>
+
+#include <functional>
+
+namespace sdlfront {
+
+struct LoopOptions {
+    bool exitAfterFirstFrame = false;  // for start-up measurements
+    std::function<void()> toggleMute;  // what M does; none: M is a key like any other
+    // Run once the first frame is out (unless the loop then ends): what can wait until the
+    // player sees the window.
+    std::function<void()> afterFirstFrame;
+};
+
+class WindowLoop {
+public:
+    WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, PlaySession& session,
+               const LoopOptions& options);
+    // Runs until the player closes the window (or the process is told to end); the session's
+    // record then ends with the time up to that moment.
+    void run();
+
+    // One turn of the loop, without waiting: the events that are waiting, the game moved on to
+    // now and a frame drawn if the picture changed. False once the player has closed the window
+    // or left the game (or the first frame is out, when that was asked for); then finish().
+    bool turn();
+    // The session ends now: its record gets the time up to this moment.
+    void finish();
+    bool framePresented() const { return framePresented_; }
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handlePointer(const PointerEvent& pointer, platform::Micros at);
+    void openTextInput(const platform::TextField& field);
+    void closeTextInputIfFieldGone();
+    void goBackground();
+    void comeForeground();
+    void draw();
+    // Sleeps until the next event or the next change that is due, and handles that event.
+    void sleep();
+
+    platform::Micros timeOf(Uint32 timestamp);  // the game time of an event
+    ViewSize view() const;
+
+    SDL_Window* window_;
+    SDL_Renderer* target_;
+    Renderer& renderer_;
+    PlaySession& session_;
+    LoopOptions options_;
+    GameClock clock_;
+    PointerInput pointer_;
+    TextInput textInput_;
+    platform::DisplayList shown_;
+    bool running_ = true;
+    bool framePresented_ = false;
+};
+
+}  // namespace sdlfront

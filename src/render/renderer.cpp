@@ -1,0 +1,146 @@
+#include "render/renderer.h"
+
+#include "render/frame_digest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdlfront {
+
+namespace {
+
+// A hint in an empty text field (its label) is drawn fainter than text typed into it.
+constexpr double kHintOpacity = 0.5;
+// The caret's width, and its distance from the text before it, in canvas pixels.
+constexpr double kCaretWidth = 3;
+constexpr double kCaretGap = 3;
+
+int roundToInt(double v) { return static_cast<int>(std::lround(v)); }
+
+VertexPrecision precisionOf(SDL_Renderer* target)
+{
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return software ? VertexPrecision::WholePixels : VertexPrecision::Subpixel;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas)
+    : target_(target), precision_(precisionOf(target)), canvas_(canvas), texts_(target, fontPath)
+{
+}
+
+Renderer::OutputSize Renderer::outputSize() const
+{
+    OutputSize size;
+    SDL_GetRendererOutputSize(target_, &size.width, &size.height);
+    return size;
+}
+
+CanvasFit Renderer::fit() const
+{
+    const OutputSize size = outputSize();
+    return CanvasFit::of(canvas_, size.width, size.height);
+}
+
+Renderer::Point Renderer::toCanvas(double outputX, double outputY) const
+{
+    const CanvasFit f = fit();
+    return {f.canvasX(outputX), f.canvasY(outputY)};
+}
+
+Renderer::Point Renderer::toOutput(double canvasX, double canvasY) const
+{
+    const CanvasFit f = fit();
+    return {f.outputX(canvasX), f.outputY(canvasY)};
+}
+
+void Renderer::forgetTextures()
+{
+    texts_.clear();
+    redrawNext();
+}
+
+bool Renderer::drawIfChanged(const platform::DisplayList& shown, const platform::TextField* focused,
+                             const std::vector<components::OverlayItem>& overlays)
+{
+    const OutputSize size = outputSize();
+    const std::uint64_t digest = frameDigest(shown, focused, overlays, size.width, size.height);
+    if (lastDrawn_ == digest)
+        return false;
+    draw(shown, focused, overlays);
+    lastDrawn_ = digest;
+    return true;
+}
+
+void Renderer::draw(const platform::DisplayList& shown, const platform::TextField* focused,
+                    const std::vector<components::OverlayItem>& overlays)
+{
+    fit_ = fit();
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    // Nothing spills out of the canvas into the bars.
+    const SDL_Rect canvas{roundToInt(fit_.originX), roundToInt(fit_.originY),
+                          roundToInt(canvas_.width * fit_.scale), roundToInt(canvas_.height * fit_.scale)};
+    SDL_RenderSetClipRect(target_, &canvas);
+
+    for (const platform::DisplayItem& item : shown) {
+        const platform::Placement& placement = *item.object->placement();
+        const platform::Look& look = placement.look;
+        const auto* field = dynamic_cast<const platform::TextField*>(item.object);
+        if (!field) {
+            // A clip shows only what its symbol places: its own label names it for the terminal.
+            static const std::string unseen;
+            const bool named = placement.kind == platform::PlacementKind::Clip;
+            drawLook(look, item.rect, item.opacity, named ? unseen : look.label, 1.0, TextFlow::Wrapped, false);
+            continue;
+        }
+        // An empty field shows its label as a hint, but not while the caret stands in it.
+        const bool focus = field == focused;
+        const bool hint = field->text().empty() && !focus;
+        drawLook(look, item.rect, item.opacity, hint ? look.label : field->text(), hint ? kHintOpacity : 1.0,
+                 field->multiline() ? TextFlow::Wrapped : TextFlow::OneLine, focus);
+    }
+    for (const components::OverlayItem& overlay : overlays)
+        drawLook(overlay.look, overlay.rect, overlay.opacity, overlay.look.label, 1.0, TextFlow::Wrapped, false);
+
+    SDL_RenderSetClipRect(target_, nullptr);
+}
+
+void Renderer::drawLook(const platform::Look& look, const platform::Rect& rect, double opacity,
+                        const std::string& text, double textOpacity, TextFlow flow, bool caret)
+{
+    if (opacity <= 0)
+        return;
+    mesh_.clear();
+    appendShape(mesh_, look, rect, fit_, opacity, precision_);
+    drawMesh(target_, mesh_);
+    if (text.empty() && !caret)
+        return;
+
+    const int pixelSize = std::max(1, roundToInt(look.fontSize * fit_.scale));
+    const int width = std::max(1, static_cast<int>(rect.w * fit_.scale));
+    const TextBlock& block = texts_.block(text, pixelSize, look.ink, width, flow);
+    // Centred on the rect, on whole pixels so that the glyphs stay sharp.
+    const int left = roundToInt(fit_.outputX(rect.x + rect.w / 2) - block.width / 2.0);
+    const int top = roundToInt(fit_.outputY(rect.y + rect.h / 2) - block.height / 2.0);
+    const double alpha = std::clamp(opacity, 0.0, 1.0);
+    if (block.texture) {
+        SDL_SetTextureAlphaMod(block.texture.get(), static_cast<Uint8>(std::lround(alpha * textOpacity * 255)));
+        const SDL_Rect place{left, top, block.width, block.height};
+        SDL_RenderCopy(target_, block.texture.get(), nullptr, &place);
+    }
+    if (caret) {
+        const int gap = block.caretX > 0 ? roundToInt(kCaretGap * fit_.scale) : 0;
+        const SDL_Rect bar{left + block.caretX + gap, top + block.caretY,
+                           std::max(1, roundToInt(kCaretWidth * fit_.scale)), block.lineHeight};
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target_, static_cast<Uint8>(look.ink >> 16), static_cast<Uint8>(look.ink >> 8),
+                               static_cast<Uint8>(look.ink), static_cast<Uint8>(std::lround(alpha * 255)));
+        SDL_RenderFillRect(target_, &bar);
+    }
+}
+
+}  // namespace sdlfront

@@ -1,0 +1,72 @@
+// Draws what the stage shows, and what components draw over it, with an SDL renderer: the
+// window's and, on a surface, the screenshots'. It knows no game: it draws the display list's
+// looks, a text field's text and its caret, and overlays, all in canvas pixels, fitted into the
+// output at its full resolution (the drawable on a high-DPI display) with bars on the sides
+// that are left over.
+#pragma once
+
+#include "components/overlay.h"
+#include "render/canvas_fit.h"
+#include "render/shape_mesh.h"
+#include "render/text_cache.h"
+#include "platform/control.h"
+#include "platform/display_list.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sdlfront {
+
+class Renderer {
+public:
+    // Throws std::runtime_error naming the font file when it cannot be opened. The renderer
+    // draws in output pixels: leave its logical size and scale unset.
+    Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas);
+
+    // Draws one frame to the current render target: clears (letterbox bars included), maps
+    // the canvas into the output size keeping its aspect, draws the display list (with the
+    // focused field's caret), then the overlays. Does not call SDL_RenderPresent.
+    void draw(const platform::DisplayList& shown, const platform::TextField* focused,
+              const std::vector<components::OverlayItem>& overlays);
+    // Draws the frame only when it differs from the one drawn last (or the output changed size,
+    // or redrawNext() was called); says whether it drew, so the caller knows to present.
+    bool drawIfChanged(const platform::DisplayList& shown, const platform::TextField* focused,
+                       const std::vector<components::OverlayItem>& overlays);
+    // The next drawIfChanged draws whatever it is given: the window lost what it showed.
+    void redrawNext() { lastDrawn_.reset(); }
+
+    // Window (or drawable) pixel <-> canvas point, for the current output size.
+    struct Point {
+        double x, y;
+    };
+    Point toCanvas(double outputX, double outputY) const;
+    Point toOutput(double canvasX, double canvasY) const;
+
+    // After SDL_RENDER_TARGETS_RESET / DEVICE_RESET: the textures are made again as needed, and
+    // the next frame is drawn whatever it shows.
+    void forgetTextures();
+
+private:
+    struct OutputSize {
+        int width = 0, height = 0;
+    };
+    OutputSize outputSize() const;
+    CanvasFit fit() const;
+    // One look: its shape, then its text (a label, a field's text), then a caret if asked for.
+    void drawLook(const platform::Look& look, const platform::Rect& rect, double opacity,
+                  const std::string& text, double textOpacity, TextFlow flow, bool caret);
+
+    SDL_Renderer* target_;
+    VertexPrecision precision_;
+    CanvasSize canvas_;
+    TextCache texts_;
+    CanvasFit fit_;  // for the frame being drawn
+    Mesh mesh_;      // kept to reuse its storage from item to item
+    std::optional<std::uint64_t> lastDrawn_;
+};
+
+}  // namespace sdlfront

@@ -1,0 +1,19 @@
+// Breaking text into the lines that are drawn, given how wide a piece of text is.
+#pragma once
+
+#include "render/text_cache.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sdlfront {
+
+using MeasureText = std::function<int(const std::string&)>;
+
+// Wrapped: each line break in the text starts a line; lines are broken at spaces so that each
+// fits `width`, and a word wider than that is cut between its characters. OneLine: the text
+// with line breaks as spaces, losing characters at its start until it fits.
+std::vector<std::string> breakLines(const std::string& text, int width, TextFlow flow, const MeasureText& measure);
+
+}  // namespace sdlfront

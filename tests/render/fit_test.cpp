@@ -1,0 +1,62 @@
+// The canvas fitted into outputs of any size: scaled to fit, centred, the bars left black.
+#include "support/software_output.h"
+
+#include <gtest/gtest.h>
+
+using sdl_test::Rgb;
+using sdl_test::SoftwareOutput;
+
+namespace {
+
+struct FitCase {
+    int width, height;           // the output
+    double scale, left, top;     // where the canvas (72 x 128) lands in it
+};
+
+TEST(Fit, TheCanvasIsScaledToFitCentredAndPointsMapBothWays)
+{
+    const FitCase cases[] = {
+        {72, 128, 1, 0, 0},       // its own size
+        {144, 256, 2, 0, 0},      // a high-DPI drawable: twice the pixels
+        {200, 128, 1, 64, 0},     // wider: bars left and right
+        {72, 300, 1, 0, 86},      // taller: bars above and below
+        {100, 100, 0.78125, 21.875, 0},
+    };
+    for (const FitCase& c : cases) {
+        SoftwareOutput output(c.width, c.height, {72, 128});
+        const auto& renderer = output.renderer();
+        const auto corner = renderer.toOutput(0, 0), far = renderer.toOutput(72, 128);
+        EXPECT_DOUBLE_EQ(corner.x, c.left) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(corner.y, c.top) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(far.x, c.left + 72 * c.scale) << c.width << "x" << c.height;
+        EXPECT_DOUBLE_EQ(far.y, c.top + 128 * c.scale) << c.width << "x" << c.height;
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {71.5, 127.5}, {13.25, 99.0}}) {
+            const auto out = renderer.toOutput(x, y);
+            const auto back = renderer.toCanvas(out.x, out.y);
+            EXPECT_NEAR(back.x, x, 1e-9) << c.width << "x" << c.height;
+            EXPECT_NEAR(back.y, y, 1e-9) << c.width << "x" << c.height;
+        }
+    }
+}
+
+TEST(Fit, TheBarsAreClearedAndNothingSpillsIntoThem)
+{
+    SoftwareOutput output(200, 128, {72, 128});
+    platform::Look white;
+    white.fill = 0xffffff;
+    // First a frame that covers everything, then one whose only shape reaches far past the
+    // canvas on every side.
+    output.draw({{{-100, -100, 400, 400}, white, 1.0}});
+    platform::Look red;
+    red.fill = 0xff0000;
+    output.draw({{{-100, 40, 400, 20}, red, 1.0}});
+    for (const int x : {0, 63, 136, 199}) {
+        EXPECT_TRUE(output.pixel(x, 10).near({0, 0, 0}, 0)) << "bar at x " << x << ": " << output.pixel(x, 10);
+        EXPECT_TRUE(output.pixel(x, 50).near({0, 0, 0}, 0)) << "bar at x " << x << ": " << output.pixel(x, 50);
+    }
+    EXPECT_TRUE(output.pixel(64, 50).near({255, 0, 0}, 0)) << output.pixel(64, 50);
+    EXPECT_TRUE(output.pixel(135, 50).near({255, 0, 0}, 0)) << output.pixel(135, 50);
+    EXPECT_TRUE(output.pixel(100, 10).near({0, 0, 0}, 0)) << "the frame before is gone: " << output.pixel(100, 10);
+}
+
+}  // namespace

@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0)
         return fail("cannot start SDL");
-    SDL_Window* window = SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::atoi(argv[2]), std::atoi(argv[3]), SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::atoi(argv[2]),
+                                          std::atoi(argv[3]), SDL_WINDOW_RESIZABLE);
     if (!window)
         return fail("cannot create the window");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);

@@ -10,10 +10,10 @@
 
 namespace bench {
 
-inline constexpr int kLocation = 99;          // a location of the map, three ways out
-inline constexpr int kNeighbour = 100;        // where q3_btn leads from it; q11_btn leads back
-inline constexpr int kBeforeEnding = 411;     // held; q664_btn plays the ending
-inline constexpr int kEndingTicks = 747;      // frames 412 to 1158, then frame 1
+inline constexpr int kLocation = 99;       // a location of the map, three ways out
+inline constexpr int kNeighbour = 100;     // where q3_btn leads from it; q11_btn leads back
+inline constexpr int kBeforeEnding = 411;  // held; q664_btn plays the ending
+inline constexpr int kEndingTicks = 747;   // frames 412 to 1158, then frame 1
 
 inline game::Game makeGame()
 {
@@ -23,9 +23,6 @@ inline game::Game makeGame()
 }
 
 // A click on the shown control of that name, found as the script driver finds it.
-inline void clickShown(game::Game& game, std::string_view name)
-{
-    game.stage().click(*game.stage().findShown(name));
-}
+inline void clickShown(game::Game& game, std::string_view name) { game.stage().click(*game.stage().findShown(name)); }
 
 }  // namespace bench

@@ -25,6 +25,10 @@ void BM_RegisterAndRemoveListeners(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RegisterAndRemoveListeners)->RangeMultiplier(8)->Range(1 << 10, 1 << 19)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterAndRemoveListeners)
+    ->RangeMultiplier(8)
+    ->Range(1 << 10, 1 << 19)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

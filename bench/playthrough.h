@@ -10,7 +10,6 @@
 namespace bench {
 
 inline const std::string kPlaythrough =
-    script_test::kToEncounter +
-    "click vrag2\ntick 21\nclick q663_btn\nclick q664_btn\ntick 748\nexpect frame 2 held\n";
+    script_test::kToEncounter + "click vrag2\ntick 21\nclick q663_btn\nclick q664_btn\ntick 748\nexpect frame 2 held\n";
 
 }  // namespace bench

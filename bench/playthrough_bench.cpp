@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
-#include <string>
 #include <streambuf>
+#include <string>
 
 namespace {
 

@@ -38,10 +38,10 @@ struct Figures {
 
 struct Ratio {
     std::string what;
-    std::string of;     // case names: of / to
+    std::string of;  // case names: of / to
     std::string to;
-    bool memory;        // the ratio of peak memory, else of wall time
-    double goal;        // at most this; 0 for none
+    bool memory;  // the ratio of peak memory, else of wall time
+    double goal;  // at most this; 0 for none
 };
 
 // Runs the command with no input and its output (and complaints, such as of a missing sound
@@ -141,8 +141,10 @@ int main(int argc, char** argv)
         cases.push_back({"game window, muted", game({"--size", size, "--mute", "--exit-after-first-frame"})});
         for (const bool memory : {false, true}) {
             const std::string what = memory ? "peak memory" : "time";
-            ratios.push_back({"window start-up " + what, "game window, first frame", "bare window, first frame", memory, 1.3});
-            ratios.push_back({"window start-up " + what + ", muted", "game window, muted", "bare window, first frame", memory, 1.3});
+            ratios.push_back(
+                {"window start-up " + what, "game window, first frame", "bare window, first frame", memory, 1.3});
+            ratios.push_back(
+                {"window start-up " + what + ", muted", "game window, muted", "bare window, first frame", memory, 1.3});
         }
     }
 

@@ -2,18 +2,18 @@
 // textures), the digest that lets an unchanged frame be skipped, and a whole screenshot with its
 // PNG written.
 #include "components/recording_component.h"
+#include "game/game.h"
 #include "render/frame_digest.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "render/sdl_handles.h"
-#include "game/game.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <unistd.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 

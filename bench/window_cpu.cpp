@@ -8,8 +8,8 @@
 #include "playthrough.h"
 
 #include "components/desktop_layout.h"
-#include "render/canvas_fit.h"
 #include "game/game.h"
+#include "render/canvas_fit.h"
 #include "services/vantu_sdk.h"
 
 #include <algorithm>
@@ -34,10 +34,7 @@ std::string xdotool(const std::string& arguments)
     return xvfb_test::commandOutput("timeout 20 xdotool " + arguments + " 2>&1");
 }
 
-[[noreturn]] void fail(const std::string& what)
-{
-    throw std::runtime_error(what);
-}
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
 
 // The window game and its headless twin, taking the same steps: the twin says where each control
 // lies, the window is tapped there, and each step waits until the window enters the frame that
@@ -45,8 +42,9 @@ std::string xdotool(const std::string& arguments)
 class Player {
 public:
     Player()
-        : window_({ESCAPE_BINARY, "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--trace", "--mute"},
-                  environment({}), "/dev/null"),
+        : window_(
+              {ESCAPE_BINARY, "--size", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--trace", "--mute"},
+              environment({}), "/dev/null"),
           twin_(twinOptions())
     {
         if (!window_.waitForLine("enter 2", 20s))

@@ -27,15 +27,15 @@ constexpr std::array kOtherKeys{platform::Key::Menu, platform::Key::Search, plat
 
 // The codes that become events; reports also carry random codes, which the bridge ignores.
 constexpr std::array<std::string_view, 9> kEventCodes{
-    VantuEvent::ON_FREE_COIN_RECEIVED, VantuEvent::ON_AD_SHOW,         VantuEvent::ON_AD_HIDE,
-    VantuEvent::ON_AD_FAILED,          VantuEvent::ON_AD_CLICK,        VantuEvent::ON_BILLING_TIMEOUT,
-    VantuEvent::ON_BILLING_SUCCESS,    VantuEvent::ON_BILLING_FAILED,  VantuEvent::ON_BILLING_CANCEL};
+    VantuEvent::ON_FREE_COIN_RECEIVED, VantuEvent::ON_AD_SHOW,        VantuEvent::ON_AD_HIDE,
+    VantuEvent::ON_AD_FAILED,          VantuEvent::ON_AD_CLICK,       VantuEvent::ON_BILLING_TIMEOUT,
+    VantuEvent::ON_BILLING_SUCCESS,    VantuEvent::ON_BILLING_FAILED, VantuEvent::ON_BILLING_CANCEL};
 
 // Native functions whose answers the bridge reads, and one it only calls.
-constexpr std::array kAnsweredFunctions{
-    services::native_functions::IS_HAS_MORE, services::native_functions::GET_MORE_URL,
-    services::native_functions::HAS_FREE_COIN, services::native_functions::IS_MUSIC_ON,
-    services::native_functions::SHOW_AD};
+constexpr std::array kAnsweredFunctions{services::native_functions::IS_HAS_MORE,
+                                        services::native_functions::GET_MORE_URL,
+                                        services::native_functions::HAS_FREE_COIN,
+                                        services::native_functions::IS_MUSIC_ON, services::native_functions::SHOW_AD};
 
 constexpr std::size_t kListenerPool = 12;
 
@@ -74,9 +74,7 @@ const std::vector<std::string_view>& RandomPlayer::kinds()
 }
 
 RandomPlayer::RandomPlayer(game::Game& game, std::uint64_t seed)
-    : game_(game),
-      random_(seed),
-      pick_([] {
+    : game_(game), random_(seed), pick_([] {
           std::vector<int> weights;
           for (const Kind& kind : table())
               weights.push_back(kind.weight);
@@ -113,10 +111,7 @@ std::string_view RandomPlayer::step()
     return kind.name;
 }
 
-int RandomPlayer::below(int n)
-{
-    return std::uniform_int_distribution<int>(0, n - 1)(random_);
-}
+int RandomPlayer::below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
 std::shared_ptr<platform::Control> RandomPlayer::shownControl()
 {
@@ -162,10 +157,7 @@ std::string RandomPlayer::randomText()
     return randomBytes(static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, most)(random_)));
 }
 
-std::string RandomPlayer::shortText()
-{
-    return randomBytes(static_cast<std::size_t>(below(33)));
-}
+std::string RandomPlayer::shortText() { return randomBytes(static_cast<std::size_t>(below(33))); }
 
 std::int32_t RandomPlayer::randomInt()
 {
@@ -235,10 +227,7 @@ void RandomPlayer::type()
         field->setText(randomText());
 }
 
-void RandomPlayer::tick()
-{
-    game_.stage().runTicks(1 + below(96));
-}
+void RandomPlayer::tick() { game_.stage().runTicks(1 + below(96)); }
 
 void RandomPlayer::wait()
 {
@@ -332,4 +321,3 @@ void RandomPlayer::showOrHide()
 }
 
 }  // namespace soak
-

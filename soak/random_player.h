@@ -46,8 +46,8 @@ private:
     std::shared_ptr<platform::Control> shownControl();
     double randomCoordinate(double extent);
     std::string randomBytes(std::size_t length);
-    std::string randomText();     // for a text field: any bytes, any length up to 1 MiB
-    std::string shortText();      // for the bridge: a few bytes, now and then none
+    std::string randomText();  // for a text field: any bytes, any length up to 1 MiB
+    std::string shortText();   // for the bridge: a few bytes, now and then none
     std::int32_t randomInt();
 
     void press();

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr std::uint64_t kHeapEvery = 1000;            // events between two looks at the heap
-constexpr std::uint64_t kLeastWarmUp = 20000;         // events before the heap's baseline is set
-constexpr std::size_t kHeapSlack = 4u << 20;          // growth past the baseline taken as a leak
+constexpr std::uint64_t kHeapEvery = 1000;     // events between two looks at the heap
+constexpr std::uint64_t kLeastWarmUp = 20000;  // events before the heap's baseline is set
+constexpr std::size_t kHeapSlack = 4u << 20;   // growth past the baseline taken as a leak
 
 struct Options {
     std::uint64_t seed = 1;
@@ -94,7 +94,8 @@ int soakRun(int argc, char** argv)
 
     const platform::Stage& stage = game.stage();
     std::cout << std::fixed << std::setprecision(1) << "soak: seed " << options.seed << ", " << options.events
-              << " events in " << took.count() << " s (" << static_cast<std::uint64_t>(static_cast<double>(options.events) / took.count())
+              << " events in " << took.count() << " s ("
+              << static_cast<std::uint64_t>(static_cast<double>(options.events) / took.count())
               << " a second), every rule held\n";
     std::cout << "events:";
     for (const auto& [kind, count] : sent)

@@ -2,12 +2,12 @@
 // terminal with --text, the headless script driver with --script.
 #include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
-#include "render/screenshot.h"
+#include "frontends/text/text_frontend.h"
 #include "frontends/window/sdl_video.h"
 #include "frontends/window/window_frontend.h"
-#include "frontends/text/text_frontend.h"
 #include "game/asset_dir.h"
 #include "platform/printable.h"
+#include "render/screenshot.h"
 
 #include <SDL_main.h>  // on a phone, SDL's own start-up calls this main
 

@@ -32,8 +32,7 @@ Look plain(std::uint32_t fill, platform::Shape shape)
     return look;
 }
 
-Look blend(std::uint32_t from, std::uint32_t to, platform::GradientDirection direction,
-           platform::Shape shape)
+Look blend(std::uint32_t from, std::uint32_t to, platform::GradientDirection direction, platform::Shape shape)
 {
     Look look = plain(from, shape);
     look.gradient = platform::Gradient{to, direction};
@@ -77,8 +76,7 @@ Placement button(std::string name, Span span, Rect rect, Look look)
     return placement;
 }
 
-Placement textField(std::string name, Span span, Rect rect, std::uint32_t fill, std::uint32_t ink,
-                    std::string hint)
+Placement textField(std::string name, Span span, Rect rect, std::uint32_t fill, std::uint32_t ink, std::string hint)
 {
     Placement placement = placed(std::move(name), PlacementKind::TextField, span, rect);
     placement.look = labelled(std::move(hint), fill, 56, platform::Shape::Rect);
@@ -155,8 +153,7 @@ std::vector<Vec> archPoints(const Rect& r, double rise)
     std::vector<Vec> points{{r.x, r.y + r.h}};
     for (int i = 0; i <= kSteps; ++i) {
         const double angle = std::numbers::pi * (1.0 - static_cast<double>(i) / kSteps);
-        points.push_back(
-            {r.x + r.w / 2 + std::cos(angle) * r.w / 2, r.y + rise - std::sin(angle) * rise});
+        points.push_back({r.x + r.w / 2 + std::cos(angle) * r.w / 2, r.y + rise - std::sin(angle) * rise});
     }
     points.push_back({r.x + r.w, r.y + r.h});
     return points;

@@ -25,8 +25,7 @@ inline constexpr double kLowestTarget = kCanvasHeight - components::kBannerStrip
 // The fixed places of every screen: its title at the top, the way back (on the screens that
 // have one) as a mat at the bottom, where the player stands.
 inline constexpr platform::Rect kTitleRect{kMargin, 24, kCanvasWidth - 2 * kMargin, 88};
-inline constexpr platform::Rect kBackRect{208, kLowestTarget - kTargetSize, kCanvasWidth - 416,
-                                          kTargetSize};
+inline constexpr platform::Rect kBackRect{208, kLowestTarget - kTargetSize, kCanvasWidth - 416, kTargetSize};
 inline constexpr platform::Rect kFullCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 namespace colour {
@@ -42,10 +41,7 @@ struct Span {
     int last;
 };
 
-inline Span onFrame(int frame)
-{
-    return {frame, frame};
-}
+inline Span onFrame(int frame) { return {frame, frame}; }
 
 struct Vec {
     double x = 0, y = 0;
@@ -61,13 +57,13 @@ platform::Look blend(std::uint32_t from, std::uint32_t to,
 
 platform::Placement button(std::string name, Span span, platform::Rect rect, platform::Look look);
 // A one-line text field; its hint is shown faintly while it is empty and has no caret.
-platform::Placement textField(std::string name, Span span, platform::Rect rect, std::uint32_t fill,
-                              std::uint32_t ink, std::string hint);
+platform::Placement textField(std::string name, Span span, platform::Rect rect, std::uint32_t fill, std::uint32_t ink,
+                              std::string hint);
 platform::Placement clip(std::string name, std::string symbol, Span span, platform::Rect rect);
 platform::Placement picture(Span span, platform::Rect rect, platform::Look look);
 // A picture that moves from `rect` to `to` and fades from `alphaFrom` to `alphaTo` over its span.
-platform::Placement tween(Span span, platform::Rect rect, platform::Rect to, double alphaFrom,
-                          double alphaTo, platform::Look look);
+platform::Placement tween(Span span, platform::Rect rect, platform::Rect to, double alphaFrom, double alphaTo,
+                          platform::Look look);
 
 // The smallest rect around the points.
 platform::Rect boundsOf(const std::vector<Vec>& points);
@@ -84,13 +80,11 @@ platform::Placement polygon(Span span, const std::vector<Vec>& points, platform:
 platform::Placement line(Span span, Vec a, Vec b, double width, std::uint32_t colour);
 // Looks whose points lie in their rect's unit box, for shapes that move with a tweened rect.
 platform::Look polygonLook(std::vector<platform::Point> unitPoints, std::uint32_t fill);
-platform::Look lineLook(std::vector<platform::Point> unitPoints, double width,
-                        std::uint32_t colour);
+platform::Look lineLook(std::vector<platform::Point> unitPoints, double width, std::uint32_t colour);
 
 // The arch outline over a rect: straight sides and a round top of `rise` pixels.
 std::vector<Vec> archPoints(const platform::Rect& r, double rise);
 
-platform::Symbol makeSymbol(std::string name, int frames,
-                            std::vector<platform::Placement> placements);
+platform::Symbol makeSymbol(std::string name, int frames, std::vector<platform::Placement> placements);
 
 }  // namespace art

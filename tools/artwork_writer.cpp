@@ -25,21 +25,14 @@ ordered_json number(double value)
 
 // A vertex's place in its unit box to three decimals: within a pixel on the canvas, and a
 // much shorter file than every digit of a double.
-ordered_json fraction(double value)
-{
-    return number(std::round(value * 1000) / 1000);
-}
+ordered_json fraction(double value) { return number(std::round(value * 1000) / 1000); }
 
 // Places on the canvas to the whole pixel: what is drawn moves by less than half a pixel.
-ordered_json coordinate(double value)
-{
-    return number(std::round(value));
-}
+ordered_json coordinate(double value) { return number(std::round(value)); }
 
 ordered_json rect(const Rect& r)
 {
-    return ordered_json::array(
-        {coordinate(r.x), coordinate(r.y), coordinate(r.w), coordinate(r.h)});
+    return ordered_json::array({coordinate(r.x), coordinate(r.y), coordinate(r.w), coordinate(r.h)});
 }
 
 std::string colour(std::uint32_t rgb)
@@ -52,10 +45,14 @@ std::string colour(std::uint32_t rgb)
 const char* kindName(PlacementKind kind)
 {
     switch (kind) {
-    case PlacementKind::Button: return "button";
-    case PlacementKind::TextField: return "textField";
-    case PlacementKind::Clip: return "clip";
-    case PlacementKind::Picture: return "picture";
+    case PlacementKind::Button:
+        return "button";
+    case PlacementKind::TextField:
+        return "textField";
+    case PlacementKind::Clip:
+        return "clip";
+    case PlacementKind::Picture:
+        return "picture";
     }
     return "picture";
 }
@@ -63,12 +60,18 @@ const char* kindName(PlacementKind kind)
 const char* shapeName(platform::Shape shape)
 {
     switch (shape) {
-    case platform::Shape::Rect: return "rect";
-    case platform::Shape::RoundRect: return "roundRect";
-    case platform::Shape::Ellipse: return "ellipse";
-    case platform::Shape::Polygon: return "polygon";
-    case platform::Shape::Line: return "line";
-    case platform::Shape::None: return "none";
+    case platform::Shape::Rect:
+        return "rect";
+    case platform::Shape::RoundRect:
+        return "roundRect";
+    case platform::Shape::Ellipse:
+        return "ellipse";
+    case platform::Shape::Polygon:
+        return "polygon";
+    case platform::Shape::Line:
+        return "line";
+    case platform::Shape::None:
+        return "none";
     }
     return "rect";
 }
@@ -141,15 +144,14 @@ std::string artworkJson(const platform::Artwork& artwork)
 {
     std::string text =
         "{\n\"format\": 2,\n\"ticksPerSecond\": " + std::to_string(artwork.ticksPerSecond) +
-        ",\n\"canvas\": " +
-        dump(ordered_json::array({number(artwork.canvasWidth), number(artwork.canvasHeight)})) +
+        ",\n\"canvas\": " + dump(ordered_json::array({number(artwork.canvasWidth), number(artwork.canvasHeight)})) +
         ",\n\"symbols\": {";
     bool firstSymbol = true;
     for (const auto& [name, symbol] : artwork.symbols) {
         text += firstSymbol ? "\n" : ",\n";
         firstSymbol = false;
-        text += dump(ordered_json(name)) + ": {\"frames\": " + std::to_string(symbol.frameCount) +
-                ", \"placements\": [";
+        text +=
+            dump(ordered_json(name)) + ": {\"frames\": " + std::to_string(symbol.frameCount) + ", \"placements\": [";
         for (std::size_t i = 0; i < symbol.placements.size(); ++i)
             text += (i ? ",\n" : "\n") + dump(placement(symbol.placements[i]));
         text += "\n]}";

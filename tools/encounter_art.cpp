@@ -32,10 +32,8 @@ constexpr std::uint32_t kRobe = 0xe6e2ee, kRobeShade = 0xaaa6be;
 void drawCorridor(Placements& scene, Span span, const RoomView& room)
 {
     scene.push_back(polygon(span, room.ceiling(), blend(0x050408, kCorridorCeiling)));
-    scene.push_back(
-        polygon(span, room.leftWall(), blend(0x08070c, kCorridorWall, GradientDirection::Right)));
-    scene.push_back(
-        polygon(span, room.rightWall(), blend(kCorridorWall, 0x08070c, GradientDirection::Right)));
+    scene.push_back(polygon(span, room.leftWall(), blend(0x08070c, kCorridorWall, GradientDirection::Right)));
+    scene.push_back(polygon(span, room.rightWall(), blend(kCorridorWall, 0x08070c, GradientDirection::Right)));
     scene.push_back(polygon(span, room.floor(), blend(kCorridorFloor, 0x060508)));
     scene.push_back(picture(span, room.farWall(), plain(kCorridorFar)));
 }
@@ -48,8 +46,7 @@ Rect figureAt(double t, int stroke)
     const double w = farW + (nearW - farW) * t, h = farH + (nearH - farH) * t;
     // it starts at the middle of the corridor's far end and ends right before the player
     const double farCentre = kCanvasWidth / 2 - kEnemyRect.x;
-    const double farBottom =
-        RoomView(kCorridorDepth).farWall().y + RoomView(kCorridorDepth).farWall().h - kEnemyRect.y;
+    const double farBottom = RoomView(kCorridorDepth).farWall().y + RoomView(kCorridorDepth).farWall().h - kEnemyRect.y;
     const double sway = (stroke % 2 ? 1 : -1) * w * 0.06;
     const double centre = farCentre + (kEnemyRect.w / 2 - farCentre) * t + sway;
     const double bottom = farBottom + (kEnemyRect.h - farBottom) * t;
@@ -82,8 +79,7 @@ std::vector<Part> figureParts()
                                       kRobe);
     robe.gradient = platform::Gradient{kRobeShade, GradientDirection::Right};
     return {
-        {0.0, 0.18, 0.36, 0.5,
-         polygonLook({{1, 0}, {1, 0.3}, {0.2, 1}, {0, 0.85}}, kRobeShade)},  // reaching arms
+        {0.0, 0.18, 0.36, 0.5, polygonLook({{1, 0}, {1, 0.3}, {0.2, 1}, {0, 0.85}}, kRobeShade)},  // reaching arms
         {0.64, 0.18, 1.0, 0.5, polygonLook({{0, 0}, {1, 0.85}, {0.8, 1}, {0, 0.3}}, kRobeShade)},
         {0.0, 0.16, 1.0, 1.0, robe},
         {0.34, 0.0, 0.66, 0.22, plain(kRobe, Shape::Ellipse)},     // the hood
@@ -95,13 +91,11 @@ std::vector<Part> figureParts()
 
 }  // namespace
 
-void addFigure(Placements& scene, Span span, const Rect& from, const Rect& to, double alphaFrom,
-               double alphaTo)
+void addFigure(Placements& scene, Span span, const Rect& from, const Rect& to, double alphaFrom, double alphaTo)
 {
     for (const Part& part : figureParts())
         scene.push_back(tween(span, within(from, part.u0, part.v0, part.u1, part.v1),
-                              within(to, part.u0, part.v0, part.u1, part.v1), alphaFrom, alphaTo,
-                              part.look));
+                              within(to, part.u0, part.v0, part.u1, part.v1), alphaFrom, alphaTo, part.look));
 }
 
 platform::Symbol enemySymbol()
@@ -115,8 +109,7 @@ platform::Symbol enemySymbol()
             const Rect from = figureAt(static_cast<double>(k) / kApproachSteps, k);
             const Rect to = figureAt(static_cast<double>(k + 1) / kApproachSteps, k + 1);
             pictures.push_back(tween(span, within(from, part.u0, part.v0, part.u1, part.v1),
-                                     within(to, part.u0, part.v0, part.u1, part.v1), 1, 1,
-                                     part.look));
+                                     within(to, part.u0, part.v0, part.u1, part.v1), 1, 1, part.look));
         }
     }
     return makeSymbol(kEnemySymbol, frames, std::move(pictures));
@@ -131,11 +124,9 @@ platform::Symbol countdownSymbol()
         const int first = (seconds - shown) * kTicksPerSecond + 1;
         const Span second{first, first + kTicksPerSecond - 1};
         // a beat each second: a glow that swells and fades behind the number
-        parts.push_back(
-            tween(second, {24, 24, 80, 80}, whole, 0.9, 0.1, plain(0xff5040, Shape::Ellipse)));
-        parts.push_back(
-            picture(second, {12, 12, kCountdownSide - 24, kCountdownSide - 24},
-                    labelled(std::to_string(shown), colour::kDanger, 72, Shape::Ellipse)));
+        parts.push_back(tween(second, {24, 24, 80, 80}, whole, 0.9, 0.1, plain(0xff5040, Shape::Ellipse)));
+        parts.push_back(picture(second, {12, 12, kCountdownSide - 24, kCountdownSide - 24},
+                                labelled(std::to_string(shown), colour::kDanger, 72, Shape::Ellipse)));
     }
     return makeSymbol(kCountdownSymbol, seconds * kTicksPerSecond, std::move(parts));
 }
@@ -150,10 +141,8 @@ void addEncounter(Placements& scene, const MapNames& names)
             continue;
         const scene::Binding& run = bindingOf(scene::kEncounterFrame, "vrag2");
         // light comes down the stairs: the way to run stands out in the dark
-        Palette palette{kCorridorWall, kCorridorFar, kCorridorFloor, kCorridorCeiling,
-                        0x3a2a1a,      0x6a3a3a,     0xffe0a0};
-        ExitArt stairs = drawExit(slot, Way::StairsUp, std::string(run.control),
-                                  storyLabel(run, names), palette, here);
+        Palette palette{kCorridorWall, kCorridorFar, kCorridorFloor, kCorridorCeiling, 0x3a2a1a, 0x6a3a3a, 0xffe0a0};
+        ExitArt stairs = drawExit(slot, Way::StairsUp, std::string(run.control), storyLabel(run, names), palette, here);
         scene.insert(scene.end(), stairs.art.begin(), stairs.art.end());
         scene.push_back(std::move(stairs.button));
     }
@@ -161,10 +150,9 @@ void addEncounter(Placements& scene, const MapNames& names)
     enemy.look.label = "Face it";  // what the terminal calls it; the window shows only the figure
     scene.push_back(std::move(enemy));
     addTitle(scene, here, std::string(wordsOf(scene::kEncounterFrame).title));
-    scene.push_back(
-        clip("countdown", kCountdownSymbol, here,
-             {(kCanvasWidth - kCountdownSide) / 2, kTitleRect.y + kTitleRect.h + kTargetGap,
-              kCountdownSide, kCountdownSide}));
+    scene.push_back(clip("countdown", kCountdownSymbol, here,
+                         {(kCanvasWidth - kCountdownSide) / 2, kTitleRect.y + kTitleRect.h + kTargetGap, kCountdownSide,
+                          kCountdownSide}));
 }
 
 void addCaught(Placements& scene, const MapNames& names)
@@ -176,15 +164,13 @@ void addCaught(Placements& scene, const MapNames& names)
     scene.push_back(picture(lunge, kFullCanvas, blend(0x14101a, 0x050408)));
     scene.push_back(tween(grab, {240, 360, 240, 300}, {-160, 80, 1040, 1200}, 1, 1,
                           blend(kRobe, kRobeShade, GradientDirection::Down, Shape::Ellipse)));
-    scene.push_back(tween(grab, {290, 420, 140, 180}, {20, 260, 680, 760}, 1, 1,
-                          plain(0x120810, Shape::Ellipse)));
+    scene.push_back(tween(grab, {290, 420, 140, 180}, {20, 260, 680, 760}, 1, 1, plain(0x120810, Shape::Ellipse)));
     for (const double side : {-1.0, 1.0})
-        scene.push_back(tween(grab, {350 + side * 30, 470, 20, 20}, {340 + side * 150, 460, 60, 60},
-                              1, 1, plain(0xff3020, Shape::Ellipse)));
+        scene.push_back(tween(grab, {350 + side * 30, 470, 20, 20}, {340 + side * 150, 460, 60, 60}, 1, 1,
+                              plain(0xff3020, Shape::Ellipse)));
     scene.push_back(tween(lunge, kFullCanvas, kFullCanvas, 0, 0.75, plain(colour::kDanger)));
     for (int claw = 0; claw < 3; ++claw)
-        scene.push_back(tween(dark, {160 + claw * 130.0, 300, 160, 600},
-                              {160 + claw * 130.0, 300, 160, 600}, 0, 1,
+        scene.push_back(tween(dark, {160 + claw * 130.0, 300, 160, 600}, {160 + claw * 130.0, 300, 160, 600}, 0, 1,
                               lineLook({{0, 0}, {1, 1}}, 14, 0x2a0606)));
     scene.push_back(caption(dark, "Caught!"));
 
@@ -193,8 +179,7 @@ void addCaught(Placements& scene, const MapNames& names)
     const Span retry = onFrame(386);
     const ScreenWords& words = wordsOf(retry.first);
     scene.push_back(picture(retry, kFullCanvas, blend(0x3a0a0a, 0x0a0204)));
-    scene.push_back(
-        polygon(retry, archPoints({180, 340, 360, 600}, 100), blend(0x4a3020, 0x22140a)));
+    scene.push_back(polygon(retry, archPoints({180, 340, 360, 600}, 100), blend(0x4a3020, 0x22140a)));
     scene.push_back(polygon(retry, archPoints({210, 370, 300, 570}, 86), plain(0x060304)));
     Placement glare = picture(retry, {270, 520, 180, 90}, plain(0xff3020, Shape::Ellipse));
     glare.alphaFrom = glare.alphaTo = 0.15;
@@ -202,8 +187,7 @@ void addCaught(Placements& scene, const MapNames& names)
     for (const double x : {318.0, 382.0})
         scene.push_back(picture(retry, {x - 10, 556, 20, 16}, plain(0xff3020, Shape::Ellipse)));
     for (int claw = 0; claw < 3; ++claw)
-        scene.push_back(
-            line(retry, {150 + claw * 120.0, 300}, {330 + claw * 120.0, 900}, 12, 0xc04040));
+        scene.push_back(line(retry, {150 + claw * 120.0, 300}, {330 + claw * 120.0, 900}, 12, 0xc04040));
     const scene::Binding& again = bindingOf(retry.first, "q660_btn");
     addWayBack(scene, retry, std::string(again.control), storyLabel(again, names));
     addTitle(scene, retry, std::string(words.title));

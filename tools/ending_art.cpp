@@ -32,10 +32,7 @@ Placement faded(Placement p, double alpha)
 
 // Where the edge of step i of a staircase going up ahead lies: step 0 at the bottom, near; the
 // steps closer together as they go up, toward the light.
-double edgeAt(double i)
-{
-    return kCanvasHeight - 860 * (1 - std::pow(1 - std::min(i / kSteps, 1.0), 1.6));
-}
+double edgeAt(double i) { return kCanvasHeight - 860 * (1 - std::pow(1 - std::min(i / kSteps, 1.0), 1.6)); }
 
 Rect stepAt(double step)
 {
@@ -60,9 +57,7 @@ void drawStairwell(Placements& scene, Span span)
                             blend(0x2a2018, 0x0a0806, GradientDirection::Right)));
     // the doorway at the top, full of light
     for (const double r : {200.0, 140.0, 90.0})  // a soft glow: rings of light, brighter inward
-        scene.push_back(
-            faded(picture(span, {360 - r, 330 - r, 2 * r, 2 * r}, plain(0xfff0c0, Shape::Ellipse)),
-                  0.12));
+        scene.push_back(faded(picture(span, {360 - r, 330 - r, 2 * r, 2 * r}, plain(0xfff0c0, Shape::Ellipse)), 0.12));
     scene.push_back(polygon(span, archPoints({300, 230, 120, 200}, 60), blend(0xfff8e0, 0xffd890)));
 }
 
@@ -106,8 +101,7 @@ void addEscape(Placements& scene, const MapNames& names)
     drawStairwell(scene, stairs);
     drawSteps(scene, stairs);
     const scene::Binding& climb = bindingOf(kVictoryFrame, "q663_btn");
-    scene.push_back(button(std::string(climb.control), stairs, kStairs,
-                           signLook(kStairs, storyLabel(climb, names))));
+    scene.push_back(button(std::string(climb.control), stairs, kStairs, signLook(kStairs, storyLabel(climb, names))));
     addTitle(scene, stairs, std::string(victory.title));
     scene.push_back(caption(stairs, victory.caption));
 
@@ -117,11 +111,9 @@ void addEscape(Placements& scene, const MapNames& names)
     scene.push_back(picture(out, kFullCanvas, blend(0x3a3028, 0x14100c)));
     scene.push_back(picture(out, {0, 980, kCanvasWidth, 300}, blend(0x2a2018, 0x0c0806)));
     const Rect& w = kWindow;
-    scene.push_back(
-        picture(out, {w.x - 24, w.y - 24, w.w + 48, w.h + 48}, blend(0x5a4028, 0x2a1c10)));
+    scene.push_back(picture(out, {w.x - 24, w.y - 24, w.w + 48, w.h + 48}, blend(0x5a4028, 0x2a1c10)));
     scene.push_back(picture(out, w, blend(0x8ac0f0, 0xffe8b0)));
-    scene.push_back(
-        picture(out, {w.x + w.w * 0.6, w.y + w.h * 0.55, 90, 90}, plain(0xfff4c0, Shape::Ellipse)));
+    scene.push_back(picture(out, {w.x + w.w * 0.6, w.y + w.h * 0.55, 90, 90}, plain(0xfff4c0, Shape::Ellipse)));
     scene.push_back(polygon(out,
                             {{w.x, w.y + w.h * 0.78},
                              {w.x + w.w * 0.3, w.y + w.h * 0.62},
@@ -131,19 +123,14 @@ void addEscape(Placements& scene, const MapNames& names)
                              {w.x, w.y + w.h}},
                             plain(0x5a8a4a)));
     // what is left of the glass
-    scene.push_back(
-        faded(polygon(out, {{w.x, w.y}, {w.x + 120, w.y}, {w.x + 40, w.y + 90}, {w.x, w.y + 200}},
-                      plain(0xd0e0f0)),
-              0.5));
-    scene.push_back(
-        faded(polygon(out, {{w.x + w.w, w.y}, {w.x + w.w, w.y + 160}, {w.x + w.w - 70, w.y + 40}},
-                      plain(0xd0e0f0)),
-              0.5));
+    scene.push_back(faded(
+        polygon(out, {{w.x, w.y}, {w.x + 120, w.y}, {w.x + 40, w.y + 90}, {w.x, w.y + 200}}, plain(0xd0e0f0)), 0.5));
+    scene.push_back(faded(
+        polygon(out, {{w.x + w.w, w.y}, {w.x + w.w, w.y + 160}, {w.x + w.w - 70, w.y + 40}}, plain(0xd0e0f0)), 0.5));
     scene.push_back(line(out, {w.x + w.w / 2, w.y}, {w.x + w.w / 2, w.y + w.h}, 10, 0x3a2a18));
     scene.push_back(line(out, {w.x, w.y + w.h / 2}, {w.x + w.w, w.y + w.h / 2}, 10, 0x3a2a18));
     const scene::Binding& leave = bindingOf(kWayOutFrame, "q664_btn");
-    scene.push_back(
-        button(std::string(leave.control), out, w, signLook(w, storyLabel(leave, names))));
+    scene.push_back(button(std::string(leave.control), out, w, signLook(w, storyLabel(leave, names))));
     addTitle(scene, out, std::string(wayOut.title));
     scene.push_back(caption(out, wayOut.caption));
 }
@@ -161,38 +148,31 @@ void addEnding(Placements& scene)
 
     // Up the stairs: the steps come down to meet each footfall, the light grows.
     drawStairwell(scene, climb);
-    scene.push_back(tween(climb, {300, 230, 120, 200}, {-200, -150, 1120, 1200}, 0.2, 0.9,
-                          plain(0xfff0c0, Shape::Ellipse)));
+    scene.push_back(
+        tween(climb, {300, 230, 120, 200}, {-200, -150, 1120, 1200}, 0.2, 0.9, plain(0xfff0c0, Shape::Ellipse)));
     for (int first = climb.first; first <= climb.last; first += kClimbStroke) {
         const Span stroke{first, std::min(first + kClimbStroke - 1, climb.last)};
         // the step below the lowest comes into view from under the canvas
         for (int s = -1; s < kSteps; ++s)
-            scene.push_back(
-                tween(stroke, stepAt(s + 1), stepAt(s), 1, 1, stepLook(std::max(s, 0))));
+            scene.push_back(tween(stroke, stepAt(s + 1), stepAt(s), 1, 1, stepLook(std::max(s, 0))));
     }
     scene.push_back(caption(climb, "Up the stairs, toward the light."));
 
     // Into the light, and out into the morning.
     scene.push_back(tween(light, kFullCanvas, kFullCanvas, 0, 1, plain(0xfff8e8)));
     scene.push_back(picture(morning, kFullCanvas, blend(0x3a6aa8, 0xffb878)));
-    scene.push_back(tween(morning, {280, 900, 160, 160}, {280, 260, 160, 160}, 1, 1,
-                          plain(0xffe070, Shape::Ellipse)));
-    scene.push_back(polygon(morning,
-                            {{0, 900}, {200, 820}, {420, 860}, {720, 780}, {720, 1280}, {0, 1280}},
+    scene.push_back(tween(morning, {280, 900, 160, 160}, {280, 260, 160, 160}, 1, 1, plain(0xffe070, Shape::Ellipse)));
+    scene.push_back(polygon(morning, {{0, 900}, {200, 820}, {420, 860}, {720, 780}, {720, 1280}, {0, 1280}},
                             blend(0x4a7a3a, 0x1a3a18)));
     addHouse(scene, morning, {330, 560, 360, 300}, {330, 560, 360, 300},
              0x3f6e34);  // behind, on its hill
-    scene.push_back(
-        polygon(morning, {{500, 860}, {530, 860}, {300, 1280}, {120, 1280}}, plain(0x8a7a58)));
-    scene.push_back(tween(morning, {505, 850, 12, 30}, {250, 1010, 50, 120}, 1, 1,
-                          plain(0x2a2020, Shape::RoundRect)));
-    scene.push_back(
-        tween({light.last, light.last + 30}, kFullCanvas, kFullCanvas, 1, 0, plain(0xfff8e8)));
+    scene.push_back(polygon(morning, {{500, 860}, {530, 860}, {300, 1280}, {120, 1280}}, plain(0x8a7a58)));
+    scene.push_back(tween(morning, {505, 850, 12, 30}, {250, 1010, 50, 120}, 1, 1, plain(0x2a2020, Shape::RoundRect)));
+    scene.push_back(tween({light.last, light.last + 30}, kFullCanvas, kFullCanvas, 1, 0, plain(0xfff8e8)));
     scene.push_back(caption(words, "You are free. The sun comes up."));
     const Rect thanksAt{kMargin, 240, kCanvasWidth - 2 * kMargin, 2 * kTargetSize};
     const platform::Look thanksLook = labelled("Thank you for playing", colour::kCaption, 40);
-    scene.push_back(
-        tween(rising, {kMargin, 900, thanksAt.w, thanksAt.h}, thanksAt, 1, 1, thanksLook));
+    scene.push_back(tween(rising, {kMargin, 900, thanksAt.w, thanksAt.h}, thanksAt, 1, 1, thanksLook));
     scene.push_back(picture(thanks, thanksAt, thanksLook));
     scene.push_back(picture({thanks.last - 60, scene::kLastActionFrame},
                             {kMargin, 540, kCanvasWidth - 2 * kMargin, 2 * kTargetSize},

@@ -38,13 +38,12 @@ std::vector<Vec> localArch()
 
 Quad grown(const Quad& quad, double across, double up)
 {
-    return {{quad.at(-across, 0), quad.at(1 + across, 0), quad.at(1 + across, 1 + up),
-             quad.at(-across, 1 + up)}};
+    return {{quad.at(-across, 0), quad.at(1 + across, 0), quad.at(1 + across, 1 + up), quad.at(-across, 1 + up)}};
 }
 
 // What lies beyond a doorway or an arch.
-void drawInside(std::vector<Placement>& art, Span span, const Quad& opening,
-                const std::vector<Vec>& outline, Way way, const Palette& p)
+void drawInside(std::vector<Placement>& art, Span span, const Quad& opening, const std::vector<Vec>& outline, Way way,
+                const Palette& p)
 {
     const std::uint32_t glow = mix(kDark, p.light, 0.35);
     switch (way) {
@@ -56,8 +55,7 @@ void drawInside(std::vector<Placement>& art, Span span, const Quad& opening,
         break;
     case Way::Arch:
         art.push_back(polygon(span, opening.at(outline), blend(kDark, mix(kDark, p.light, 0.25))));
-        art.push_back(
-            polygon(span, opening.at(band(0, 0.16, 0.12, 0.88)), plain(mix(kDark, p.light, 0.3))));
+        art.push_back(polygon(span, opening.at(band(0, 0.16, 0.12, 0.88)), plain(mix(kDark, p.light, 0.3))));
         break;
     case Way::StairsUp:
         art.push_back(polygon(span, opening.at(outline), blend(glow, kDark)));
@@ -71,9 +69,8 @@ void drawInside(std::vector<Placement>& art, Span span, const Quad& opening,
         art.push_back(polygon(span, opening.at(outline), plain(kDark)));
         for (int step = 0; step < 3; ++step) {
             const double v = 0.2 - step * 0.08;
-            art.push_back(
-                polygon(span, opening.at(band(v - 0.05, v, 0.1 + step * 0.05, 0.9 - step * 0.05)),
-                        plain(mix(0x2a1e14, p.light, 0.25 - 0.08 * step))));
+            art.push_back(polygon(span, opening.at(band(v - 0.05, v, 0.1 + step * 0.05, 0.9 - step * 0.05)),
+                                  plain(mix(0x2a1e14, p.light, 0.25 - 0.08 * step))));
         }
         break;
     case Way::Ladder:
@@ -86,19 +83,17 @@ void drawInside(std::vector<Placement>& art, Span span, const Quad& opening,
     }
 }
 
-void drawWallWay(std::vector<Placement>& art, Span span, const Slot& slot, Way way,
-                 const Palette& p)
+void drawWallWay(std::vector<Placement>& art, Span span, const Slot& slot, Way way, const Palette& p)
 {
     const bool arched = way == Way::Arch;
     const std::vector<Vec> outline = arched ? localArch() : kWhole;
     const std::uint32_t frame = arched ? lighter(p.wall, 0.25) : p.wood;
     if (slot.side == Side::LeftHigh || slot.side == Side::RightHigh) {
         // a balcony to stand on in front of the high opening
-        art.push_back(
-            polygon(span, grown(slot.quad, 0.1, 0).at(band(-0.06, 0)), plain(darker(p.wood, 0.2))));
+        art.push_back(polygon(span, grown(slot.quad, 0.1, 0).at(band(-0.06, 0)), plain(darker(p.wood, 0.2))));
     }
-    art.push_back(polygon(span, grown(slot.quad, 0.1, 0.06).at(outline),
-                          blend(lighter(frame, 0.1), darker(frame, 0.3))));
+    art.push_back(
+        polygon(span, grown(slot.quad, 0.1, 0.06).at(outline), blend(lighter(frame, 0.1), darker(frame, 0.3))));
     drawInside(art, span, slot.quad, outline, way, p);
 }
 
@@ -114,8 +109,7 @@ void drawHatch(std::vector<Placement>& art, Span span, const Slot& slot, const P
     }
     art.push_back(polygon(span, grown(slot.quad, 0.06, 0.06).at(band(-0.06, 1)), plain(p.wood)));
     const std::uint32_t glow = mix(kDark, p.light, 0.4);
-    art.push_back(
-        polygon(span, slot.quad.at(kWhole), inFloor ? blend(kDark, 0x1a1410) : blend(kDark, glow)));
+    art.push_back(polygon(span, slot.quad.at(kWhole), inFloor ? blend(kDark, 0x1a1410) : blend(kDark, glow)));
     if (inFloor) {
         for (int step = 0; step < 3; ++step) {
             const double v = 0.95 - step * 0.16;
@@ -132,15 +126,12 @@ void drawHatch(std::vector<Placement>& art, Span span, const Slot& slot, const P
     }
     for (int rung = 1; rung <= 3; ++rung) {
         const double y = slot.quad.at(0.5, 0).y + drop * rung / 4;
-        art.push_back(line(span, {slot.quad.at(0.35, 0).x, y}, {slot.quad.at(0.65, 0).x, y},
-                           kLineWidth, lighter(p.wood, 0.1)));
+        art.push_back(
+            line(span, {slot.quad.at(0.35, 0).x, y}, {slot.quad.at(0.65, 0).x, y}, kLineWidth, lighter(p.wood, 0.1)));
     }
 }
 
-int fontFor(double width)
-{
-    return width >= 130 ? 28 : width >= 116 ? 24 : 22;
-}
+int fontFor(double width) { return width >= 130 ? 28 : width >= 116 ? 24 : 22; }
 
 // How tall the words stand once wrapped to `width`, judged generously (a letter is taken as
 // 0.6 of the font size wide, a line as 1.3 of it high).
@@ -184,8 +175,7 @@ platform::Look signLook(const Rect& box, std::string label)
     return look;
 }
 
-ExitArt drawExit(const Slot& slot, Way way, std::string control, std::string label,
-                 const Palette& palette, Span span)
+ExitArt drawExit(const Slot& slot, Way way, std::string control, std::string label, const Palette& palette, Span span)
 {
     ExitArt out;
     if (slot.side == Side::Ceiling || slot.side == Side::Floor)

@@ -16,8 +16,7 @@ struct ExitArt {
     platform::Placement button;
 };
 
-ExitArt drawExit(const Slot& slot, Way way, std::string control, std::string label,
-                 const Palette& palette, Span span);
+ExitArt drawExit(const Slot& slot, Way way, std::string control, std::string label, const Palette& palette, Span span);
 
 // A sign over the middle of `box` (a rect's unit box), as a button's look: dark wood with
 // light words, sized so that a few wrapped lines fit.

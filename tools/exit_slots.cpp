@@ -35,8 +35,7 @@ Slot slotOf(Side side, const Quad& quad)
 
 Slot rectSlot(Side side, const Rect& r)
 {
-    return slotOf(side, {{Vec{r.x, r.y + r.h}, Vec{r.x + r.w, r.y + r.h}, Vec{r.x + r.w, r.y},
-                          Vec{r.x, r.y}}});
+    return slotOf(side, {{Vec{r.x, r.y + r.h}, Vec{r.x + r.w, r.y + r.h}, Vec{r.x + r.w, r.y}, Vec{r.x, r.y}}});
 }
 
 // The sides each way of going prefers, best first.
@@ -44,11 +43,14 @@ std::vector<Side> preferred(Way way)
 {
     switch (way) {
     case Way::Door:
-    case Way::Arch: return {Side::Ahead, Side::Left, Side::Right, Side::LeftHigh, Side::RightHigh};
+    case Way::Arch:
+        return {Side::Ahead, Side::Left, Side::Right, Side::LeftHigh, Side::RightHigh};
     case Way::StairsUp:
         return {Side::Left, Side::Right, Side::Ahead, Side::LeftHigh, Side::RightHigh};
-    case Way::Ladder: return {Side::Ceiling, Side::LeftHigh, Side::RightHigh};
-    case Way::StairsDown: return {Side::Floor, Side::Left, Side::Right, Side::Ahead};
+    case Way::Ladder:
+        return {Side::Ceiling, Side::LeftHigh, Side::RightHigh};
+    case Way::StairsDown:
+        return {Side::Floor, Side::Left, Side::Right, Side::Ahead};
     }
     return {};
 }
@@ -77,10 +79,9 @@ private:
 std::vector<Slot> propSpots(const Rect& size)
 {
     const double top = kBackRect.y - kTargetGap - size.h;
-    return {
-        rectSlot(Side::PropSpot, {(kCanvasWidth - size.w) / 2, top, size.w, size.h}),
-        rectSlot(Side::PropSpot, {kPropSideMargin, top, size.w, size.h}),
-        rectSlot(Side::PropSpot, {kCanvasWidth - kPropSideMargin - size.w, top, size.w, size.h})};
+    return {rectSlot(Side::PropSpot, {(kCanvasWidth - size.w) / 2, top, size.w, size.h}),
+            rectSlot(Side::PropSpot, {kPropSideMargin, top, size.w, size.h}),
+            rectSlot(Side::PropSpot, {kCanvasWidth - kPropSideMargin - size.w, top, size.w, size.h})};
 }
 
 // Gives each exit a slot, with the prop (if any) at `propSpot`, and counts how far down their
@@ -136,13 +137,11 @@ std::vector<Slot> slotsOf(const RoomView& room)
     const double aheadWidth = std::clamp(far.w * kAheadShare, kAheadLeast, kAheadMost);
     const double aheadHeight = std::min(far.h * kAheadHeightShare, kAheadTallest);
     if (aheadWidth <= far.w - 2 * kClearOfCorner)
-        slots.push_back(
-            rectSlot(Side::Ahead, {far.x + (far.w - aheadWidth) / 2, far.y + far.h - aheadHeight,
-                                   aheadWidth, aheadHeight}));
+        slots.push_back(rectSlot(
+            Side::Ahead, {far.x + (far.w - aheadWidth) / 2, far.y + far.h - aheadHeight, aheadWidth, aheadHeight}));
 
     const double corner = far.x - kClearOfCorner;
-    const auto sidePair = [&](Side left, Side right, double nearX, double farX, double low,
-                              double high) {
+    const auto sidePair = [&](Side left, Side right, double nearX, double farX, double low, double high) {
         if (farX > corner)
             return;
         slots.push_back(slotOf(left, room.leftWallPatch(nearX, farX, low, high)));
@@ -152,23 +151,19 @@ std::vector<Slot> slotsOf(const RoomView& room)
     for (const auto& door : kHighDoors)
         sidePair(Side::LeftHigh, Side::RightHigh, door[0], door[1], kHighDoorBottom, kHighDoorTop);
 
-    const double nearest =
-        std::max(kCeilingHatchDepth[0], (kTitleRect.y + kTitleRect.h + kTargetGap) / far.y);
-    slots.push_back(
-        slotOf(Side::Ceiling, room.ceilingPatch(kCeilingHatchAcross[0], kCeilingHatchAcross[1],
-                                                nearest, kCeilingHatchDepth[1])));
+    const double nearest = std::max(kCeilingHatchDepth[0], (kTitleRect.y + kTitleRect.h + kTargetGap) / far.y);
+    slots.push_back(slotOf(Side::Ceiling, room.ceilingPatch(kCeilingHatchAcross[0], kCeilingHatchAcross[1], nearest,
+                                                            kCeilingHatchDepth[1])));
 
     const double floorFar = far.y + far.h;
-    const double nearDepth =
-        (kCanvasHeight - (kBackRect.y - kTargetGap)) / (kCanvasHeight - floorFar);
+    const double nearDepth = (kCanvasHeight - (kBackRect.y - kTargetGap)) / (kCanvasHeight - floorFar);
     if (nearDepth + kHatchDepth < 1)
-        slots.push_back(slotOf(Side::Floor, room.floorPatch(kHatchAcross[0], kHatchAcross[1],
-                                                            nearDepth, nearDepth + kHatchDepth)));
+        slots.push_back(
+            slotOf(Side::Floor, room.floorPatch(kHatchAcross[0], kHatchAcross[1], nearDepth, nearDepth + kHatchDepth)));
     return slots;
 }
 
-SlotPlan planSlots(const RoomView& room, const std::vector<Way>& exits,
-                   const std::optional<Rect>& propSize)
+SlotPlan planSlots(const RoomView& room, const std::vector<Way>& exits, const std::optional<Rect>& propSize)
 {
     const std::vector<Slot> slots = slotsOf(room);
     std::vector<std::optional<Slot>> propOptions;
@@ -186,8 +181,8 @@ SlotPlan planSlots(const RoomView& room, const std::vector<Way>& exits,
     }
     if (best)
         return best->plan;
-    throw std::runtime_error(std::to_string(exits.size()) + " exits and " +
-                             (propSize ? "a prop" : "no prop") + " do not fit in one view");
+    throw std::runtime_error(std::to_string(exits.size()) + " exits and " + (propSize ? "a prop" : "no prop") +
+                             " do not fit in one view");
 }
 
 double gapBetween(const Rect& a, const Rect& b)

@@ -35,8 +35,7 @@ struct SlotPlan {
     std::vector<Slot> exits;
     std::optional<Slot> prop;
 };
-SlotPlan planSlots(const RoomView& room, const std::vector<Way>& exits,
-                   const std::optional<platform::Rect>& propSize);
+SlotPlan planSlots(const RoomView& room, const std::vector<Way>& exits, const std::optional<platform::Rect>& propSize);
 
 // The room between two rects (negative when they overlap).
 double gapBetween(const platform::Rect& a, const platform::Rect& b);

@@ -61,10 +61,7 @@ struct Brush {
         out.push_back(polygon(span, points, std::move(look)));
     }
     void fill(const Quad& q, platform::Look look) { fill(q.at(kWhole), std::move(look)); }
-    void stroke(Vec a, Vec b, double width, std::uint32_t colour)
-    {
-        out.push_back(line(span, a, b, width, colour));
-    }
+    void stroke(Vec a, Vec b, double width, std::uint32_t colour) { out.push_back(line(span, a, b, width, colour)); }
     void oval(const Rect& r, std::uint32_t colour, double alpha = 1)
     {
         Placement placed = picture(span, r, plain(colour, Shape::Ellipse));
@@ -88,11 +85,9 @@ void painting(Brush& b, const Quad& spot)
     const std::uint32_t sky = mix(b.p.accent, 0x203050, 0.5);
     b.fill(canvas, blend(lighter(sky, 0.2), darker(sky, 0.3)));
     if (b.dice.chance(0.5)) {  // a landscape: a hill under the sky
-        b.fill(canvas.at({{0, 0}, {1, 0}, {1, 0.35}, {0.6, 0.55}, {0, 0.3}}),
-               plain(mix(b.p.accent, 0x2a4a2a, 0.6)));
+        b.fill(canvas.at({{0, 0}, {1, 0}, {1, 0.35}, {0.6, 0.55}, {0, 0.3}}), plain(mix(b.p.accent, 0x2a4a2a, 0.6)));
     } else {  // a portrait: head and shoulders
-        b.fill(canvas.at({{0.15, 0}, {0.85, 0}, {0.75, 0.3}, {0.25, 0.3}}),
-               plain(darker(b.p.accent, 0.5)));
+        b.fill(canvas.at({{0.15, 0}, {0.85, 0}, {0.75, 0.3}, {0.25, 0.3}}), plain(darker(b.p.accent, 0.5)));
         const Vec head = canvas.at(0.5, 0.55);
         const double r = canvas.bounds().w * 0.18;
         b.oval({head.x - r, head.y - r * 1.2, 2 * r, 2.4 * r}, 0xc8a888);
@@ -130,10 +125,8 @@ void window(Brush& b, const Rect& r)
     b.out.push_back(picture(b.span, glass, blend(0x1a2a4a, 0x0a1020)));
     const double m = glass.w * 0.22;
     b.oval({glass.x + glass.w * 0.62, glass.y + glass.h * 0.12, m, m}, 0xe8e8d0);
-    b.stroke({glass.x + glass.w / 2, glass.y}, {glass.x + glass.w / 2, glass.y + glass.h}, 5,
-             darker(b.p.wood, 0.2));
-    b.stroke({glass.x, glass.y + glass.h / 2}, {glass.x + glass.w, glass.y + glass.h / 2}, 5,
-             darker(b.p.wood, 0.2));
+    b.stroke({glass.x + glass.w / 2, glass.y}, {glass.x + glass.w / 2, glass.y + glass.h}, 5, darker(b.p.wood, 0.2));
+    b.stroke({glass.x, glass.y + glass.h / 2}, {glass.x + glass.w, glass.y + glass.h / 2}, 5, darker(b.p.wood, 0.2));
     // moonlight falls through it onto the floor
     Placement beam = polygon(b.span,
                              {{r.x, r.y + r.h},
@@ -149,11 +142,9 @@ void fireplace(Brush& b, const Rect& r)
 {
     const Rect hearth{r.x + r.w * 0.15, r.y + r.h * 0.45, r.w * 0.7, r.h * 0.55};
     const std::uint32_t stone = lighter(b.p.farWall, 0.3);
-    b.out.push_back(picture(b.span, {hearth.x - 20, hearth.y - 30, hearth.w + 40, 30},
-                            plain(darker(b.p.wood, 0.1))));
+    b.out.push_back(picture(b.span, {hearth.x - 20, hearth.y - 30, hearth.w + 40, 30}, plain(darker(b.p.wood, 0.1))));
     b.out.push_back(picture(b.span, hearth, blend(stone, darker(stone, 0.35))));
-    const Rect fire{hearth.x + hearth.w * 0.18, hearth.y + hearth.h * 0.25, hearth.w * 0.64,
-                    hearth.h * 0.75};
+    const Rect fire{hearth.x + hearth.w * 0.18, hearth.y + hearth.h * 0.25, hearth.w * 0.64, hearth.h * 0.75};
     b.fill(archPoints(fire, fire.w * 0.4), plain(0x0c0806));
     b.glow({fire.x + fire.w / 2, fire.y + fire.h * 0.7}, fire.w * 0.9, 0.2);
     b.oval({fire.x + fire.w * 0.25, fire.y + fire.h * 0.45, fire.w * 0.5, fire.h * 0.5}, 0xff8a20);
@@ -174,8 +165,8 @@ void statue(Brush& b, const Rect& r)
 {
     const double cx = r.x + r.w / 2;
     const std::uint32_t stone = lighter(b.p.farWall, 0.45);
-    b.out.push_back(picture(b.span, {cx - r.w * 0.25, r.y + r.h * 0.8, r.w * 0.5, r.h * 0.2},
-                            plain(darker(stone, 0.3))));
+    b.out.push_back(
+        picture(b.span, {cx - r.w * 0.25, r.y + r.h * 0.8, r.w * 0.5, r.h * 0.2}, plain(darker(stone, 0.3))));
     b.fill({{cx - r.w * 0.18, r.y + r.h * 0.8},
             {cx + r.w * 0.18, r.y + r.h * 0.8},
             {cx + r.w * 0.1, r.y + r.h * 0.25},
@@ -201,9 +192,8 @@ void jarShelf(Brush& b, const Quad& q)
         for (double u = 0.1; u < 0.9; u += 0.27) {
             const Vec foot = q.at(u + 0.08, v);
             const double w = q.bounds().w * 0.16;
-            b.out.push_back(picture(
-                b.span, {foot.x - w / 2, foot.y - w * 1.3, w, w * 1.3},
-                plain(mix(b.p.accent, 0xe0d0a0, b.dice.between(0, 0.6)), Shape::RoundRect)));
+            b.out.push_back(picture(b.span, {foot.x - w / 2, foot.y - w * 1.3, w, w * 1.3},
+                                    plain(mix(b.p.accent, 0xe0d0a0, b.dice.between(0, 0.6)), Shape::RoundRect)));
         }
     }
 }
@@ -213,10 +203,7 @@ void curtains(Brush& b, const Rect& r)
     const std::uint32_t cloth = darker(b.p.accent, 0.3);
     b.fill({{r.x, r.y}, {r.x + r.w * 0.3, r.y}, {r.x + r.w * 0.12, r.y + r.h}, {r.x, r.y + r.h}},
            blend(cloth, darker(cloth, 0.5), GradientDirection::Right));
-    b.fill({{r.x + r.w * 0.7, r.y},
-            {r.x + r.w, r.y},
-            {r.x + r.w, r.y + r.h},
-            {r.x + r.w * 0.88, r.y + r.h}},
+    b.fill({{r.x + r.w * 0.7, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x + r.w * 0.88, r.y + r.h}},
            blend(darker(cloth, 0.5), cloth, GradientDirection::Right));
 }
 
@@ -244,8 +231,7 @@ void rug(Brush& b, const Quad& q)
 void coffin(Brush& b, const Quad& q)
 {
     const std::uint32_t wood = darker(b.p.wood, 0.25);
-    b.fill(q.at({{0.3, 0}, {0.7, 0}, {0.8, 0.7}, {0.6, 1}, {0.4, 1}, {0.2, 0.7}}),
-           blend(wood, darker(wood, 0.5)));
+    b.fill(q.at({{0.3, 0}, {0.7, 0}, {0.8, 0.7}, {0.6, 1}, {0.4, 1}, {0.2, 0.7}}), blend(wood, darker(wood, 0.5)));
     b.stroke(q.at(0.5, 0.1), q.at(0.5, 0.85), 4, lighter(wood, 0.3));
 }
 
@@ -253,14 +239,11 @@ void barrels(Brush& b, const Rect& r)
 {
     const double w = r.w * 0.46;
     for (int i = 0; i < 2; ++i) {
-        const Rect body{r.x + i * (w + r.w * 0.06), r.y + r.h * (i ? 0.3 : 0.15), w,
-                        r.h * (i ? 0.7 : 0.85)};
-        b.out.push_back(picture(
-            b.span, body,
-            blend(b.p.wood, darker(b.p.wood, 0.45), GradientDirection::Right, Shape::RoundRect)));
+        const Rect body{r.x + i * (w + r.w * 0.06), r.y + r.h * (i ? 0.3 : 0.15), w, r.h * (i ? 0.7 : 0.85)};
+        b.out.push_back(
+            picture(b.span, body, blend(b.p.wood, darker(b.p.wood, 0.45), GradientDirection::Right, Shape::RoundRect)));
         b.oval({body.x, body.y - w * 0.12, w, w * 0.24}, lighter(b.p.wood, 0.15));
-        b.stroke({body.x + 2, body.y + body.h * 0.35}, {body.x + w - 2, body.y + body.h * 0.35}, 4,
-                 0x3a3a3a);
+        b.stroke({body.x + 2, body.y + body.h * 0.35}, {body.x + w - 2, body.y + body.h * 0.35}, 4, 0x3a3a3a);
     }
 }
 
@@ -281,20 +264,17 @@ void crates(Brush& b, const Rect& r)
 void bench(Brush& b, const Rect& r)
 {
     const std::uint32_t wood = b.p.wood;
-    b.out.push_back(
-        picture(b.span, {r.x, r.y + r.h * 0.45, r.w, r.h * 0.14}, plain(lighter(wood, 0.15))));
+    b.out.push_back(picture(b.span, {r.x, r.y + r.h * 0.45, r.w, r.h * 0.14}, plain(lighter(wood, 0.15))));
     for (const double u : {0.08, 0.84})
-        b.out.push_back(picture(b.span, {r.x + r.w * u, r.y + r.h * 0.59, r.w * 0.08, r.h * 0.4},
-                                plain(darker(wood, 0.3))));
+        b.out.push_back(
+            picture(b.span, {r.x + r.w * u, r.y + r.h * 0.59, r.w * 0.08, r.h * 0.4}, plain(darker(wood, 0.3))));
 }
 
 void sacks(Brush& b, const Rect& r)
 {
     for (int i = 0; i < 2; ++i) {
-        const Rect sack{r.x + i * r.w * 0.45, r.y + r.h * (i ? 0.35 : 0.2), r.w * 0.55,
-                        r.h * (i ? 0.65 : 0.8)};
-        b.out.push_back(picture(
-            b.span, sack, blend(0xa08a60, 0x5a4a30, GradientDirection::Down, Shape::Ellipse)));
+        const Rect sack{r.x + i * r.w * 0.45, r.y + r.h * (i ? 0.35 : 0.2), r.w * 0.55, r.h * (i ? 0.65 : 0.8)};
+        b.out.push_back(picture(b.span, sack, blend(0xa08a60, 0x5a4a30, GradientDirection::Down, Shape::Ellipse)));
     }
 }
 
@@ -330,7 +310,8 @@ struct Piece {
 };
 
 // Pieces drawn on a rect rather than a surface: the quad's bounds.
-template <void (*Flat)(Brush&, const Rect&)> void flat(Brush& b, const Quad& q)
+template <void (*Flat)(Brush&, const Rect&)>
+void flat(Brush& b, const Quad& q)
 {
     Flat(b, q.bounds());
 }
@@ -460,12 +441,9 @@ std::vector<Spot> spotsOf(const RoomView& room)
     spots.push_back({Anchor::FarCentre, room.farWallPatch(0.18, 0.82, 0.25, 0.85)});
     spots.push_back({Anchor::FarAbove, room.farWallPatch(0.3, 0.7, 0.72, 0.94)});
     spots.push_back({Anchor::LeftLow, room.leftWallPatch(64, std::min(184.0, corner), 0.08, 0.45)});
-    spots.push_back(
-        {Anchor::RightLow, room.rightWallPatch(64, std::min(184.0, corner), 0.08, 0.45)});
-    spots.push_back(
-        {Anchor::LeftHigh, room.leftWallPatch(24, std::min(200.0, corner), 0.62, 0.84)});
-    spots.push_back(
-        {Anchor::RightHigh, room.rightWallPatch(24, std::min(200.0, corner), 0.62, 0.84)});
+    spots.push_back({Anchor::RightLow, room.rightWallPatch(64, std::min(184.0, corner), 0.08, 0.45)});
+    spots.push_back({Anchor::LeftHigh, room.leftWallPatch(24, std::min(200.0, corner), 0.62, 0.84)});
+    spots.push_back({Anchor::RightHigh, room.rightWallPatch(24, std::min(200.0, corner), 0.62, 0.84)});
     spots.push_back({Anchor::LeftSconce, room.leftWallPatch(corner - 36, corner, 0.3, 0.55)});
     spots.push_back({Anchor::RightSconce, room.rightWallPatch(corner - 36, corner, 0.3, 0.55)});
     spots.push_back({Anchor::FloorLeft, rectQuad({24, 880, 150, 160})});
@@ -479,8 +457,7 @@ std::vector<Spot> spotsOf(const RoomView& room)
 bool clearOf(const Quad& quad, const std::vector<Rect>& targets)
 {
     const Rect box = quad.bounds();
-    return std::all_of(targets.begin(), targets.end(),
-                       [&](const Rect& t) { return gapBetween(box, t) >= 4; });
+    return std::all_of(targets.begin(), targets.end(), [&](const Rect& t) { return gapBetween(box, t) >= 4; });
 }
 
 }  // namespace
@@ -489,31 +466,28 @@ void drawFurniture(std::vector<Placement>& out, Span span, const RoomView& room,
                    const Palette& palette, const std::vector<Rect>& targets, Dice& dice)
 {
     const auto& table = furnitureTable();
-    auto found = std::find_if(table.begin(), table.end(),
-                              [&](const WordFurniture& row) { return row.word == place.word; });
+    auto found =
+        std::find_if(table.begin(), table.end(), [&](const WordFurniture& row) { return row.word == place.word; });
     if (found == table.end())
         found = table.begin();
     std::vector<Spot> spots = spotsOf(room);
     Brush brush{out, span, palette, dice};
     std::vector<Piece> pieces = found->pieces;
-    std::rotate(pieces.begin() + 1, pieces.begin() + 1 + place.number % (pieces.size() - 1),
-                pieces.end());
+    std::rotate(pieces.begin() + 1, pieces.begin() + 1 + place.number % (pieces.size() - 1), pieces.end());
     constexpr int kMostPieces = 2;
     int drawn = 0;
     for (const Piece& piece : pieces) {
         if (drawn == kMostPieces)
             break;
-        const auto spot = std::find_if(spots.begin(), spots.end(),
-                                       [&](const Spot& s) { return s.anchor == piece.anchor; });
+        const auto spot =
+            std::find_if(spots.begin(), spots.end(), [&](const Spot& s) { return s.anchor == piece.anchor; });
         if (spot == spots.end() || !clearOf(spot->quad, targets))
             continue;
         piece.draw(brush, spot->quad);
         // a spot holds one piece; the far wall's two spots overlap
-        const bool onFarWall =
-            spot->anchor == Anchor::FarCentre || spot->anchor == Anchor::FarAbove;
+        const bool onFarWall = spot->anchor == Anchor::FarCentre || spot->anchor == Anchor::FarAbove;
         std::erase_if(spots, [&](const Spot& s) {
-            return onFarWall ? s.anchor == Anchor::FarCentre || s.anchor == Anchor::FarAbove
-                             : s.anchor == piece.anchor;
+            return onFarWall ? s.anchor == Anchor::FarCentre || s.anchor == Anchor::FarAbove : s.anchor == piece.anchor;
         });
         ++drawn;
     }

@@ -12,8 +12,7 @@
 
 namespace art {
 
-void drawFurniture(std::vector<platform::Placement>& out, Span span, const RoomView& room,
-                   const Place& place, const Palette& palette,
-                   const std::vector<platform::Rect>& targets, Dice& dice);
+void drawFurniture(std::vector<platform::Placement>& out, Span span, const RoomView& room, const Place& place,
+                   const Palette& palette, const std::vector<platform::Rect>& targets, Dice& dice);
 
 }  // namespace art

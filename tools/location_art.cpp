@@ -31,19 +31,17 @@ constexpr double kTallyHeight = 70;  // the marks scratched below the code
 
 // The code scratched into the far wall, in a patch where the plaster is scraped off, and a
 // tally of days beside it.
-void drawClue(std::vector<Placement>& out, Span span, const Rect& place, const Palette& p,
-              std::string_view doorCode)
+void drawClue(std::vector<Placement>& out, Span span, const Rect& place, const Palette& p, std::string_view doorCode)
 {
     const Rect patch{place.x, place.y, place.w, kClueHeight};
     for (int mark = 0; mark < 5; ++mark) {
         const double x = patch.x + 24 + mark * 14;
-        out.push_back(line(span, {x, patch.y + patch.h + 14},
-                           {x + 4, patch.y + patch.h + kTallyHeight - 6}, 3, 0xd8d0c0));
+        out.push_back(
+            line(span, {x, patch.y + patch.h + 14}, {x + 4, patch.y + patch.h + kTallyHeight - 6}, 3, 0xd8d0c0));
     }
-    out.push_back(line(span, {patch.x + 18, patch.y + patch.h + 50},
-                       {patch.x + 96, patch.y + patch.h + 24}, 3, 0xd8d0c0));
-    platform::Look scraped =
-        labelled(scratchedCode(doorCode), darker(p.farWall, 0.62), 60, platform::Shape::Polygon);
+    out.push_back(
+        line(span, {patch.x + 18, patch.y + patch.h + 50}, {patch.x + 96, patch.y + patch.h + 24}, 3, 0xd8d0c0));
+    platform::Look scraped = labelled(scratchedCode(doorCode), darker(p.farWall, 0.62), 60, platform::Shape::Polygon);
     scraped.points = {{0.02, 0.2}, {0.3, 0.02}, {0.7, 0.08},  {0.98, 0.0}, {0.95, 0.7},
                       {1.0, 0.95}, {0.6, 1.0},  {0.25, 0.92}, {0.0, 0.98}, {0.05, 0.6}};
     scraped.ink = 0xf0e8d8;
@@ -67,8 +65,8 @@ double depthOf(scene::LocationKind kind, std::size_t exits)
     return exits <= 4 ? 0.3 : 0.26;
 }
 
-void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFrame>& table,
-                  const MapNames& names, const PropPlan& plan, std::string_view doorCode)
+void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFrame>& table, const MapNames& names,
+                  const PropPlan& plan, std::string_view doorCode)
 {
     std::vector<Placement> onTop;
     const std::map<int, std::size_t> tones = locationTones(table, names);
@@ -82,14 +80,12 @@ void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFr
         // there is one); every other way gets a slot of the room.
         const int wayBack = names.wayBackOf(location.frame);
         for (const scene::Binding& binding : location.bindings) {
-            ViewExit exit{std::string(binding.control),
-                          names.label(location.frame, binding.target)};
+            ViewExit exit{std::string(binding.control), names.label(location.frame, binding.target)};
             if (binding.target == wayBack && !layout.back) {
                 layout.back = exit;
                 continue;
             }
-            const bool onMap =
-                binding.target >= scene::kFirstLocation && binding.target <= scene::kLastLocation;
+            const bool onMap = binding.target >= scene::kFirstLocation && binding.target <= scene::kLastLocation;
             exit.way = onMap ? wayTo(names.placeOf(binding.target).word) : Way::Door;
             layout.exits.push_back(std::move(exit));
         }
@@ -102,11 +98,9 @@ void addLocations(std::vector<Placement>& scene, const std::vector<scene::HeldFr
         if (location.frame == kClueLocation) {
             const RoomView room(layout.depth);
             const Rect& far = room.farWall();
-            layout.extraPlace =
-                Rect{far.x + 24, far.y + far.h * 0.2, far.w - 48, kClueHeight + kTallyHeight};
+            layout.extraPlace = Rect{far.x + 24, far.y + far.h * 0.2, far.w - 48, kClueHeight + kTallyHeight};
             const Palette palette = layout.look.palette;
-            layout.drawExtra = [palette, doorCode, span = layout.span](std::vector<Placement>& out,
-                                                                   const Rect& place) {
+            layout.drawExtra = [palette, doorCode, span = layout.span](std::vector<Placement>& out, const Rect& place) {
                 drawClue(out, span, place, palette, doorCode);
             };
         }

@@ -15,8 +15,7 @@ namespace {
 // Words for each kind of location (scene::locationKind); the n-th location of a kind takes
 // word n % size, numbered by how often that word has come up.
 constexpr std::array<std::string_view, 4> kSideViewWords = {"Alcove", "Closet", "Pantry", "Niche"};
-constexpr std::array<std::string_view, 4> kPassageWords = {"Stairs", "Passage", "Landing",
-                                                           "Archway"};
+constexpr std::array<std::string_view, 4> kPassageWords = {"Stairs", "Passage", "Landing", "Archway"};
 constexpr std::array<std::string_view, 6> kJunctionWords = {"Hallway", "Gallery", "Cellar",
                                                             "Library", "Crypt",   "Tower"};
 
@@ -61,8 +60,7 @@ MapNames::MapNames(const std::vector<scene::HeldFrame>& table)
         }
         if (candidates.size() != 1)
             throw std::runtime_error("location " + std::to_string(location.frame) + " has " +
-                                     std::to_string(candidates.size()) +
-                                     " parent locations, not one");
+                                     std::to_string(candidates.size()) + " parent locations, not one");
         parents_[location.frame] = candidates.front();
     }
 
@@ -89,10 +87,10 @@ MapNames::MapNames(const std::vector<scene::HeldFrame>& table)
             continue;
         const scene::LocationKind kind = scene::locationKind(location);
         const std::size_t n = ofKind[static_cast<std::size_t>(kind)]++;
-        const std::string_view word =
-            kind == scene::LocationKind::SideView  ? kSideViewWords[n % kSideViewWords.size()]
-            : kind == scene::LocationKind::Passage ? kPassageWords[n % kPassageWords.size()]
-                                                   : kJunctionWords[n % kJunctionWords.size()];
+        const std::string_view word = kind == scene::LocationKind::SideView ? kSideViewWords[n % kSideViewWords.size()]
+                                      : kind == scene::LocationKind::Passage
+                                          ? kPassageWords[n % kPassageWords.size()]
+                                          : kJunctionWords[n % kJunctionWords.size()];
         const int number = ++used[word];
         const std::string name = std::string(word) + " " + std::to_string(number);
         names_[location.frame] = name;

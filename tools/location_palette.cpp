@@ -113,8 +113,7 @@ PlaceLook lookOf(const Place& place, std::size_t tone)
     return {p, base.walls, base.floor};
 }
 
-std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& table,
-                                         const MapNames& names)
+std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& table, const MapNames& names)
 {
     std::map<int, std::vector<int>> neighbours;
     for (const scene::HeldFrame& location : table) {
@@ -124,20 +123,15 @@ std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& ta
         }
     }
     std::map<int, std::size_t> tones;
-    const auto wallOf = [&](int frame, std::size_t tone) {
-        return lookOf(names.placeOf(frame), tone).palette.wall;
-    };
+    const auto wallOf = [&](int frame, std::size_t tone) { return lookOf(names.placeOf(frame), tone).palette.wall; };
     // How far apart two colours look: the distance between them, with green weighing most and
     // red and blue as the eye weighs them at each end of the reds.
     const auto apart = [](std::uint32_t a, std::uint32_t b) {
-        const auto channel = [](std::uint32_t c, int shift) {
-            return static_cast<double>((c >> shift) & 0xff);
-        };
+        const auto channel = [](std::uint32_t c, int shift) { return static_cast<double>((c >> shift) & 0xff); };
         const double meanRed = (channel(a, 16) + channel(b, 16)) / 2;
         const double dr = channel(a, 16) - channel(b, 16), dg = channel(a, 8) - channel(b, 8),
                      db = channel(a, 0) - channel(b, 0);
-        return std::sqrt((2 + meanRed / 256) * dr * dr + 4 * dg * dg +
-                         (2 + (255 - meanRed) / 256) * db * db);
+        return std::sqrt((2 + meanRed / 256) * dr * dr + 4 * dg * dg + (2 + (255 - meanRed) / 256) * db * db);
     };
     for (const scene::HeldFrame& location : table) {
         std::vector<int> near, twoAway;
@@ -159,8 +153,7 @@ std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& ta
             for (const int frame : near)
                 score = std::min(score, apart(wall, wallOf(frame, tones.at(frame))));
             for (const int frame : twoAway)
-                score =
-                    std::min(score, kTwoAwayWeight * apart(wall, wallOf(frame, tones.at(frame))));
+                score = std::min(score, kTwoAwayWeight * apart(wall, wallOf(frame, tones.at(frame))));
             if (score > best) {
                 best = score;
                 chosen = t;

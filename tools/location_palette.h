@@ -40,7 +40,6 @@ PlaceLook lookOf(const Place& place, std::size_t tone);
 
 // A tone for every location of the map, in frame order: the one whose walls look farthest from
 // those of the places a button leads to or from it, and of those two steps away.
-std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& table,
-                                         const MapNames& names);
+std::map<int, std::size_t> locationTones(const std::vector<scene::HeldFrame>& table, const MapNames& names);
 
 }  // namespace art

@@ -22,8 +22,7 @@ platform::Artwork shippedArtwork()
     const auto& locations = scene::locationTable();
     const auto& propRows = props::propTable();
     const art::MapNames names(locations);
-    const art::PropPlan plan =
-        art::planProps(propRows, locations, art::kCabinetLocation, art::kPropScreens);
+    const art::PropPlan plan = art::planProps(propRows, locations, art::kCabinetLocation, art::kPropScreens);
 
     std::vector<platform::Placement> mainScene;
     art::addStory(mainScene, scene::kLastActionFrame, names, plan);
@@ -38,8 +37,7 @@ platform::Artwork shippedArtwork()
         if (!artwork.symbols.emplace(name, std::move(symbol)).second)
             throw std::runtime_error("two symbols named " + name);
     };
-    add(art::makeSymbol(scene::MainScene::kClassName, scene::kLastActionFrame,
-                        std::move(mainScene)));
+    add(art::makeSymbol(scene::MainScene::kClassName, scene::kLastActionFrame, std::move(mainScene)));
     add(art::enemySymbol());
     add(art::countdownSymbol());
     add(art::cabinetSymbol(*plan.inCabinet));

@@ -26,11 +26,10 @@ constexpr double kObjectHeight = 112;  // the object stands above its plinth
 constexpr Rect kPlinth{0, kPropHeight - kTargetSize, kPropWidth, kTargetSize};
 constexpr std::uint32_t kPlinthWood = 0x3a2412;
 
-constexpr std::array<std::string_view, 16> kPropNames = {
-    "Vase",  "Clock", "Lamp",   "Candle", "Book", "Jar",   "Bell", "Mask",
-    "Globe", "Skull", "Kettle", "Mirror", "Doll", "Chest", "Urn",  "Fan"};
-constexpr std::array<std::uint32_t, 5> kPropColours = {0x9a6a3a, 0x4f7e4a, 0x7a5a9b, 0x3f7f86,
-                                                       0x9b3f4a};
+constexpr std::array<std::string_view, 16> kPropNames = {"Vase", "Clock", "Lamp",  "Candle", "Book",   "Jar",
+                                                         "Bell", "Mask",  "Globe", "Skull",  "Kettle", "Mirror",
+                                                         "Doll", "Chest", "Urn",   "Fan"};
+constexpr std::array<std::uint32_t, 5> kPropColours = {0x9a6a3a, 0x4f7e4a, 0x7a5a9b, 0x3f7f86, 0x9b3f4a};
 
 // Drawing one prop: its pictures at rest (frame 1 only) and moving (frames 2 to the last), and
 // those that stay the same on every frame.
@@ -41,10 +40,7 @@ public:
     std::uint32_t colour() const { return colour_; }
     std::vector<Placement>& placements() { return out_; }
 
-    void still(const Rect& r, Look look)
-    {
-        out_.push_back(picture({1, frames_}, r, std::move(look)));
-    }
+    void still(const Rect& r, Look look) { out_.push_back(picture({1, frames_}, r, std::move(look))); }
     // A polygon or a line given by its points in the prop's box.
     void still(const std::vector<Vec>& points, Look look)
     {
@@ -57,8 +53,7 @@ public:
     // A part that rests at `rest` on the idle frame and, while the prop plays, moves to `away`
     // and back, ending away from its rest (so that the end frame never looks like the idle
     // one). Its first stroke starts from the idle frame.
-    void moving(const Rect& rest, const Rect& away, const Look& look, double restAlpha = 1,
-                double awayAlpha = 1)
+    void moving(const Rect& rest, const Rect& away, const Look& look, double restAlpha = 1, double awayAlpha = 1)
     {
         int strokes = std::clamp((frames_ - 1) / kHalfSwing, 1, kMostStrokes);
         if (strokes % 2 == 0)
@@ -68,15 +63,13 @@ public:
             const int last = k + 1 == strokes ? frames_ : first + frames_ / strokes - 1;
             const bool out = k % 2 == 0;
             out_.push_back(tweenPicture({first, last}, out ? rest : away, out ? away : rest,
-                                        out ? restAlpha : awayAlpha, out ? awayAlpha : restAlpha,
-                                        look));
+                                        out ? restAlpha : awayAlpha, out ? awayAlpha : restAlpha, look));
             first = last + 1;
         }
     }
     // A part that, while the prop plays, runs once from `from` to `to` and starts again, as
     // steam rising or a glint passing; at rest it is not there.
-    void passing(const Rect& from, const Rect& to, const Look& look, double alphaFrom,
-                 double alphaTo)
+    void passing(const Rect& from, const Rect& to, const Look& look, double alphaFrom, double alphaTo)
     {
         const int playing = frames_ - 1;
         const int runs = std::clamp(playing / (3 * kHalfSwing), 1, kMostStrokes - 1);
@@ -90,12 +83,10 @@ public:
 
 private:
     // One frame of a movement shows where it is going; a longer span runs there.
-    static Placement tweenPicture(Span span, const Rect& from, const Rect& to, double a0, double a1,
-                                  const Look& look)
+    static Placement tweenPicture(Span span, const Rect& from, const Rect& to, double a0, double a1, const Look& look)
     {
         const bool still = span.first == span.last || from == to;
-        Placement p = tween(span, span.first == span.last ? to : from, to,
-                            span.first == span.last ? a1 : a0, a1, look);
+        Placement p = tween(span, span.first == span.last ? to : from, to, span.first == span.last ? a1 : a0, a1, look);
         if (still)
             p.to.reset();
         return p;
@@ -106,23 +97,13 @@ private:
     std::vector<Placement> out_;
 };
 
-Look oval(std::uint32_t fill)
-{
-    return plain(fill, Shape::Ellipse);
-}
+Look oval(std::uint32_t fill) { return plain(fill, Shape::Ellipse); }
 
 // Each object within its box: 144 wide, standing on y = 112.
 void vase(PropPainter& p)
 {
-    const Look body = polygonLook({{0.3, 0},
-                                   {0.7, 0},
-                                   {0.62, 0.15},
-                                   {0.95, 0.5},
-                                   {0.75, 1},
-                                   {0.25, 1},
-                                   {0.05, 0.5},
-                                   {0.38, 0.15}},
-                                  p.colour());
+    const Look body = polygonLook(
+        {{0.3, 0}, {0.7, 0}, {0.62, 0.15}, {0.95, 0.5}, {0.75, 1}, {0.25, 1}, {0.05, 0.5}, {0.38, 0.15}}, p.colour());
     Look shaded = body;
     shaded.gradient = platform::Gradient{darker(p.colour(), 0.45), GradientDirection::Right};
     p.moving({37, 16, 70, 96}, {45, 14, 70, 98}, shaded);
@@ -144,8 +125,7 @@ void lamp(PropPainter& p)
     p.moving({32, 0, 80, 80}, {12, 0, 120, 108}, oval(0xffe090), 0.15, 0.5);
     p.still(Rect{68, 50, 8, 52}, plain(0x8a7040));
     p.still(Rect{44, 100, 56, 12}, plain(0x6a5030, Shape::RoundRect));
-    p.still(std::vector<Vec>{{52, 12}, {92, 12}, {108, 52}, {36, 52}},
-            blend(p.colour(), darker(p.colour(), 0.4)));
+    p.still(std::vector<Vec>{{52, 12}, {92, 12}, {108, 52}, {36, 52}}, blend(p.colour(), darker(p.colour(), 0.4)));
 }
 
 void candle(PropPainter& p)
@@ -160,15 +140,14 @@ void book(PropPainter& p)
 {
     p.still(std::vector<Vec>{{20, 104}, {124, 104}, {112, 112}, {32, 112}}, plain(0x4a3420));
     p.still(Rect{24, 40, 96, 64}, plain(0xe8dcc0));
-    p.moving({24, 40, 96, 64}, {24, 40, 10, 64},
-             blend(p.colour(), darker(p.colour(), 0.5), GradientDirection::Right));
+    p.moving({24, 40, 96, 64}, {24, 40, 10, 64}, blend(p.colour(), darker(p.colour(), 0.5), GradientDirection::Right));
     p.moving({70, 48, 4, 48}, {40, 48, 4, 48}, plain(0x8a7a60));
 }
 
 void jar(PropPainter& p)
 {
-    p.still(Rect{36, 30, 72, 82}, blend(mix(p.colour(), 0x80c0c0, 0.5), darker(p.colour(), 0.3),
-                                        GradientDirection::Right, Shape::RoundRect));
+    p.still(Rect{36, 30, 72, 82},
+            blend(mix(p.colour(), 0x80c0c0, 0.5), darker(p.colour(), 0.3), GradientDirection::Right, Shape::RoundRect));
     p.still(Rect{48, 50, 20, 40}, plain(lighter(p.colour(), 0.4), Shape::RoundRect));
     p.moving({40, 18, 64, 14}, {40, 0, 64, 14}, plain(0x6a5030, Shape::RoundRect));
 }
@@ -177,8 +156,7 @@ void bell(PropPainter& p)
 {
     p.still(std::vector<Vec>{{72, 0}, {72, 14}}, lineLook({}, 4, 0x5a4a30));
     p.moving({64, 92, 16, 16}, {50, 90, 16, 16}, oval(0x4a3a20));
-    const Look body =
-        polygonLook({{0.35, 0}, {0.65, 0}, {0.8, 0.6}, {1, 1}, {0, 1}, {0.2, 0.6}}, 0xc8a040);
+    const Look body = polygonLook({{0.35, 0}, {0.65, 0}, {0.8, 0.6}, {1, 1}, {0, 1}, {0.2, 0.6}}, 0xc8a040);
     Look shaded = body;
     shaded.gradient = platform::Gradient{0x7a6020, GradientDirection::Right};
     p.moving({32, 12, 80, 86}, {44, 10, 80, 86}, shaded);
@@ -186,8 +164,8 @@ void bell(PropPainter& p)
 
 void mask(PropPainter& p)
 {
-    const Look face = polygonLook({{0.1, 0}, {0.9, 0}, {1, 0.4}, {0.75, 1}, {0.25, 1}, {0, 0.4}},
-                                  lighter(p.colour(), 0.4));
+    const Look face =
+        polygonLook({{0.1, 0}, {0.9, 0}, {1, 0.4}, {0.75, 1}, {0.25, 1}, {0, 0.4}}, lighter(p.colour(), 0.4));
     p.moving({30, 14, 84, 92}, {30, 8, 84, 92}, face);
     for (const double x : {46.0, 80.0})
         p.moving({x, 40, 18, 12}, {x, 34, 18, 12}, oval(0xff4030), 0.1, 1);
@@ -197,17 +175,15 @@ void globe(PropPainter& p)
 {
     p.still(std::vector<Vec>{{72, 84}, {72, 104}}, lineLook({}, 6, 0x6a5030));
     p.still(Rect{44, 100, 56, 12}, plain(0x6a5030, Shape::RoundRect));
-    p.still(Rect{28, 0, 88, 88},
-            blend(0x3a7ab0, 0x1a3a60, GradientDirection::Right, Shape::Ellipse));
-    p.passing({36, 24, 28, 30}, {80, 24, 28, 30},
-              polygonLook({{0.2, 0}, {1, 0.2}, {0.7, 1}, {0, 0.7}}, 0x5a9a4a), 0.2, 1);
+    p.still(Rect{28, 0, 88, 88}, blend(0x3a7ab0, 0x1a3a60, GradientDirection::Right, Shape::Ellipse));
+    p.passing({36, 24, 28, 30}, {80, 24, 28, 30}, polygonLook({{0.2, 0}, {1, 0.2}, {0.7, 1}, {0, 0.7}}, 0x5a9a4a), 0.2,
+              1);
 }
 
 void skull(PropPainter& p)
 {
     p.moving({48, 72, 48, 22}, {48, 84, 48, 22}, plain(0xd8d0b8, Shape::RoundRect));
-    p.still(Rect{34, 8, 76, 72},
-            blend(0xeee6d0, 0xb0a890, GradientDirection::Right, Shape::Ellipse));
+    p.still(Rect{34, 8, 76, 72}, blend(0xeee6d0, 0xb0a890, GradientDirection::Right, Shape::Ellipse));
     for (const double x : {46.0, 78.0})
         p.still(Rect{x, 34, 20, 20}, oval(0x201810));
     for (const double x : {50.0, 82.0})
@@ -218,26 +194,23 @@ void kettle(PropPainter& p)
 {
     p.passing({106, 34, 20, 20}, {104, 0, 36, 36}, oval(0xe8e8e8), 0.8, 0);
     p.passing({100, 40, 16, 16}, {84, 4, 30, 30}, oval(0xd8d8d8), 0.6, 0);
-    p.still(std::vector<Vec>{{96, 76}, {124, 48}, {128, 54}, {104, 92}},
-            plain(darker(p.colour(), 0.2)));
-    p.still(Rect{24, 52, 88, 60}, blend(lighter(p.colour(), 0.2), darker(p.colour(), 0.4),
-                                        GradientDirection::Right, Shape::Ellipse));
+    p.still(std::vector<Vec>{{96, 76}, {124, 48}, {128, 54}, {104, 92}}, plain(darker(p.colour(), 0.2)));
+    p.still(Rect{24, 52, 88, 60},
+            blend(lighter(p.colour(), 0.2), darker(p.colour(), 0.4), GradientDirection::Right, Shape::Ellipse));
     p.still(Rect{56, 42, 24, 14}, plain(0x3a3a3a, Shape::RoundRect));
 }
 
 void mirror(PropPainter& p)
 {
     p.still(Rect{28, 0, 88, 112}, oval(0xb08a30));
-    p.still(Rect{36, 8, 72, 96},
-            blend(0xa8c0cc, 0x506070, GradientDirection::Right, Shape::Ellipse));
-    p.passing({30, 20, 16, 70}, {92, 20, 16, 70},
-              polygonLook({{0.5, 0}, {1, 0}, {0.5, 1}, {0, 1}}, 0xffffff), 0.9, 0.1);
+    p.still(Rect{36, 8, 72, 96}, blend(0xa8c0cc, 0x506070, GradientDirection::Right, Shape::Ellipse));
+    p.passing({30, 20, 16, 70}, {92, 20, 16, 70}, polygonLook({{0.5, 0}, {1, 0}, {0.5, 1}, {0, 1}}, 0xffffff), 0.9,
+              0.1);
 }
 
 void doll(PropPainter& p)
 {
-    p.still(std::vector<Vec>{{56, 44}, {88, 44}, {108, 112}, {36, 112}},
-            blend(p.colour(), darker(p.colour(), 0.4)));
+    p.still(std::vector<Vec>{{56, 44}, {88, 44}, {108, 112}, {36, 112}}, blend(p.colour(), darker(p.colour(), 0.4)));
     p.moving({50, 0, 44, 46}, {56, 4, 44, 46}, oval(0xf0d8c0));
     for (const double x : {60.0, 76.0})
         p.moving({x, 18, 8, 8}, {x + 6, 24, 8, 2}, oval(0x201810));
@@ -255,10 +228,8 @@ void chest(PropPainter& p)
 void urn(PropPainter& p)
 {
     p.passing({56, 16, 32, 32}, {44, 0, 56, 40}, oval(0xc8d8e8), 0.7, 0);
-    p.still(
-        std::vector<Vec>{
-            {52, 10}, {92, 10}, {84, 24}, {112, 60}, {92, 112}, {52, 112}, {32, 60}, {60, 24}},
-        blend(lighter(p.colour(), 0.1), darker(p.colour(), 0.45), GradientDirection::Right));
+    p.still(std::vector<Vec>{{52, 10}, {92, 10}, {84, 24}, {112, 60}, {92, 112}, {52, 112}, {32, 60}, {60, 24}},
+            blend(lighter(p.colour(), 0.1), darker(p.colour(), 0.45), GradientDirection::Right));
     for (const double x : {20.0, 108.0})
         p.still(Rect{x, 40, 16, 28}, oval(darker(p.colour(), 0.3)));
 }
@@ -266,44 +237,31 @@ void urn(PropPainter& p)
 void fan(PropPainter& p)
 {
     p.still(std::vector<Vec>{{72, 112}, {72, 84}}, lineLook({}, 6, 0x4a3420));
-    const Look blades = polygonLook(
-        {{0.5, 1}, {0, 0.35}, {0.15, 0.1}, {0.5, 0}, {0.85, 0.1}, {1, 0.35}}, p.colour());
+    const Look blades = polygonLook({{0.5, 1}, {0, 0.35}, {0.15, 0.1}, {0.5, 0}, {0.85, 0.1}, {1, 0.35}}, p.colour());
     Look shaded = blades;
     shaded.gradient = platform::Gradient{lighter(p.colour(), 0.4), GradientDirection::Down};
     p.moving({56, 16, 32, 84}, {8, 16, 128, 84}, shaded);
 }
 
 using Drawing = void (*)(PropPainter&);
-constexpr std::array<Drawing, kPropNames.size()> kDrawings = {
-    vase,  clock, lamp,   candle, book, jar,   bell, mask,
-    globe, skull, kettle, mirror, doll, chest, urn,  fan};
+constexpr std::array<Drawing, kPropNames.size()> kDrawings = {vase,  clock, lamp,   candle, book, jar,   bell, mask,
+                                                              globe, skull, kettle, mirror, doll, chest, urn,  fan};
 
-std::size_t kindOf(const props::PropRow& row)
-{
-    return static_cast<std::size_t>(row.number) % kPropNames.size();
-}
+std::size_t kindOf(const props::PropRow& row) { return static_cast<std::size_t>(row.number) % kPropNames.size(); }
 
 }  // namespace
 
-int propFrames(const props::PropRow& row)
-{
-    return std::max(row.endFrame.value_or(kFramesWithoutEnd), kLeastFrames);
-}
+int propFrames(const props::PropRow& row) { return std::max(row.endFrame.value_or(kFramesWithoutEnd), kLeastFrames); }
 
-std::string propName(const props::PropRow& row)
-{
-    return std::string(kPropNames[kindOf(row)]);
-}
+std::string propName(const props::PropRow& row) { return std::string(kPropNames[kindOf(row)]); }
 
 platform::Symbol propSymbol(const props::PropRow& row)
 {
     const int frames = propFrames(row);
-    const std::uint32_t colour =
-        kPropColours[static_cast<std::size_t>(row.number) % kPropColours.size()];
+    const std::uint32_t colour = kPropColours[static_cast<std::size_t>(row.number) % kPropColours.size()];
     PropPainter painter(frames, colour);
     // a shadow under the object, then the object
-    Placement shadow =
-        picture({1, frames}, {16, kObjectHeight - 8, kPropWidth - 32, 16}, oval(0x000000));
+    Placement shadow = picture({1, frames}, {16, kObjectHeight - 8, kPropWidth - 32, 16}, oval(0x000000));
     shadow.alphaFrom = shadow.alphaTo = 0.35;
     painter.placements().push_back(shadow);
     kDrawings[kindOf(row)](painter);
@@ -314,15 +272,13 @@ platform::Symbol propSymbol(const props::PropRow& row)
     plinth.label = propName(row);
     plinth.fontSize = 28;
     auto placements = std::move(painter.placements());
-    placements.push_back(
-        button(props::buttonName(row.number), {1, frames}, kPlinth, std::move(plinth)));
+    placements.push_back(button(props::buttonName(row.number), {1, frames}, kPlinth, std::move(plinth)));
     return makeSymbol(std::string(row.className), frames, std::move(placements));
 }
 
 platform::Placement propClip(const props::PropRow& row, Span span, double x, double y)
 {
-    return clip("prop" + std::to_string(row.number), std::string(row.className), span,
-                {x, y, kPropWidth, kPropHeight});
+    return clip("prop" + std::to_string(row.number), std::string(row.className), span, {x, y, kPropWidth, kPropHeight});
 }
 
 platform::Symbol cabinetSymbol(const props::PropRow& inside)
@@ -330,21 +286,19 @@ platform::Symbol cabinetSymbol(const props::PropRow& inside)
     const Span all{1, 1};
     const double w = kCabinetWidth - kCabinetDoor, h = kCabinetHeight;
     const double inner = (w - kPropWidth) / 2;
-    return makeSymbol(
-        kCabinetSymbol, 1,
-        {picture(all, {0, 16, w, h - 16}, blend(0x5a3a1e, 0x2e1c0c, GradientDirection::Right)),
-         picture(all, {0, 0, w, 20}, plain(0x6a4426)),
-         picture(all, {inner - 4, 28, kPropWidth + 8, h - 40}, blend(0x1a100a, 0x2a1a10)),
-         picture(all, {inner, 150, kPropWidth, 8}, plain(0x6a4426)),
-         polygon(all, {{w, 20}, {w + kCabinetDoor, 44}, {w + kCabinetDoor, h - 30}, {w, h - 6}},
-                 blend(0x6a4426, 0x3a2414, GradientDirection::Right)),
-         picture(all, {w + 24, h / 2 - 8, 10, 16}, plain(0xc8a040, Shape::Ellipse)),
-         propClip(inside, all, inner, h - 12 - kPropHeight)});
+    return makeSymbol(kCabinetSymbol, 1,
+                      {picture(all, {0, 16, w, h - 16}, blend(0x5a3a1e, 0x2e1c0c, GradientDirection::Right)),
+                       picture(all, {0, 0, w, 20}, plain(0x6a4426)),
+                       picture(all, {inner - 4, 28, kPropWidth + 8, h - 40}, blend(0x1a100a, 0x2a1a10)),
+                       picture(all, {inner, 150, kPropWidth, 8}, plain(0x6a4426)),
+                       polygon(all, {{w, 20}, {w + kCabinetDoor, 44}, {w + kCabinetDoor, h - 30}, {w, h - 6}},
+                               blend(0x6a4426, 0x3a2414, GradientDirection::Right)),
+                       picture(all, {w + 24, h / 2 - 8, 10, 16}, plain(0xc8a040, Shape::Ellipse)),
+                       propClip(inside, all, inner, h - 12 - kPropHeight)});
 }
 
-PropPlan planProps(const std::vector<props::PropRow>& table,
-                   const std::vector<scene::HeldFrame>& locations, int cabinetLocation,
-                   const std::vector<int>& storyScreens)
+PropPlan planProps(const std::vector<props::PropRow>& table, const std::vector<scene::HeldFrame>& locations,
+                   int cabinetLocation, const std::vector<int>& storyScreens)
 {
     if (table.size() < storyScreens.size() + 1)
         throw std::runtime_error("too few props to place");

@@ -42,8 +42,7 @@ struct PropPlan {
 // its container, which must never stop a scene that plays by itself): one to a location in
 // frame order (the cabinet's location holds only the cabinet), one in the cabinet, and the
 // rest on the story's held screens given.
-PropPlan planProps(const std::vector<props::PropRow>& table,
-                   const std::vector<scene::HeldFrame>& locations, int cabinetLocation,
-                   const std::vector<int>& storyScreens);
+PropPlan planProps(const std::vector<props::PropRow>& table, const std::vector<scene::HeldFrame>& locations,
+                   int cabinetLocation, const std::vector<int>& storyScreens);
 
 }  // namespace art

@@ -8,14 +8,10 @@ namespace {
 
 Vec towardVanishing(Vec from, double share)
 {
-    return {from.x + (kVanishingPoint.x - from.x) * share,
-            from.y + (kVanishingPoint.y - from.y) * share};
+    return {from.x + (kVanishingPoint.x - from.x) * share, from.y + (kVanishingPoint.y - from.y) * share};
 }
 
-Vec between(Vec a, Vec b, double t)
-{
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
+Vec between(Vec a, Vec b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 }  // namespace
 
@@ -35,10 +31,7 @@ std::vector<Vec> Quad::at(const std::vector<Vec>& local) const
     return out;
 }
 
-platform::Rect Quad::bounds() const
-{
-    return boundsOf(std::vector<Vec>(corners.begin(), corners.end()));
-}
+platform::Rect Quad::bounds() const { return boundsOf(std::vector<Vec>(corners.begin(), corners.end())); }
 
 RoomView::RoomView(double farScale)
 {
@@ -99,9 +92,7 @@ Quad RoomView::ceilingPatch(double a0, double a1, double d0, double d1) const
 
 Quad RoomView::farWallPatch(double u0, double u1, double v0, double v1) const
 {
-    const auto point = [&](double u, double v) {
-        return Vec{far_.x + far_.w * u, far_.y + far_.h * (1 - v)};
-    };
+    const auto point = [&](double u, double v) { return Vec{far_.x + far_.w * u, far_.y + far_.h * (1 - v)}; };
     return {{point(u0, v0), point(u1, v0), point(u1, v1), point(u0, v1)}};
 }
 
@@ -113,10 +104,7 @@ std::vector<Vec> RoomView::leftWall() const
 std::vector<Vec> RoomView::rightWall() const
 {
     const double right = far_.x + far_.w;
-    return {{right, far_.y},
-            {kCanvasWidth, 0},
-            {kCanvasWidth, kCanvasHeight},
-            {right, far_.y + far_.h}};
+    return {{right, far_.y}, {kCanvasWidth, 0}, {kCanvasWidth, kCanvasHeight}, {right, far_.y + far_.h}};
 }
 
 std::vector<Vec> RoomView::floor() const

@@ -44,9 +44,8 @@ constexpr ButtonLabel kButtonLabels[] = {
 
 const ScreenWords& wordsOf(int heldFrame)
 {
-    const auto* found =
-        std::find_if(std::begin(kScreens), std::end(kScreens),
-                     [&](const Screen& screen) { return screen.frame == heldFrame; });
+    const auto* found = std::find_if(std::begin(kScreens), std::end(kScreens),
+                                     [&](const Screen& screen) { return screen.frame == heldFrame; });
     if (found == std::end(kScreens))
         throw std::runtime_error("no words for held frame " + std::to_string(heldFrame));
     return found->words;
@@ -54,9 +53,8 @@ const ScreenWords& wordsOf(int heldFrame)
 
 std::string storyLabel(const scene::Binding& binding, const MapNames& names)
 {
-    const auto* found =
-        std::find_if(std::begin(kButtonLabels), std::end(kButtonLabels),
-                     [&](const ButtonLabel& row) { return row.control == binding.control; });
+    const auto* found = std::find_if(std::begin(kButtonLabels), std::end(kButtonLabels),
+                                     [&](const ButtonLabel& row) { return row.control == binding.control; });
     if (found != std::end(kButtonLabels))
         return std::string(found->label);
     return "Back to " + names.nameOf(binding.target);
@@ -72,8 +70,7 @@ const scene::Binding& bindingOf(int heldFrame, std::string_view control)
                 return binding;
         }
     }
-    throw std::runtime_error("frame " + std::to_string(heldFrame) + " binds no " +
-                             std::string(control));
+    throw std::runtime_error("frame " + std::to_string(heldFrame) + " binds no " + std::string(control));
 }
 
 platform::Placement caption(Span span, std::string_view text)
@@ -81,10 +78,7 @@ platform::Placement caption(Span span, std::string_view text)
     return picture(span, kCaptionRect, labelled(std::string(text), colour::kCaption, 30));
 }
 
-Span spanOf(scene::FrameSpan frames)
-{
-    return {frames.first, frames.last};
-}
+Span spanOf(scene::FrameSpan frames) { return {frames.first, frames.last}; }
 
 void addStory(Placements& scene, int sceneFrames, const MapNames& names, const PropPlan& plan)
 {

@@ -18,8 +18,7 @@ inline constexpr const char* kCountdownSymbol = "Countdown";
 inline const std::vector<int> kPropScreens{97, 350};
 
 // The backdrop under every frame, then the story's frames.
-void addStory(std::vector<platform::Placement>& scene, int sceneFrames, const MapNames& names,
-              const PropPlan& plan);
+void addStory(std::vector<platform::Placement>& scene, int sceneFrames, const MapNames& names, const PropPlan& plan);
 
 platform::Symbol enemySymbol();      // plain pictures only: a click anywhere on it counts
 platform::Symbol countdownSymbol();  // 3, 2, 1: a second each

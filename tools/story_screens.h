@@ -33,10 +33,9 @@ Span spanOf(scene::FrameSpan frames);
 // Drawings more than one part uses: the house on its hill of colour `hill` (its shape is 720 x
 // 600 and fills `box`, moving to `grown` over the span), and the pale figure that hunts the player,
 // tweened from one rect to another.
-void addHouse(Placements& scene, Span span, const platform::Rect& box, const platform::Rect& grown,
-              std::uint32_t hill);
-void addFigure(Placements& scene, Span span, const platform::Rect& from, const platform::Rect& to,
-               double alphaFrom, double alphaTo);
+void addHouse(Placements& scene, Span span, const platform::Rect& box, const platform::Rect& grown, std::uint32_t hill);
+void addFigure(Placements& scene, Span span, const platform::Rect& from, const platform::Rect& to, double alphaFrom,
+               double alphaTo);
 
 // The parts of the story, in the order the player meets them.
 void addTitleScreen(Placements& scene, const MapNames& names);

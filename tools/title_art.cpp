@@ -29,8 +29,7 @@ Placement faded(Placement p, double alpha)
 void addSky(Placements& scene, Span span)
 {
     scene.push_back(picture(span, kFullCanvas, blend(0x0a0f2a, 0x2a1a3a)));
-    scene.push_back(
-        faded(picture(span, {400, 170, 240, 240}, plain(0xe8e4c8, Shape::Ellipse)), 0.12));
+    scene.push_back(faded(picture(span, {400, 170, 240, 240}, plain(0xe8e4c8, Shape::Ellipse)), 0.12));
     scene.push_back(picture(span, {460, 230, 120, 120}, plain(0xe8e4c8, Shape::Ellipse)));
 }
 
@@ -39,31 +38,27 @@ void addRain(Placements& scene, Span span, double fall)
     for (int drop = 0; drop < 10; ++drop) {
         const double x = 30 + drop * 70 + (drop % 2) * 30;
         const double y = fall > 0 ? -300 + (drop % 3) * 140 : 260 + (drop % 4) * 190;
-        scene.push_back(tween(span, {x, y, 24, 90}, {x - 40, y + fall, 24, 90}, 0.6, 0.6,
-                              lineLook({{1, 0}, {0, 1}}, 3, 0x8890b0)));
+        scene.push_back(
+            tween(span, {x, y, 24, 90}, {x - 40, y + fall, 24, 90}, 0.6, 0.6, lineLook({{1, 0}, {0, 1}}, 3, 0x8890b0)));
     }
 }
 
 // The dark land below the hill, out to the canvas' edges.
 void addGround(Placements& scene, Span span)
 {
-    scene.push_back(polygon(span, {{0, 1000}, {360, 940}, {720, 1000}, {720, 1280}, {0, 1280}},
-                            plain(kNightHill)));
+    scene.push_back(polygon(span, {{0, 1000}, {360, 940}, {720, 1000}, {720, 1280}, {0, 1280}}, plain(kNightHill)));
 }
 
 // Storm clouds across the sky, drifting by `drift` pixels over the span.
 void addClouds(Placements& scene, Span span, double drift)
 {
-    const Rect puffs[] = {
-        {-80, 300, 300, 110}, {120, 270, 260, 120}, {330, 320, 320, 100}, {540, 290, 280, 120}};
+    const Rect puffs[] = {{-80, 300, 300, 110}, {120, 270, 260, 120}, {330, 320, 320, 100}, {540, 290, 280, 120}};
     for (std::size_t i = 0; i < std::size(puffs); ++i) {
         const Rect& r = puffs[i];
         const std::uint32_t grey = i % 2 ? 0x1c1c2e : 0x141424;
         const platform::Look cloud = plain(grey, Shape::Ellipse);
-        scene.push_back(faded(drift == 0
-                                  ? picture(span, r, cloud)
-                                  : tween(span, r, {r.x + drift, r.y, r.w, r.h}, 1, 1, cloud),
-                              0.9));
+        scene.push_back(faded(
+            drift == 0 ? picture(span, r, cloud) : tween(span, r, {r.x + drift, r.y, r.w, r.h}, 1, 1, cloud), 0.9));
     }
 }
 
@@ -83,9 +78,7 @@ void addHouse(Placements& scene, Span span, const Rect& box, const Rect& grown, 
                                    : tween(span, from, to, 1, 1, std::move(look)));
     };
     // the hill, then the house on it
-    add(0, 300, 720, 300,
-        polygonLook({{0, 0.45}, {0.3, 0.08}, {0.5, 0}, {0.72, 0.1}, {1, 0.5}, {1, 1}, {0, 1}},
-                    hill));
+    add(0, 300, 720, 300, polygonLook({{0, 0.45}, {0.3, 0.08}, {0.5, 0}, {0.72, 0.1}, {1, 0.5}, {1, 1}, {0, 1}}, hill));
     add(230, 120, 260, 200, blend(0x2a2230, 0x141018, GradientDirection::Right));
     add(204, 34, 312, 98, polygonLook({{0, 1}, {0.5, 0}, {1, 1}}, 0x4a3c52));  // the roof's edge
     add(210, 40, 300, 90, polygonLook({{0, 1}, {0.5, 0}, {1, 1}}, 0x2e2434));
@@ -104,31 +97,25 @@ void addTitleScreen(Placements& scene, const MapNames& names)
     const ScreenWords& words = wordsOf(kTitleFrame);
     addSky(scene, kTitleSpan);
     addClouds(scene, kTitleSpan, 0);
-    scene.push_back(
-        faded(polygon(kTitleSpan,
-                      {{120, 260}, {160, 360}, {130, 360}, {180, 480}, {110, 340}, {140, 340}},
-                      plain(0xd0d8ff)),
-              0.7));
+    scene.push_back(faded(
+        polygon(kTitleSpan, {{120, 260}, {160, 360}, {130, 360}, {180, 480}, {110, 340}, {140, 340}}, plain(0xd0d8ff)),
+        0.7));
     addGround(scene, kTitleSpan);
     addHouse(scene, kTitleSpan, {0, 520, 720, 600}, {0, 520, 720, 600}, kNightHill);
     addRain(scene, kTitleSpan, 0);
-    scene.push_back(picture(kTitleSpan,
-                            {kNameRect.x - 6, kNameRect.y - 6, kNameRect.w + 12, kNameRect.h + 12},
+    scene.push_back(picture(kTitleSpan, {kNameRect.x - 6, kNameRect.y - 6, kNameRect.w + 12, kNameRect.h + 12},
                             plain(0x8a6a3a, Shape::RoundRect)));
-    scene.push_back(
-        picture(kTitleSpan, kNameRect, labelled(std::string(words.title), colour::kPlaque, 68)));
-    scene.push_back(picture(kTitleSpan, kTaglineRect,
-                            labelled(std::string(words.caption), colour::kCaption, 30)));
+    scene.push_back(picture(kTitleSpan, kNameRect, labelled(std::string(words.title), colour::kPlaque, 68)));
+    scene.push_back(picture(kTitleSpan, kTaglineRect, labelled(std::string(words.caption), colour::kCaption, 30)));
 
     const scene::Binding& start = bindingOf(kTitleFrame, "q_btn");
     const Rect& r = kStartRect;
-    scene.push_back(faded(picture(onFrame(kTitleFrame), {r.x - 40, r.y - 30, r.w + 80, r.h + 60},
-                                  plain(0xff8040, Shape::Ellipse)),
-                          0.2));
-    scene.push_back(picture(onFrame(kTitleFrame), {r.x - 6, r.y - 6, r.w + 12, r.h + 12},
-                            plain(0xd8a040, Shape::RoundRect)));
-    scene.push_back(button(std::string(start.control), onFrame(kTitleFrame), r,
-                           labelled(storyLabel(start, names), 0x7a1a1a, 48)));
+    scene.push_back(faded(
+        picture(onFrame(kTitleFrame), {r.x - 40, r.y - 30, r.w + 80, r.h + 60}, plain(0xff8040, Shape::Ellipse)), 0.2));
+    scene.push_back(
+        picture(onFrame(kTitleFrame), {r.x - 6, r.y - 6, r.w + 12, r.h + 12}, plain(0xd8a040, Shape::RoundRect)));
+    scene.push_back(
+        button(std::string(start.control), onFrame(kTitleFrame), r, labelled(storyLabel(start, names), 0x7a1a1a, 48)));
 }
 
 void addIntro(Placements& scene)
@@ -148,9 +135,8 @@ void addIntro(Placements& scene)
     addRain(scene, storm, 1400);
     addRain(scene, hill, 1400);
     const int flash = storm.first + 5;
-    scene.push_back(polygon(
-        {flash, flash + 1},
-        {{140, 150}, {200, 300}, {160, 300}, {230, 470}, {130, 280}, {170, 280}}, plain(0xe0e8ff)));
+    scene.push_back(polygon({flash, flash + 1},
+                            {{140, 150}, {200, 300}, {160, 300}, {230, 470}, {130, 280}, {170, 280}}, plain(0xe0e8ff)));
     scene.push_back(tween({flash, flash + 4}, kFullCanvas, kFullCanvas, 0.7, 0, plain(0xdfe6ff)));
     scene.push_back(caption(storm, "A storm drives you up the hill."));
     scene.push_back(caption(hill, "An old house. Its door stands open."));
@@ -160,9 +146,8 @@ void addIntro(Placements& scene)
     const Span inside{door.first, closed.last};
     const Rect opening{210, 300, 300, 640};
     scene.push_back(picture(inside, kFullCanvas, blend(0x1a140e, 0x060504)));
-    scene.push_back(picture(inside,
-                            {opening.x - 24, opening.y - 24, opening.w + 48, opening.h + 24},
-                            blend(0x4a3420, 0x24180c)));
+    scene.push_back(
+        picture(inside, {opening.x - 24, opening.y - 24, opening.w + 48, opening.h + 24}, blend(0x4a3420, 0x24180c)));
     scene.push_back(picture(inside, opening, blend(0x2a3050, 0x101828)));
     scene.push_back(tween(door, {opening.x, opening.y + opening.h, opening.w, 320},
                           {opening.x + opening.w / 2 - 10, opening.y + opening.h, 20, 320}, 0.3, 0,
@@ -170,8 +155,8 @@ void addIntro(Placements& scene)
     scene.push_back(tween(door, {opening.x, opening.y, 40, opening.h}, opening, 1, 1,
                           blend(0x6a4424, 0x3a2412, GradientDirection::Right)));
     scene.push_back(picture(closed, opening, blend(0x6a4424, 0x3a2412, GradientDirection::Right)));
-    scene.push_back(picture(closed, {opening.x + opening.w - 50, opening.y + 330, 18, 18},
-                            plain(0xc8a040, Shape::Ellipse)));
+    scene.push_back(
+        picture(closed, {opening.x + opening.w - 50, opening.y + 330, 18, 18}, plain(0xc8a040, Shape::Ellipse)));
     scene.push_back(caption(inside, "The door slams shut behind you."));
 }
 
@@ -183,8 +168,7 @@ void addFrontDoor(Placements& scene, const MapNames& names, const PropPlan& plan
     layout.span = onFrame(kFrame);
     layout.place = {scene::LocationKind::Junction, "Hall", 0, std::string(words.title)};
     layout.look = lookOf({scene::LocationKind::Junction, "Hall", 0, "Hall"}, 0);
-    for (std::uint32_t* c :
-         {&layout.look.palette.wall, &layout.look.palette.farWall, &layout.look.palette.floor})
+    for (std::uint32_t* c : {&layout.look.palette.wall, &layout.look.palette.farWall, &layout.look.palette.floor})
         *c = darker(*c, 0.35);  // the hall beyond is still dark
     layout.depth = 0.3;
     const scene::Binding& enter = bindingOf(kFrame, "q1_btn");

@@ -15,27 +15,19 @@ constexpr std::uint32_t kBrass = 0x8a6a3a;
 
 Placement framing(Span span, const Rect& r, double by)
 {
-    return picture(span, {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by},
-                   plain(kBrass, platform::Shape::RoundRect));
+    return picture(span, {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}, plain(kBrass, platform::Shape::RoundRect));
 }
 
 }  // namespace
 
-Placement matFrame(Span span)
-{
-    return framing(span, kBackRect, 6);
-}
+Placement matFrame(Span span) { return framing(span, kBackRect, 6); }
 
 Placement wayBackButton(Span span, std::string control, std::string label)
 {
-    return button(std::move(control), span, kBackRect,
-                  labelled(std::move(label), colour::kMat, 30));
+    return button(std::move(control), span, kBackRect, labelled(std::move(label), colour::kMat, 30));
 }
 
-Placement titleFrame(Span span)
-{
-    return framing(span, kTitleRect, 4);
-}
+Placement titleFrame(Span span) { return framing(span, kTitleRect, 4); }
 
 Placement titleLabel(Span span, std::string title)
 {
@@ -83,8 +75,7 @@ void addView(std::vector<Placement>& scene, const ViewLayout& layout, std::vecto
     std::vector<Placement> buttons;
     for (std::size_t i = 0; i < layout.exits.size(); ++i) {
         const ViewExit& exit = layout.exits[i];
-        ExitArt art = drawExit(slots.exits[i], exit.way, exit.control, exit.label,
-                               layout.look.palette, layout.span);
+        ExitArt art = drawExit(slots.exits[i], exit.way, exit.control, exit.label, layout.look.palette, layout.span);
         scene.insert(scene.end(), art.art.begin(), art.art.end());
         buttons.push_back(std::move(art.button));
     }
@@ -92,7 +83,7 @@ void addView(std::vector<Placement>& scene, const ViewLayout& layout, std::vecto
     if (slots.prop) {
         const Rect& spot = slots.prop->box;
         scene.push_back(layout.cabinet ? clip("cabinet", kCabinetSymbol, layout.span, spot)
-                                     : propClip(*layout.prop, layout.span, spot.x, spot.y));
+                                       : propClip(*layout.prop, layout.span, spot.x, spot.y));
     }
     const std::string title = layout.title.empty() ? layout.place.name : layout.title;
     if (onTop) {

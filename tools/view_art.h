@@ -47,8 +47,7 @@ platform::Placement matFrame(Span span);
 platform::Placement wayBackButton(Span span, std::string control, std::string label);
 platform::Placement titleFrame(Span span);
 platform::Placement titleLabel(Span span, std::string title);
-void addWayBack(std::vector<platform::Placement>& scene, Span span, std::string control,
-                std::string label);
+void addWayBack(std::vector<platform::Placement>& scene, Span span, std::string control, std::string label);
 void addTitle(std::vector<platform::Placement>& scene, Span span, std::string title);
 
 }  // namespace art

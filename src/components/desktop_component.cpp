@@ -40,9 +40,9 @@ const std::vector<std::string> kQuitChoices = {"Yes", "No"};
 const std::vector<std::string> kAdvertChoices = {"Close", "Open the advert"};
 constexpr std::string_view kAlertFallbackButton = "OK";
 
-constexpr std::array<std::string_view, 9> kPlaceNames = {
-    "top left", "top centre", "top right", "middle left", "centre", "middle right",
-    "bottom left", "bottom centre", "bottom right"};
+constexpr std::array<std::string_view, 9> kPlaceNames = {"top left",    "top centre",    "top right",
+                                                         "middle left", "centre",        "middle right",
+                                                         "bottom left", "bottom centre", "bottom right"};
 
 char kindOf(const WireValue& value)
 {
@@ -162,8 +162,8 @@ Answer DesktopComponent::hideAd(const std::string& asked, const WireArgs& args)
     if (mode == VantuSDK::AD_MODE_BANNER) {
         bannerPlace_.reset();
     } else if (mode == VantuSDK::AD_MODE_INTERSTITIAL) {
-        const auto advert = std::find_if(modals_.begin(), modals_.end(),
-                                         [](const Modal& m) { return m.kind == ModalKind::Advert; });
+        const auto advert =
+            std::find_if(modals_.begin(), modals_.end(), [](const Modal& m) { return m.kind == ModalKind::Advert; });
         if (advert != modals_.end()) {
             modals_.erase(advert);
             report(VantuEvent::ON_AD_HIDE, kAdvertLevel);
@@ -246,10 +246,7 @@ bool DesktopComponent::showing(ModalKind kind) const
     return std::any_of(modals_.begin(), modals_.end(), [kind](const Modal& m) { return m.kind == kind; });
 }
 
-bool DesktopComponent::takesAllInput() const
-{
-    return !modals_.empty();
-}
+bool DesktopComponent::takesAllInput() const { return !modals_.empty(); }
 
 void DesktopComponent::close(std::string_view how)
 {

@@ -106,7 +106,7 @@ private:
     Notes notes_;
     Clock clock_;
     std::optional<int> bannerPlace_;
-    std::vector<Modal> modals_;  // the last one on top
+    std::vector<Modal> modals_;    // the last one on top
     std::vector<Notice> notices_;  // one at a time, each after the one before
     bool muted_ = false;
     bool leaving_ = false;

@@ -76,10 +76,7 @@ Rect bannerRect(int place)
             kBannerHeight};
 }
 
-OverlayItem banner(int place)
-{
-    return {bannerRect(place), look(Shape::Rect, kBanner, "Advert banner", kNoticeSize)};
-}
+OverlayItem banner(int place) { return {bannerRect(place), look(Shape::Rect, kBanner, "Advert banner", kNoticeSize)}; }
 
 Modal advert()
 {
@@ -106,10 +103,9 @@ Modal dialog(const std::string& title, const std::string& message, const std::ve
     const double titleHeight = title.empty() ? 0 : textHeight(title, inner, kTitleSize);
     const double withoutMessage = 2 * kPadding + kTarget + (titleHeight > 0 ? titleHeight + 2 * kGap : 0);
     const double messageGaps = titleHeight > 0 ? kGap : 2 * kGap;
-    const double messageHeight =
-        message.empty() ? 0
-                        : std::min(textHeight(message, inner, kTextSize),
-                                   kCanvasHeight - 2 * kMargin - withoutMessage - messageGaps);
+    const double messageHeight = message.empty() ? 0
+                                                 : std::min(textHeight(message, inner, kTextSize),
+                                                            kCanvasHeight - 2 * kMargin - withoutMessage - messageGaps);
     const double panelHeight = withoutMessage + (messageHeight > 0 ? messageHeight + messageGaps : 0);
     const Rect panel{kMargin, (kCanvasHeight - panelHeight) / 2, panelWidth, panelHeight};
 
@@ -118,7 +114,8 @@ Modal dialog(const std::string& title, const std::string& message, const std::ve
     drawn.items.push_back({panel, look(Shape::RoundRect, kPanel)});
     double y = panel.y + kPadding;
     if (titleHeight > 0) {
-        drawn.items.push_back({{panel.x + kPadding, y, inner, titleHeight}, look(Shape::Rect, kPanel, title, kTitleSize)});
+        drawn.items.push_back(
+            {{panel.x + kPadding, y, inner, titleHeight}, look(Shape::Rect, kPanel, title, kTitleSize)});
         y += titleHeight + kGap;
     }
     if (messageHeight > 0)
@@ -140,8 +137,8 @@ OverlayItem notice(const std::string& message, double opacity)
     const double width = kCanvasWidth - 4 * kMargin;
     const double height = std::max(kTarget, textHeight(message, width - 2 * kPadding, kNoticeSize) + 2 * kGap);
     const double bottom = kCanvasHeight - kBannerHeight - kMargin;
-    return {{2 * kMargin, bottom - height, width, height}, look(Shape::RoundRect, kNotice, message, kNoticeSize),
-            opacity};
+    return {
+        {2 * kMargin, bottom - height, width, height}, look(Shape::RoundRect, kNotice, message, kNoticeSize), opacity};
 }
 
 }  // namespace components::desktop_layout

@@ -8,7 +8,7 @@ namespace components {
 // One thing a component draws over the game, in canvas pixels, in paint order.
 struct OverlayItem {
     platform::Rect rect;
-    platform::Look look;     // shape, fill, ink, label, fontSize (same model as the artwork)
+    platform::Look look;  // shape, fill, ink, label, fontSize (same model as the artwork)
     double opacity = 1.0;
 };
 

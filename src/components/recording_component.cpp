@@ -19,9 +19,6 @@ void RecordingComponent::answer(const std::string& function, platform::WireValue
     reactions_.insert_or_assign(function, std::move(value));
 }
 
-void RecordingComponent::refuse(const std::string& function)
-{
-    reactions_.insert_or_assign(function, Refusal{});
-}
+void RecordingComponent::refuse(const std::string& function) { reactions_.insert_or_assign(function, Refusal{}); }
 
 }  // namespace components

@@ -15,8 +15,7 @@ std::string formatWireValue(const platform::WireValue& value)
                 return v ? "true" : "false";
             } else if constexpr (std::is_same_v<V, platform::Text>) {
                 // Bytes that are not UTF-8 are written as U+FFFD rather than making the trace fail.
-                return v ? nlohmann::json(*v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                         : "null";
+                return v ? nlohmann::json(*v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "null";
             } else {
                 return std::to_string(v);
             }

@@ -40,8 +40,8 @@ void checkArtworkFitsGame(const platform::Artwork& artwork, const std::string& p
     auto require = [&](int frame, std::string_view name, bool textField) {
         if (!placedOn(*main, frame, name, textField))
             throw platform::ArtworkError(path + ": symbol \"" + mainName + "\", frame " + std::to_string(frame) +
-                                         ": no " + (textField ? "text field" : "control") + " \"" +
-                                         std::string(name) + "\", which the frame's action needs");
+                                         ": no " + (textField ? "text field" : "control") + " \"" + std::string(name) +
+                                         "\", which the frame's action needs");
     };
     for (const auto* records : {&scene::storyHeldFrames(), &scene::locationTable()}) {
         for (const scene::HeldFrame& record : *records) {

@@ -23,9 +23,6 @@ std::filesystem::path assetDir(const char* argv0)
 #endif
 }
 
-std::string_view version()
-{
-    return ESCAPE_VERSION;
-}
+std::string_view version() { return ESCAPE_VERSION; }
 
 }  // namespace game

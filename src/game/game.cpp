@@ -21,7 +21,7 @@ platform::Artwork loadGameArtwork(const std::string& path)
 Game::Game(const GameOptions& options) : trace_(options.trace)
 {
     stage_ = options.artwork ? std::make_unique<platform::Stage>(options.artwork)
-                           : std::make_unique<platform::Stage>(loadGameArtwork(options.artworkPath));
+                             : std::make_unique<platform::Stage>(loadGameArtwork(options.artworkPath));
     auto& extensions = stage_->extensions();
     if (options.services)
         extensions.registerComponent(services::kExtensionId, options.services);

@@ -14,8 +14,8 @@ struct KeyName {
 };
 
 inline constexpr KeyName kKeyNames[] = {
-    {"back", platform::Key::Back},     {"menu", platform::Key::Menu},   {"search", platform::Key::Search},
-    {"enter", platform::Key::Enter},   {"other", platform::Key::Other},
+    {"back", platform::Key::Back},   {"menu", platform::Key::Menu},   {"search", platform::Key::Search},
+    {"enter", platform::Key::Enter}, {"other", platform::Key::Other},
 };
 
 constexpr std::string_view keyWord(platform::Key key)

@@ -12,10 +12,7 @@ SessionRecorder::SessionRecorder(std::ostream& out) : out_(out)
     out_ << "# A recorded session; replay it with: escape --script FILE\n" << std::flush;
 }
 
-void SessionRecorder::press(platform::Micros at, const std::string& control)
-{
-    line(at, "press " + control);
-}
+void SessionRecorder::press(platform::Micros at, const std::string& control) { line(at, "press " + control); }
 
 void SessionRecorder::release(platform::Micros at, const std::optional<std::string>& over)
 {

@@ -5,20 +5,14 @@
 
 namespace game {
 
-void TraceWriter::enter(int frame)
-{
-    sink_("enter " + std::to_string(frame));
-}
+void TraceWriter::enter(int frame) { sink_("enter " + std::to_string(frame)); }
 
 void TraceWriter::native(const std::string& function, const platform::WireArgs& args)
 {
     sink_(components::formatNativeCall(function, args));
 }
 
-void TraceWriter::log(const std::string& text)
-{
-    sink_("log " + text);
-}
+void TraceWriter::log(const std::string& text) { sink_("log " + text); }
 
 void TraceWriter::key(platform::Key key, bool prevented)
 {
@@ -30,9 +24,6 @@ void TraceWriter::event(const std::string& type, const platform::Text& data)
     sink_("event " + type + " " + components::formatWireValue(data));
 }
 
-void TraceWriter::answer(const platform::WireValue& value)
-{
-    sink_("answer " + components::formatWireValue(value));
-}
+void TraceWriter::answer(const platform::WireValue& value) { sink_("answer " + components::formatWireValue(value)); }
 
 }  // namespace game

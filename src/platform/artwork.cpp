@@ -30,10 +30,7 @@ Rect Placement::rectAt(int frame) const
             std::lerp(rect.h, to->h, t)};
 }
 
-double Placement::alphaAt(int frame) const
-{
-    return std::lerp(alphaFrom, alphaTo, progress(*this, frame));
-}
+double Placement::alphaAt(int frame) const { return std::lerp(alphaFrom, alphaTo, progress(*this, frame)); }
 
 double Look::cornerRadius(const Rect& rect) const
 {

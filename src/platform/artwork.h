@@ -84,9 +84,9 @@ struct Look {
     std::uint32_t ink = 0xffffff;
     std::string label;
     int fontSize = 32;
-    std::vector<Point> points;        // polygon and line
-    double width = 0;                 // line: stroke width in canvas px
-    std::optional<double> radius;     // roundRect: corner radius in canvas px
+    std::vector<Point> points;     // polygon and line
+    double width = 0;              // line: stroke width in canvas px
+    std::optional<double> radius;  // roundRect: corner radius in canvas px
     std::optional<Gradient> gradient;
 
     // The corner radius a roundRect of this look has in `rect`: its radius, or a quarter of the

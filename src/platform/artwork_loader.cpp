@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -141,8 +141,7 @@ private:
     std::size_t index_ = 0;
 };
 
-void checkFields(const json& object, std::initializer_list<std::string_view> known,
-                 const Where& where)
+void checkFields(const json& object, std::initializer_list<std::string_view> known, const Where& where)
 {
     for (const auto& item : object.items()) {
         if (std::find(known.begin(), known.end(), item.key()) == known.end())
@@ -169,23 +168,19 @@ std::int64_t wholeNumber(const json& value)
 {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        constexpr auto kLargest =
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        return number > kLargest ? std::numeric_limits<std::int64_t>::max()
-                                 : static_cast<std::int64_t>(number);
+        constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return number > kLargest ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(number);
     }
     return value.get<std::int64_t>();
 }
 
-int readInt(const json& value, const std::string& field, std::int64_t low, std::int64_t high,
-            const Where& where)
+int readInt(const json& value, const std::string& field, std::int64_t low, std::int64_t high, const Where& where)
 {
     if (!value.is_number_integer())
         where.fail(field + ": expected a whole number, got " + shown(value));
     const std::int64_t number = wholeNumber(value);
     if (number < low || number > high)
-        where.fail(field + " " + shown(value) + ": not in " + std::to_string(low) + " to " +
-                   std::to_string(high));
+        where.fail(field + " " + shown(value) + ": not in " + std::to_string(low) + " to " + std::to_string(high));
     return static_cast<int>(number);
 }
 
@@ -202,8 +197,8 @@ double readNumber(const json& value, const std::string& field, const Where& wher
 
 // An array of exactly `Count` numbers, checked one by one.
 template <std::size_t Count>
-std::array<double, Count> readNumbers(const json& value, const std::string& field,
-                                      const std::string& shape, const Where& where)
+std::array<double, Count> readNumbers(const json& value, const std::string& field, const std::string& shape,
+                                      const Where& where)
 {
     if (!value.is_array() || value.size() != Count)
         where.fail(field + ": expected " + shape + ", got " + shown(value) +
@@ -314,14 +309,13 @@ Shape readShape(const json& value, std::int64_t format, const Where& where)
     where.fail("look shape " + quoted(name) + ": not one of " + known);
 }
 
-std::vector<Point> readPoints(const json& value, std::size_t least, std::string_view shape,
-                              const Where& where)
+std::vector<Point> readPoints(const json& value, std::size_t least, std::string_view shape, const Where& where)
 {
     if (!value.is_array())
         where.fail("look points: expected an array of [u, v], got " + shown(value));
     if (value.size() < least)
-        where.fail("look points: shape " + quoted(std::string(shape)) + " needs at least " +
-                   std::to_string(least) + ", got " + std::to_string(value.size()));
+        where.fail("look points: shape " + quoted(std::string(shape)) + " needs at least " + std::to_string(least) +
+                   ", got " + std::to_string(value.size()));
     std::vector<Point> points;
     points.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -356,9 +350,7 @@ Look readLook(const json& value, std::int64_t format, const Where& where)
 {
     if (!value.is_object())
         where.fail("look: expected an object, got " + shown(value));
-    checkFields(value,
-                {"shape", "fill", "ink", "label", "fontSize", "points", "width", "radius",
-                 "gradient"},
+    checkFields(value, {"shape", "fill", "ink", "label", "fontSize", "points", "width", "radius", "gradient"},
                 where.in("look"));
     Look look;
     std::string_view shapeName = "rect";
@@ -368,8 +360,7 @@ Look readLook(const json& value, std::int64_t format, const Where& where)
     }
     for (const char* field : {"points", "width", "radius", "gradient"}) {
         if (format < kDrawingFormat && member(value, field))
-            where.fail(std::string("look ") + field + ": needs format " +
-                       std::to_string(kDrawingFormat));
+            where.fail(std::string("look ") + field + ": needs format " + std::to_string(kDrawingFormat));
     }
     if (const json* fill = member(value, "fill"))
         look.fill = readColour(*fill, "look fill", where);
@@ -388,8 +379,7 @@ Look readLook(const json& value, std::int64_t format, const Where& where)
     if (points && !polygon && !line)
         where.fail("look points: only shapes \"polygon\" and \"line\" have them");
     if (points)
-        look.points = readPoints(*points, polygon ? kLeastPolygonPoints : kLeastLinePoints,
-                                 shapeName, where);
+        look.points = readPoints(*points, polygon ? kLeastPolygonPoints : kLeastLinePoints, shapeName, where);
 
     const json* width = member(value, "width");
     if (line && !width)
@@ -412,8 +402,7 @@ Look readLook(const json& value, std::int64_t format, const Where& where)
 
     if (const json* gradient = member(value, "gradient")) {
         if (line || look.shape == Shape::None)
-            where.fail("look gradient: shape " + quoted(std::string(shapeName)) +
-                       " has no area to fill");
+            where.fail("look gradient: shape " + quoted(std::string(shapeName)) + " has no area to fill");
         look.gradient = readGradient(*gradient, where);
     }
     return look;
@@ -432,8 +421,8 @@ constexpr KindName kKinds[] = {
     {"picture", "picture", PlacementKind::Picture},
 };
 
-Placement readPlacement(const json& value, std::size_t index, int frameCount,
-                        std::int64_t format, const Where& symbolWhere)
+Placement readPlacement(const json& value, std::size_t index, int frameCount, std::int64_t format,
+                        const Where& symbolWhere)
 {
     Placement placement;
     if (!value.is_object())
@@ -441,10 +430,7 @@ Placement readPlacement(const json& value, std::size_t index, int frameCount,
     if (const json* name = member(value, "name"))
         placement.name = readString(*name, "name", symbolWhere.placement(index, ""));
     const Where where = symbolWhere.placement(index, placement.name);
-    checkFields(
-        value,
-        {"name", "kind", "symbol", "frames", "rect", "to", "alpha", "look", "multiline", "text"},
-        where);
+    checkFields(value, {"name", "kind", "symbol", "frames", "rect", "to", "alpha", "look", "multiline", "text"}, where);
 
     const std::string& kindText = readString(required(value, "kind", where), "kind", where);
     const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
@@ -491,8 +477,7 @@ Placement readPlacement(const json& value, std::size_t index, int frameCount,
 
 // Each placement's part of the document is freed once it is read, so that the document shrinks
 // as the model grows.
-Symbol readSymbol(const std::string& name, json& value, std::int64_t format,
-                  std::int64_t& covered, const Where& top)
+Symbol readSymbol(const std::string& name, json& value, std::int64_t format, std::int64_t& covered, const Where& top)
 {
     if (name.empty())
         top.fail("symbols: a symbol with an empty name");
@@ -512,14 +497,13 @@ Symbol readSymbol(const std::string& name, json& value, std::int64_t format,
     covered += symbol.frameCount;
     symbol.placements.reserve(placements.size());
     for (std::size_t i = 0; i < placements.size(); ++i) {
-        symbol.placements.push_back(
-            readPlacement(placements[i], i, symbol.frameCount, format, where));
+        symbol.placements.push_back(readPlacement(placements[i], i, symbol.frameCount, format, where));
         placements[i] = nullptr;
         const Placement& placement = symbol.placements.back();
         covered += placement.lastFrame - placement.firstFrame + 1;
         if (covered > kMaxCoveredFrames)
-            top.fail("too large: symbols and placements cover more than " +
-                     std::to_string(kMaxCoveredFrames) + " frames in all");
+            top.fail("too large: symbols and placements cover more than " + std::to_string(kMaxCoveredFrames) +
+                     " frames in all");
     }
     return symbol;
 }
@@ -542,8 +526,8 @@ void checkNamesUnique(const Symbol& symbol, const Where& where)
         }
         if (first <= symbol.placements[reaching].lastFrame)
             where.in("frame " + std::to_string(first))
-                .fail("two placements named " + quoted(std::string(name)) + " (placements " +
-                      std::to_string(reaching) + " and " + std::to_string(index) + ")");
+                .fail("two placements named " + quoted(std::string(name)) + " (placements " + std::to_string(reaching) +
+                      " and " + std::to_string(index) + ")");
         if (symbol.placements[index].lastFrame > symbol.placements[reaching].lastFrame)
             reaching = index;
     }
@@ -587,10 +571,7 @@ private:
         std::size_t nextClip;
     };
 
-    Where symbolWhere(std::size_t symbol) const
-    {
-        return top_.symbol(symbols_[symbol]->name);
-    }
+    Where symbolWhere(std::size_t symbol) const { return top_.symbol(symbols_[symbol]->name); }
 
     std::vector<Clip> clips(const Symbol& symbol) const
     {
@@ -601,7 +582,8 @@ private:
                 continue;
             const auto target = indexOf_.find(placement.symbol);
             if (target == indexOf_.end())
-                top_.symbol(symbol.name).placement(i, placement.name)
+                top_.symbol(symbol.name)
+                    .placement(i, placement.name)
                     .fail("clip of unknown symbol " + quoted(placement.symbol));
             found.push_back({i, target->second});
         }
@@ -632,8 +614,8 @@ private:
 
     [[noreturn]] void failCycle(const std::vector<Step>& path, const Clip& clip) const
     {
-        auto start = std::find_if(path.begin(), path.end(),
-                                  [&](const Step& step) { return step.symbol == clip.symbol; });
+        auto start =
+            std::find_if(path.begin(), path.end(), [&](const Step& step) { return step.symbol == clip.symbol; });
         std::string loop;
         for (auto step = start; step != path.end(); ++step)
             loop += quoted(symbols_[step->symbol]->name) + " -> ";
@@ -641,8 +623,7 @@ private:
         const Symbol& container = *symbols_[path.back().symbol];
         symbolWhere(path.back().symbol)
             .placement(clip.placement, container.placements[clip.placement].name)
-            .fail("clip of " + quoted(symbols_[clip.symbol]->name) +
-                  " makes a symbol contain itself: " + loop);
+            .fail("clip of " + quoted(symbols_[clip.symbol]->name) + " makes a symbol contain itself: " + loop);
     }
 
     void finish(std::size_t index)
@@ -652,8 +633,7 @@ private:
         for (const Clip& clip : clipsOf_[index])
             depth = std::max(depth, depth_[clip.symbol] + 1);
         if (depth > kMaxNesting)
-            symbolWhere(index).fail("clips nest more than " + std::to_string(kMaxNesting) +
-                                    " levels deep");
+            symbolWhere(index).fail("clips nest more than " + std::to_string(kMaxNesting) + " levels deep");
 
         // Objects on each frame, a nested clip counting with everything it can show.
         std::vector<std::int64_t> change(static_cast<std::size_t>(symbol.frameCount) + 1, 0);
@@ -699,13 +679,13 @@ Artwork readArtwork(json& document, const Where& top)
     const json& formatValue = required(document, "format", top);
     if (!formatValue.is_number_integer() || wholeNumber(formatValue) < kOldestFormat ||
         wholeNumber(formatValue) > kNewestFormat)
-        top.fail("format " + shown(formatValue) + ": this player reads formats " +
-                 std::to_string(kOldestFormat) + " to " + std::to_string(kNewestFormat));
+        top.fail("format " + shown(formatValue) + ": this player reads formats " + std::to_string(kOldestFormat) +
+                 " to " + std::to_string(kNewestFormat));
     const std::int64_t format = wholeNumber(formatValue);
 
     Artwork artwork;
-    artwork.ticksPerSecond = readInt(required(document, "ticksPerSecond", top), "ticksPerSecond", 1,
-                                     kMaxTicksPerSecond, top);
+    artwork.ticksPerSecond =
+        readInt(required(document, "ticksPerSecond", top), "ticksPerSecond", 1, kMaxTicksPerSecond, top);
     const json& canvasValue = required(document, "canvas", top);
     const auto canvas = readNumbers<2>(canvasValue, "canvas", "[width, height]", top);
     if (canvas[0] <= 0 || canvas[1] <= 0)
@@ -719,8 +699,7 @@ Artwork readArtwork(json& document, const Where& top)
         top.fail("symbols: expected an object, got " + shown(symbols));
     std::int64_t covered = 0;
     for (auto& item : symbols.items())
-        artwork.symbols.emplace(item.key(),
-                                readSymbol(item.key(), item.value(), format, covered, top));
+        artwork.symbols.emplace(item.key(), readSymbol(item.key(), item.value(), format, covered, top));
     document = nullptr;
 
     for (const auto& [name, symbol] : artwork.symbols)
@@ -735,9 +714,7 @@ Artwork readArtwork(json& document, const Where& top)
 std::string withoutTag(const std::string& message)
 {
     const auto end = message.find("] ");
-    return message.starts_with("[json.exception.") && end != std::string::npos
-               ? message.substr(end + 2)
-               : message;
+    return message.starts_with("[json.exception.") && end != std::string::npos ? message.substr(end + 2) : message;
 }
 
 // Names the object that gave a key twice as the other messages name places. The places that
@@ -798,15 +775,9 @@ Artwork parse(const std::string& text, std::string* release, const std::string& 
 
 }  // namespace
 
-Artwork parseArtwork(const std::string& text, const std::string& origin)
-{
-    return parse(text, nullptr, origin);
-}
+Artwork parseArtwork(const std::string& text, const std::string& origin) { return parse(text, nullptr, origin); }
 
-Artwork parseArtwork(std::string&& text, const std::string& origin)
-{
-    return parse(text, &text, origin);
-}
+Artwork parseArtwork(std::string&& text, const std::string& origin) { return parse(text, &text, origin); }
 
 Artwork loadArtworkFile(const std::string& path)
 {

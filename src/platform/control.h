@@ -47,7 +47,7 @@ private:
     static inline const std::string kNoName;
     Stage* stage_;
     const Placement* placement_;
-    Timeline* parent_;  // cleared when the container removes it
+    Timeline* parent_;              // cleared when the container removes it
     Timeline* timeline_ = nullptr;  // set by Timeline's constructor
     HandlerSet clickHandlers_;
     HandlerSet pressHandlers_;

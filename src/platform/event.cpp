@@ -15,9 +15,6 @@ void Event::preventDefault()
         defaultPrevented_ = true;
 }
 
-ListenerPtr makeListener(Listener fn)
-{
-    return std::make_shared<const Listener>(std::move(fn));
-}
+ListenerPtr makeListener(Listener fn) { return std::make_shared<const Listener>(std::move(fn)); }
 
 }  // namespace platform

@@ -30,8 +30,8 @@ bool EventDispatcher::Identity::operator<(const Identity& other) const
     return listener.owner_before(other.listener);
 }
 
-void EventDispatcher::addEventListener(const std::string& type, const ListenerPtr& listener,
-                                       bool useCapture, int priority, bool useWeakReference)
+void EventDispatcher::addEventListener(const std::string& type, const ListenerPtr& listener, bool useCapture,
+                                       int priority, bool useWeakReference)
 {
     if (!listener)
         return;
@@ -48,8 +48,7 @@ void EventDispatcher::addEventListener(const std::string& type, const ListenerPt
         sweep(listeners);
 }
 
-void EventDispatcher::removeEventListener(const std::string& type, const ListenerPtr& listener,
-                                          bool useCapture)
+void EventDispatcher::removeEventListener(const std::string& type, const ListenerPtr& listener, bool useCapture)
 {
     const auto found = byType_.find(type);
     if (found == byType_.end())
@@ -103,9 +102,8 @@ void EventDispatcher::dispatchEvent(Event& event)
 bool EventDispatcher::hasEventListener(const std::string& type) const
 {
     const auto found = byType_.find(type);
-    return found != byType_.end() &&
-           std::any_of(found->second.byTurn.begin(), found->second.byTurn.end(),
-                       [](const auto& entry) { return !expired(entry.second); });
+    return found != byType_.end() && std::any_of(found->second.byTurn.begin(), found->second.byTurn.end(),
+                                                 [](const auto& entry) { return !expired(entry.second); });
 }
 
 }  // namespace platform

@@ -20,11 +20,9 @@ namespace platform {
 
 class EventDispatcher {
 public:
-    void addEventListener(const std::string& type, const ListenerPtr& listener,
-                          bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false);
-    void removeEventListener(const std::string& type, const ListenerPtr& listener,
-                             bool useCapture = false);
+    void addEventListener(const std::string& type, const ListenerPtr& listener, bool useCapture = false,
+                          int priority = 0, bool useWeakReference = false);
+    void removeEventListener(const std::string& type, const ListenerPtr& listener, bool useCapture = false);
     // Calls every live listener registered for event.type(); returns once all have run.
     void dispatchEvent(Event& event);
     bool hasEventListener(const std::string& type) const;

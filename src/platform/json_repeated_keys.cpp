@@ -107,8 +107,7 @@ private:
 }  // namespace
 
 RepeatedKeyError::RepeatedKeyError(JsonPath objectPath, std::string repeatedKey)
-    : std::runtime_error("key \"" + repeatedKey + "\" given twice"),
-      objectPath_(std::move(objectPath)),
+    : std::runtime_error("key \"" + repeatedKey + "\" given twice"), objectPath_(std::move(objectPath)),
       key_(std::move(repeatedKey))
 {
 }

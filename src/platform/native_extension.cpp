@@ -56,15 +56,9 @@ Answer ExtensionContext::call(const std::string& function, const WireArgs& args)
     return component->call(function, args);
 }
 
-void ExtensionContext::setStatusHandler(StatusHandler handler)
-{
-    statusHandler_ = std::move(handler);
-}
+void ExtensionContext::setStatusHandler(StatusHandler handler) { statusHandler_ = std::move(handler); }
 
-void ExtensionContext::clearStatusHandler()
-{
-    statusHandler_ = nullptr;
-}
+void ExtensionContext::clearStatusHandler() { statusHandler_ = nullptr; }
 
 void ExtensionContext::dispose()
 {
@@ -74,8 +68,7 @@ void ExtensionContext::dispose()
 
 NativeExtensions::NativeExtensions() : queue_(std::make_shared<ReportQueue>()) {}
 
-void NativeExtensions::registerComponent(const std::string& extensionId,
-                                         std::shared_ptr<NativeComponent> component)
+void NativeExtensions::registerComponent(const std::string& extensionId, std::shared_ptr<NativeComponent> component)
 {
     if (!component) {
         components_.erase(extensionId);
@@ -85,10 +78,7 @@ void NativeExtensions::registerComponent(const std::string& extensionId,
     components_[extensionId] = std::move(component);
 }
 
-void NativeExtensions::unregisterComponent(const std::string& extensionId)
-{
-    components_.erase(extensionId);
-}
+void NativeExtensions::unregisterComponent(const std::string& extensionId) { components_.erase(extensionId); }
 
 void NativeExtensions::observeCalls(CallObserver observer)
 {

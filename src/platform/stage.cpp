@@ -36,8 +36,7 @@ bool inRootTree(const Control& object)
 
 // Adds what `container` places, and what they place in turn, in paint order. `origin` and
 // `opacity` are the container's own on the canvas.
-void addPlaced(const Timeline& container, double originX, double originY, double opacity, int depth,
-               DisplayList& out)
+void addPlaced(const Timeline& container, double originX, double originY, double opacity, int depth, DisplayList& out)
 {
     const int frame = container.frameNumber();
     container.forEachChild([&](const std::shared_ptr<Control>& object) {
@@ -52,10 +51,7 @@ void addPlaced(const Timeline& container, double originX, double originY, double
     });
 }
 
-bool holds(const Rect& r, double x, double y)
-{
-    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-}
+bool holds(const Rect& r, double x, double y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
 }  // namespace
 
@@ -65,13 +61,9 @@ Stage::Stage(std::shared_ptr<const Artwork> artwork) : artwork_(std::move(artwor
 
 Stage::~Stage() = default;
 
-void Stage::registerClass(const std::string& symbol, TimelineFactory factory)
-{
-    classes_[symbol] = std::move(factory);
-}
+void Stage::registerClass(const std::string& symbol, TimelineFactory factory) { classes_[symbol] = std::move(factory); }
 
-std::shared_ptr<Timeline> Stage::createTimeline(const Symbol& symbol, const Placement* placement,
-                                                Timeline* parent)
+std::shared_ptr<Timeline> Stage::createTimeline(const Symbol& symbol, const Placement* placement, Timeline* parent)
 {
     TimelineSetup setup{*this, symbol, placement, parent};
     auto found = classes_.find(symbol.name);
@@ -129,10 +121,7 @@ bool Stage::isAttachedRoot(const Timeline& root) const
                        [&](const Root& r) { return r.timeline.get() == &root && r.attached; });
 }
 
-Micros Stage::nextTickTime() const
-{
-    return (ticksDone_ + 1) * 1000000 / artwork_->ticksPerSecond;
-}
+Micros Stage::nextTickTime() const { return (ticksDone_ + 1) * 1000000 / artwork_->ticksPerSecond; }
 
 void Stage::advanceTo(Micros t)
 {
@@ -277,10 +266,7 @@ bool Stage::keyDown(Key key)
     return event.isDefaultPrevented();
 }
 
-void Stage::deliverReports()
-{
-    extensions_.deliverPendingReports();
-}
+void Stage::deliverReports() { extensions_.deliverPendingReports(); }
 
 void Stage::log(const std::string& line)
 {

@@ -41,8 +41,7 @@ public:
     // The class behind a symbol: every timeline of that symbol is made by the factory. Symbols
     // without a class get a plain timeline.
     void registerClass(const std::string& symbol, TimelineFactory factory);
-    std::shared_ptr<Timeline> createTimeline(const Symbol& symbol, const Placement* placement,
-                                             Timeline* parent);
+    std::shared_ptr<Timeline> createTimeline(const Symbol& symbol, const Placement* placement, Timeline* parent);
 
     // Makes a root timeline of the symbol, attaches it to the display or not, and starts it on
     // frame 1, playing. Throws std::invalid_argument for an unknown symbol.

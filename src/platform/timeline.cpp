@@ -21,10 +21,7 @@ void Timeline::holdAt(int frame) { goTo(frame, false); }
 void Timeline::hold() { playing_ = false; }
 void Timeline::playOn() { playing_ = true; }
 
-void Timeline::setFrameAction(int frame, std::function<void()> action)
-{
-    actions_[frame] = std::move(action);
-}
+void Timeline::setFrameAction(int frame, std::function<void()> action) { actions_[frame] = std::move(action); }
 
 std::shared_ptr<Control> Timeline::control(std::string_view name) const
 {
@@ -41,10 +38,7 @@ void Timeline::bindPress(Control& control, const HandlerPtr& handler) { control.
 void Timeline::bindSceneClick(const HandlerPtr& handler) { sceneClickHandlers_.add(handler); }
 void Timeline::unbindSceneClick(const HandlerPtr& handler) { sceneClickHandlers_.remove(handler->name); }
 
-void Timeline::whenShown(const ListenerPtr& listener)
-{
-    notices_.addEventListener(kShownNotice, listener);
-}
+void Timeline::whenShown(const ListenerPtr& listener) { notices_.addEventListener(kShownNotice, listener); }
 
 void Timeline::tick()
 {
@@ -64,8 +58,8 @@ std::vector<std::shared_ptr<Control>> Timeline::children() const
 void Timeline::goTo(int frame, bool play)
 {
     if (frame < 1 || frame > frameCount())
-        throw std::out_of_range("frame " + std::to_string(frame) + " is outside symbol \"" +
-                                symbol_->name + "\" (1 to " + std::to_string(frameCount()) + ")");
+        throw std::out_of_range("frame " + std::to_string(frame) + " is outside symbol \"" + symbol_->name +
+                                "\" (1 to " + std::to_string(frameCount()) + ")");
     playing_ = play;
     current_ = frame;
     if (inAction_)
@@ -134,10 +128,11 @@ void Timeline::applyArtwork(int frame)
             staying_.push_back(std::move(entry));
             continue;
         }
-        const auto next = was.name.empty() ? wanted.end() : std::find_if(wanted.begin(), wanted.end(), [&](std::size_t j) {
-            const Placement& p = placements[j];
-            return p.kind == was.kind && p.name == was.name && p.symbol == was.symbol && !isPlaced(j);
-        });
+        const auto next =
+            was.name.empty() ? wanted.end() : std::find_if(wanted.begin(), wanted.end(), [&](std::size_t j) {
+                const Placement& p = placements[j];
+                return p.kind == was.kind && p.name == was.name && p.symbol == was.symbol && !isPlaced(j);
+            });
         if (next != wanted.end()) {
             entry.object->placement_ = &placements[*next];
             staying_.push_back({*next, std::move(entry.object)});

@@ -30,10 +30,8 @@ const PropNames& namesOf(const PropRow& row)
 }  // namespace
 
 PropClip::PropClip(const platform::TimelineSetup& setup, const PropRow& row)
-    : Timeline(setup),
-      button_(namesOf(row).button),
-      pressHandler_(platform::makeHandler(namesOf(row).handler,
-                                          [this](const platform::PointerNotice&) { pressed(); }))
+    : Timeline(setup), button_(namesOf(row).button),
+      pressHandler_(platform::makeHandler(namesOf(row).handler, [this](const platform::PointerNotice&) { pressed(); }))
 {
     setFrameAction(kIdleFrame, [this] { idleAction(); });
     if (row.endFrame)

@@ -5,7 +5,8 @@
 namespace props {
 
 // One row per prop: number, class name, end frame (none: the animation plays to its last frame).
-const std::vector<PropRow>& propTable() {
+const std::vector<PropRow>& propTable()
+{
     static const std::vector<PropRow> table = {
         {1, "Символ25_9", 3},
         {2, "Символ28_15", 3},
@@ -264,20 +265,17 @@ const std::vector<PropRow>& propTable() {
     return table;
 }
 
-std::string buttonName(int number) {
-    return "w" + std::to_string(number) + "_btn";
-}
+std::string buttonName(int number) { return "w" + std::to_string(number) + "_btn"; }
 
-std::string handlerName(int number) {
-    return "w" + std::to_string(number) + "F";
-}
+std::string handlerName(int number) { return "w" + std::to_string(number) + "F"; }
 
-const PropRow* findPropByButton(std::string_view button) {
+const PropRow* findPropByButton(std::string_view button)
+{
     // Comparing whole names (rather than parsing the number out) rejects near misses such as
     // "w070_btn" or "w70_btn " that a lenient parse would accept.
     const auto& table = propTable();
-    const auto found = std::find_if(table.begin(), table.end(),
-                                    [&](const PropRow& row) { return buttonName(row.number) == button; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const PropRow& row) { return buttonName(row.number) == button; });
     return found == table.end() ? nullptr : &*found;
 }
 

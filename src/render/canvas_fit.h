@@ -11,7 +11,7 @@ struct CanvasSize {
 };
 
 struct CanvasFit {
-    double scale = 1;              // output pixels per canvas pixel
+    double scale = 1;                 // output pixels per canvas pixel
     double originX = 0, originY = 0;  // where the canvas's top left corner lies in the output
 
     static CanvasFit of(CanvasSize canvas, double outputWidth, double outputHeight)

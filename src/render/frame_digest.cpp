@@ -60,8 +60,7 @@ private:
 }  // namespace
 
 std::uint64_t frameDigest(const platform::DisplayList& shown, const platform::TextField* focused,
-                          const std::vector<components::OverlayItem>& overlays, int outputWidth,
-                          int outputHeight)
+                          const std::vector<components::OverlayItem>& overlays, int outputWidth, int outputHeight)
 {
     Digest digest;
     digest.add(outputWidth);

@@ -14,7 +14,6 @@ namespace sdlfront {
 // Covers each item's rect, opacity and look, a text field's text, which field has the caret,
 // the overlays, and the size drawn at.
 std::uint64_t frameDigest(const platform::DisplayList& shown, const platform::TextField* focused,
-                          const std::vector<components::OverlayItem>& overlays, int outputWidth,
-                          int outputHeight);
+                          const std::vector<components::OverlayItem>& overlays, int outputWidth, int outputHeight);
 
 }  // namespace sdlfront

@@ -82,8 +82,8 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     // Nothing spills out of the canvas into the bars.
-    const SDL_Rect canvas{roundToInt(fit_.originX), roundToInt(fit_.originY),
-                          roundToInt(canvas_.width * fit_.scale), roundToInt(canvas_.height * fit_.scale)};
+    const SDL_Rect canvas{roundToInt(fit_.originX), roundToInt(fit_.originY), roundToInt(canvas_.width * fit_.scale),
+                          roundToInt(canvas_.height * fit_.scale)};
     SDL_RenderSetClipRect(target_, &canvas);
 
     for (const platform::DisplayItem& item : shown) {
@@ -109,8 +109,8 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
-void Renderer::drawLook(const platform::Look& look, const platform::Rect& rect, double opacity,
-                        const std::string& text, double textOpacity, TextFlow flow, bool caret)
+void Renderer::drawLook(const platform::Look& look, const platform::Rect& rect, double opacity, const std::string& text,
+                        double textOpacity, TextFlow flow, bool caret)
 {
     if (opacity <= 0)
         return;

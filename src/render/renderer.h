@@ -6,11 +6,11 @@
 #pragma once
 
 #include "components/overlay.h"
+#include "platform/control.h"
+#include "platform/display_list.h"
 #include "render/canvas_fit.h"
 #include "render/shape_mesh.h"
 #include "render/text_cache.h"
-#include "platform/control.h"
-#include "platform/display_list.h"
 
 #include <SDL.h>
 
@@ -57,8 +57,8 @@ private:
     OutputSize outputSize() const;
     CanvasFit fit() const;
     // One look: its shape, then its text (a label, a field's text), then a caret if asked for.
-    void drawLook(const platform::Look& look, const platform::Rect& rect, double opacity,
-                  const std::string& text, double textOpacity, TextFlow flow, bool caret);
+    void drawLook(const platform::Look& look, const platform::Rect& rect, double opacity, const std::string& text,
+                  double textOpacity, TextFlow flow, bool caret);
 
     SDL_Renderer* target_;
     VertexPrecision precision_;

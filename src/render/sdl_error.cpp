@@ -6,9 +6,6 @@
 
 namespace sdlfront {
 
-void throwSdlError(const std::string& what)
-{
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
+void throwSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 }  // namespace sdlfront

@@ -10,7 +10,6 @@ namespace sdlfront {
 
 namespace {
 
-
 std::uint8_t channel(std::uint32_t rgb, int shift) { return static_cast<std::uint8_t>((rgb >> shift) & 0xff); }
 
 std::uint8_t mix(std::uint8_t from, std::uint8_t to, double t)
@@ -104,8 +103,8 @@ Outline outlineOf(const platform::Look& look, const platform::Rect& rect, const 
 
 }  // namespace
 
-void appendShape(Mesh& mesh, const platform::Look& look, const platform::Rect& rect,
-                 const CanvasFit& fit, double opacity, VertexPrecision precision)
+void appendShape(Mesh& mesh, const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit,
+                 double opacity, VertexPrecision precision)
 {
     double alpha = std::clamp(opacity, 0.0, 1.0);
     const Outline outline = outlineOf(look, rect, fit, alpha);

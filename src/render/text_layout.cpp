@@ -17,8 +17,7 @@ std::size_t characterLength(const std::string& text, std::size_t at)
 }
 
 // Appends the lines of one paragraph (no line breaks in it).
-void wrapParagraph(const std::string& paragraph, int width, const MeasureText& measure,
-                   std::vector<std::string>& lines)
+void wrapParagraph(const std::string& paragraph, int width, const MeasureText& measure, std::vector<std::string>& lines)
 {
     std::string line;
     std::istringstream words(paragraph);

@@ -2,7 +2,8 @@
 
 namespace scene {
 
-std::string handlerNameFor(std::string_view control) {
+std::string handlerNameFor(std::string_view control)
+{
     constexpr std::string_view buttonSuffix = "_btn";
     if (control.ends_with(buttonSuffix)) {
         control.remove_suffix(buttonSuffix.size());

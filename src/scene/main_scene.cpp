@@ -17,17 +17,13 @@ using services::VantuSDK;
 
 namespace {
 
-void askFullScreenAdvert()
-{
-    VantuSDK::showAd(VantuSDK::AD_MODE_INTERSTITIAL, VantuSDK::AD_POS_GAME_PASSLEVEL);
-}
+void askFullScreenAdvert() { VantuSDK::showAd(VantuSDK::AD_MODE_INTERSTITIAL, VantuSDK::AD_POS_GAME_PASSLEVEL); }
 
 }  // namespace
 
 MainScene::MainScene(const platform::TimelineSetup& setup)
-    : Timeline(setup),
-      checkKeypressListener_(platform::makeListener(
-          [this](platform::Event& e) { checkKeypress(static_cast<platform::KeyboardEvent&>(e)); })),
+    : Timeline(setup), checkKeypressListener_(platform::makeListener(
+                           [this](platform::Event& e) { checkKeypress(static_cast<platform::KeyboardEvent&>(e)); })),
       initListener_(platform::makeListener([this](platform::Event&) { init(); })),
       doorCheckHandler_(platform::makeHandler("_click10", [this](const PointerNotice& n) { doorCheck(n); }))
 {
@@ -44,7 +40,8 @@ MainScene::MainScene(const platform::TimelineSetup& setup)
                     handlerNameFor(b.control), [this, b](const PointerNotice&) { moveTo(b.goTo, b.target); });
             handlers.push_back(made.first->second);
         }
-        setFrameAction(record.frame, [this, &record, handlers = std::move(handlers)] { heldFrameAction(record, handlers); });
+        setFrameAction(record.frame,
+                       [this, &record, handlers = std::move(handlers)] { heldFrameAction(record, handlers); });
     };
     for (const HeldFrame& record : storyHeldFrames())
         addHeldFrame(record);
@@ -57,10 +54,7 @@ MainScene::MainScene(const platform::TimelineSetup& setup)
     setFrameAction(kEndingAdvertFrame, [] { askFullScreenAdvert(); });
 }
 
-void MainScene::init()
-{
-    VantuSDK::showAd(VantuSDK::AD_MODE_BANNER, VantuSDK::AD_POS_MIDDLE_BOTTOM);
-}
+void MainScene::init() { VantuSDK::showAd(VantuSDK::AD_MODE_BANNER, VantuSDK::AD_POS_MIDDLE_BOTTOM); }
 
 void MainScene::startupAction()
 {

@@ -9,10 +9,10 @@
 
 namespace scene {
 
-inline constexpr int kStartupFrame = 1;        // registers the key handler, asks for the banner
-inline constexpr int kDoorFrame = 349;         // also binds the door check to the scene
-inline constexpr int kBehindDoorFrame = 350;   // where the right code leads
-inline constexpr int kEncounterFrame = 351;    // also arms the encounter timer
+inline constexpr int kStartupFrame = 1;          // registers the key handler, asks for the banner
+inline constexpr int kDoorFrame = 349;           // also binds the door check to the scene
+inline constexpr int kBehindDoorFrame = 350;     // where the right code leads
+inline constexpr int kEncounterFrame = 351;      // also arms the encounter timer
 inline constexpr int kEndingAdvertFrame = 1158;  // asks for the full-screen advert, does not hold
 inline constexpr int kLastActionFrame = 1158;
 
@@ -22,11 +22,11 @@ struct FrameSpan {
     int first;
     int last;
 };
-inline constexpr FrameSpan kIntroFrames{3, 54};          // from the title's Start; frame 55 jumps on
-inline constexpr int kIntroLastFrame = 96;               // where that jump lands, before the closing screen
-inline constexpr FrameSpan kFailureFrames{352, 385};     // caught: into the retry screen 386
-inline constexpr FrameSpan kSuccessFrames{388, 407};     // got away: frame 408 jumps to 409
-inline constexpr FrameSpan kEndingFrames{412, 1157};     // up the stairs; 1158 asks for the advert
+inline constexpr FrameSpan kIntroFrames{3, 54};       // from the title's Start; frame 55 jumps on
+inline constexpr int kIntroLastFrame = 96;            // where that jump lands, before the closing screen
+inline constexpr FrameSpan kFailureFrames{352, 385};  // caught: into the retry screen 386
+inline constexpr FrameSpan kSuccessFrames{388, 407};  // got away: frame 408 jumps to 409
+inline constexpr FrameSpan kEndingFrames{412, 1157};  // up the stairs; 1158 asks for the advert
 
 inline constexpr std::string_view kDoorCode = "316907";
 inline constexpr std::string_view kDoorButton = "playBut10";

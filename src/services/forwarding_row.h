@@ -14,8 +14,8 @@ namespace services {
 struct ForwardingRow {
     static constexpr std::size_t kMaxParameters = 6;
 
-    consteval ForwardingRow(std::string_view op, std::string_view parameters,
-                            std::string_view function, std::string_view wireArguments)
+    consteval ForwardingRow(std::string_view op, std::string_view parameters, std::string_view function,
+                            std::string_view wireArguments)
         : operation(op), nativeFunction(function)
     {
         const Names given = split(parameters);

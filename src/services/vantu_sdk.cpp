@@ -75,15 +75,14 @@ void VantuSDK::dispose()
     closing->dispose();
 }
 
-void VantuSDK::addEventListener(const std::string& type, const platform::ListenerPtr& listener,
-                                bool useCapture, std::int32_t priority, bool useWeakReference)
+void VantuSDK::addEventListener(const std::string& type, const platform::ListenerPtr& listener, bool useCapture,
+                                std::int32_t priority, bool useWeakReference)
 {
     initExtension();
     dispatcher().addEventListener(type, listener, useCapture, priority, useWeakReference);
 }
 
-void VantuSDK::removeEventListener(const std::string& type, const platform::ListenerPtr& listener,
-                                   bool useCapture)
+void VantuSDK::removeEventListener(const std::string& type, const platform::ListenerPtr& listener, bool useCapture)
 {
     initExtension();
     dispatcher().removeEventListener(type, listener, useCapture);
@@ -91,8 +90,8 @@ void VantuSDK::removeEventListener(const std::string& type, const platform::List
 
 void VantuSDK::onStatusHandler(const std::string& code, const std::string& level)
 {
-    const auto found = std::find_if(kStatusEvents.begin(), kStatusEvents.end(),
-                                    [&](const StatusEvent& s) { return s.code == code; });
+    const auto found =
+        std::find_if(kStatusEvents.begin(), kStatusEvents.end(), [&](const StatusEvent& s) { return s.code == code; });
     if (found == kStatusEvents.end())
         return;
     VantuEvent event(code, found->data == EventData::level ? platform::Text(level) : std::nullopt);

@@ -51,8 +51,7 @@ public:
     static void dispose();
 
     static void addEventListener(const std::string& type, const platform::ListenerPtr& listener,
-                                 bool useCapture = false, std::int32_t priority = 0,
-                                 bool useWeakReference = false);
+                                 bool useCapture = false, std::int32_t priority = 0, bool useWeakReference = false);
     static void removeEventListener(const std::string& type, const platform::ListenerPtr& listener,
                                     bool useCapture = false);
 
@@ -93,9 +92,8 @@ public:
     static void share(bool capture);
     static void shareCustom(const platform::Text& title, const platform::Text& desc, bool capture);
     static void toast(const platform::Text& msg, bool isLong);
-    static void showAlertDialog(const platform::Text& title, const platform::Text& msg,
-                                const platform::Text& leftBtn, const platform::Text& centerBtn,
-                                const platform::Text& rightBtn, bool cancelable);
+    static void showAlertDialog(const platform::Text& title, const platform::Text& msg, const platform::Text& leftBtn,
+                                const platform::Text& centerBtn, const platform::Text& rightBtn, bool cancelable);
 
 protected:
     // Turns a status report of the component into a VantuEvent for the listeners.

@@ -12,15 +12,15 @@ constexpr double kLoopSeconds = 4.0;
 constexpr double kFoldSeconds = 0.5;
 
 struct AmbienceRecipe {
-    double humHz;         // the low tone under everything
+    double humHz;  // the low tone under everything
     float humLevel;
-    double overtoneHz;    // a second tone with it
+    double overtoneHz;  // a second tone with it
     float overtoneLevel;
-    double airHz;         // the middle of the band of noise that stands for moving air
+    double airHz;  // the middle of the band of noise that stands for moving air
     double airBandHz;
     float airLevel;
-    double swellHz;       // how often the air rises and falls
-    float swellDepth;     // 0: a steady hush, 1: from nothing to full
+    double swellHz;    // how often the air rises and falls
+    float swellDepth;  // 0: a steady hush, 1: from nothing to full
     float peak;
 };
 

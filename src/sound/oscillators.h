@@ -47,7 +47,7 @@ public:
         return table[index] + (table[index + 1] - table[index]) * fraction;
     }
     float saw() { return static_cast<float>(static_cast<double>(advance()) * (2 / kWholeCycle) - 1); }  // -1 to 1
-    float square() { return advance() < (1u << 31) ? 1.0f : -1.0f; }                                   // -1 or 1
+    float square() { return advance() < (1u << 31) ? 1.0f : -1.0f; }                                    // -1 or 1
 
 private:
     static constexpr double kWholeCycle = 4294967296.0;  // 2^32

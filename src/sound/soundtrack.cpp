@@ -18,8 +18,12 @@ void Soundtrack::apply(const std::vector<SoundCommand>& commands)
 {
     for (const SoundCommand& c : commands) {
         switch (c.action) {
-        case SoundCommand::Action::Play: mixer_.play(c.cue); break;
-        case SoundCommand::Action::Stop: mixer_.stop(c.cue); break;
+        case SoundCommand::Action::Play:
+            mixer_.play(c.cue);
+            break;
+        case SoundCommand::Action::Stop:
+            mixer_.stop(c.cue);
+            break;
         case SoundCommand::Action::Ambience:
             if (options_.ambience)
                 mixer_.setAmbience(c.ambience);

@@ -14,7 +14,8 @@ namespace platform {
 void PrintTo(const Point& p, std::ostream* out) { *out << "[" << p.u << ", " << p.v << "]"; }
 void PrintTo(const Gradient& g, std::ostream* out)
 {
-    *out << "{to #" << std::hex << g.to << std::dec << (g.direction == GradientDirection::Right ? ", right}" : ", down}");
+    *out << "{to #" << std::hex << g.to << std::dec
+         << (g.direction == GradientDirection::Right ? ", right}" : ", down}");
 }
 
 }  // namespace platform
@@ -35,9 +36,10 @@ std::string file(const std::string& symbols, int format = 1)
 // A picture on frame 1 of symbol "S" with the given look, in a file of the given format.
 std::string pictureLook(const std::string& look, int format = 2)
 {
-    return file(R"({"S": {"frames": 1, "placements": [{"kind": "picture", "frames": [1, 1], "rect": [0, 0, 96, 96], "look": )" +
-                    look + "}]}}",
-                format);
+    return file(
+        R"({"S": {"frames": 1, "placements": [{"kind": "picture", "frames": [1, 1], "rect": [0, 0, 96, 96], "look": )" +
+            look + "}]}}",
+        format);
 }
 
 const std::string kInLook = "broken.json: symbol \"S\", placement 0: ";
@@ -73,7 +75,8 @@ std::string fanOut(int levels, int width)
 {
     std::string symbols = "{";
     for (int level = 0; level <= levels; ++level) {
-        symbols += (level ? ", " : "") + std::string("\"L") + std::to_string(level) + R"(": {"frames": 1, "placements": [)";
+        symbols +=
+            (level ? ", " : "") + std::string("\"L") + std::to_string(level) + R"(": {"frames": 1, "placements": [)";
         for (int k = 0; level < levels && k < width; ++k)
             symbols += (k ? ", " : "") + std::string(R"({"name": "c)") + std::to_string(k) +
                        R"(", "kind": "clip", "symbol": "L)" + std::to_string(level + 1) +
@@ -133,36 +136,49 @@ INSTANTIATE_TEST_SUITE_P(
         // placements
         BrokenCase{"placement not an object", symbolS("7"),
                    "broken.json: symbol \"S\", placement 0: expected an object, got 7"},
-        BrokenCase{"unknown kind", symbolS(R"({"name": "b", "kind": "slider", "frames": [1, 1], "rect": [0, 0, 96, 96]})"),
-                   "broken.json: symbol \"S\", placement 0 (\"b\"): kind \"slider\": not one of button, textField, clip, picture"},
+        BrokenCase{"unknown kind",
+                   symbolS(R"({"name": "b", "kind": "slider", "frames": [1, 1], "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): kind \"slider\": not one of button, textField, "
+                   "clip, picture"},
         BrokenCase{"unnamed button", symbolS(R"({"kind": "button", "frames": [1, 1], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0: unnamed button"},
-        BrokenCase{"unnamed text field", symbolS(R"({"name": "", "kind": "textField", "frames": [1, 1], "rect": [0, 0, 96, 96]})"),
+        BrokenCase{"unnamed text field",
+                   symbolS(R"({"name": "", "kind": "textField", "frames": [1, 1], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0: unnamed text field"},
-        BrokenCase{"unnamed clip", symbolS(R"({"kind": "clip", "symbol": "S", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
+        BrokenCase{"unnamed clip",
+                   symbolS(R"({"kind": "clip", "symbol": "S", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
                    "broken.json: symbol \"S\", placement 0: unnamed clip"},
         BrokenCase{"last frame before first", symbolS(R"({"kind": "picture", "frames": [1, 1], "rect": [0, 0, 1, 1]},
                                                          {"name": "q7_btn", "kind": "button", "frames": [5, 2], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 1 (\"q7_btn\"): frames [5, 2]: last frame before first"},
         BrokenCase{"frame 0", symbolS(R"({"name": "b", "kind": "button", "frames": [0, 2], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): frames [0, 2]: first frame before frame 1"},
-        BrokenCase{"beyond the last frame", symbolS(R"({"name": "b", "kind": "button", "frames": [3, 11], "rect": [0, 0, 96, 96]})"),
+        BrokenCase{"beyond the last frame",
+                   symbolS(R"({"name": "b", "kind": "button", "frames": [3, 11], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): frames [3, 11]: beyond the symbol's last frame 10"},
-        BrokenCase{"huge frame number", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 18446744073709551615], "rect": [0, 0, 96, 96]})"),
-                   "broken.json: symbol \"S\", placement 0 (\"b\"): frames [1, 18446744073709551615]: beyond the symbol's last frame 10"},
-        BrokenCase{"one frame number", symbolS(R"({"name": "b", "kind": "button", "frames": [1], "rect": [0, 0, 96, 96]})"),
+        BrokenCase{
+            "huge frame number",
+            symbolS(R"({"name": "b", "kind": "button", "frames": [1, 18446744073709551615], "rect": [0, 0, 96, 96]})"),
+            "broken.json: symbol \"S\", placement 0 (\"b\"): frames [1, 18446744073709551615]: beyond the symbol's "
+            "last frame 10"},
+        BrokenCase{"one frame number",
+                   symbolS(R"({"name": "b", "kind": "button", "frames": [1], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): frames: expected [first, last], got an array of 1"},
-        BrokenCase{"fractional frame", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2.5], "rect": [0, 0, 96, 96]})"),
+        BrokenCase{"fractional frame",
+                   symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2.5], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): frames: expected whole frame numbers, got 2.5"},
         BrokenCase{"no rect", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): missing field \"rect\""},
-        BrokenCase{"negative width", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [0, 0, -96, 96]})"),
+        BrokenCase{"negative width",
+                   symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [0, 0, -96, 96]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): rect [0, 0, -96, 96]: negative width"},
         BrokenCase{"negative height in a tween", buttonWith(R"("to": [0, 0, 96, -1])"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): to [0, 0, 96, -1]: negative height"},
-        BrokenCase{"rect of text", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [0, "0", 96, 96]})"),
+        BrokenCase{"rect of text",
+                   symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [0, "0", 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): rect: expected a number, got \"0\""},
-        BrokenCase{"huge coordinate", symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [1e300, 0, 96, 96]})"),
+        BrokenCase{"huge coordinate",
+                   symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2], "rect": [1e300, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): rect 1e+300: beyond 1000000 either way"},
         BrokenCase{"alpha above 1", buttonWith(R"("alpha": [0, 1.5])"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): alpha [0, 1.5]: not in 0 to 1"},
@@ -173,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"no font size", buttonWith(R"("look": {"fontSize": 0})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): look fontSize 0: not in 1 to 1000"},
         BrokenCase{"unknown shape", buttonWith(R"("look": {"shape": "star"})"),
-                   "broken.json: symbol \"S\", placement 0 (\"b\"): look shape \"star\": not one of rect, roundRect, ellipse, none"},
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): look shape \"star\": not one of rect, roundRect, "
+                   "ellipse, none"},
         // the drawings of format 2
         BrokenCase{"polygon of two points", pictureLook(R"({"shape": "polygon", "points": [[0, 0], [1, 1]]})"),
                    kInLook + "look points: shape \"polygon\" needs at least 3, got 2"},
@@ -183,11 +200,13 @@ INSTANTIATE_TEST_SUITE_P(
                    kInLook + "look: shape \"polygon\" needs \"points\""},
         BrokenCase{"points as an object", pictureLook(R"({"shape": "polygon", "points": {"u": 0}})"),
                    kInLook + "look points: expected an array of [u, v], got an object"},
-        BrokenCase{"point of three numbers", pictureLook(R"({"shape": "polygon", "points": [[0, 0], [1, 0, 0], [1, 1]]})"),
+        BrokenCase{"point of three numbers",
+                   pictureLook(R"({"shape": "polygon", "points": [[0, 0], [1, 0, 0], [1, 1]]})"),
                    kInLook + "look points[1]: expected [u, v], got an array of 3"},
         BrokenCase{"point of text", pictureLook(R"({"shape": "line", "width": 2, "points": [[0, 0], ["1", 1]]})"),
                    kInLook + "look points[1]: expected a number, got \"1\""},
-        BrokenCase{"point outside the box", pictureLook(R"({"shape": "polygon", "points": [[0, 0], [1, 0], [0.5, 1.25]]})"),
+        BrokenCase{"point outside the box",
+                   pictureLook(R"({"shape": "polygon", "points": [[0, 0], [1, 0], [0.5, 1.25]]})"),
                    kInLook + "look points[2] [0.5, 1.25]: not in 0 to 1"},
         BrokenCase{"points on a rect", pictureLook(R"({"points": [[0, 0], [1, 0], [1, 1]]})"),
                    kInLook + "look points: only shapes \"polygon\" and \"line\" have them"},
@@ -203,8 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                    kInLook + "look radius: expected a number, got \"8\""},
         BrokenCase{"radius on a rect", pictureLook(R"({"radius": 8})"),
                    kInLook + "look radius: only shape \"roundRect\" has one"},
-        BrokenCase{"gradient on a line", pictureLook(R"({"shape": "line", "width": 2, "points": [[0, 0], [1, 1]], "gradient": {"to": "#ffffff"}})"),
-                   kInLook + "look gradient: shape \"line\" has no area to fill"},
+        BrokenCase{
+            "gradient on a line",
+            pictureLook(R"({"shape": "line", "width": 2, "points": [[0, 0], [1, 1]], "gradient": {"to": "#ffffff"}})"),
+            kInLook + "look gradient: shape \"line\" has no area to fill"},
         BrokenCase{"gradient on no shape", pictureLook(R"({"shape": "none", "gradient": {"to": "#ffffff"}})"),
                    kInLook + "look gradient: shape \"none\" has no area to fill"},
         BrokenCase{"gradient as a colour", pictureLook(R"({"gradient": "#ffffff"})"),
@@ -229,32 +250,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "broken.json: symbol \"S\", placement 0 (\"b\"): multiline: only a text field has one"},
         BrokenCase{"symbol on a button", buttonWith(R"("symbol": "S")"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): symbol: only a clip has one"},
-        BrokenCase{"clip without a symbol", symbolS(R"({"name": "c", "kind": "clip", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
+        BrokenCase{"clip without a symbol",
+                   symbolS(R"({"name": "c", "kind": "clip", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
                    "broken.json: symbol \"S\", placement 0 (\"c\"): missing field \"symbol\""},
         // across placements and symbols
-        BrokenCase{"clip of an unknown symbol", symbolS(R"({"name": "vrag", "kind": "clip", "symbol": "Enemy", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
-                   "broken.json: symbol \"S\", placement 0 (\"vrag\"): clip of unknown symbol \"Enemy\""},
-        BrokenCase{"symbol inside itself", symbolS(R"({"name": "me", "kind": "clip", "symbol": "S", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
-                   "broken.json: symbol \"S\", placement 0 (\"me\"): clip of \"S\" makes a symbol contain itself: \"S\" -> \"S\""},
-        BrokenCase{"symbols inside each other",
-                   file(R"({"A": {"frames": 1, "placements": [{"name": "b", "kind": "clip", "symbol": "B", "frames": [1, 1], "rect": [0, 0, 1, 1]}]},
+        BrokenCase{
+            "clip of an unknown symbol",
+            symbolS(R"({"name": "vrag", "kind": "clip", "symbol": "Enemy", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
+            "broken.json: symbol \"S\", placement 0 (\"vrag\"): clip of unknown symbol \"Enemy\""},
+        BrokenCase{"symbol inside itself",
+                   symbolS(R"({"name": "me", "kind": "clip", "symbol": "S", "frames": [1, 1], "rect": [0, 0, 1, 1]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"me\"): clip of \"S\" makes a symbol contain itself: "
+                   "\"S\" -> \"S\""},
+        BrokenCase{
+            "symbols inside each other",
+            file(
+                R"({"A": {"frames": 1, "placements": [{"name": "b", "kind": "clip", "symbol": "B", "frames": [1, 1], "rect": [0, 0, 1, 1]}]},
                             "B": {"frames": 2, "placements": [{"kind": "picture", "frames": [1, 2], "rect": [0, 0, 1, 1]},
                                                               {"name": "a", "kind": "clip", "symbol": "A", "frames": [2, 2], "rect": [0, 0, 1, 1]}]}})"),
-                   "broken.json: symbol \"B\", placement 1 (\"a\"): clip of \"A\" makes a symbol contain itself: \"A\" -> \"B\" -> \"A\""},
+            "broken.json: symbol \"B\", placement 1 (\"a\"): clip of \"A\" makes a symbol contain itself: \"A\" -> "
+            "\"B\" -> \"A\""},
         BrokenCase{"two of a name on one frame",
                    symbolS(R"({"name": "q7_btn", "kind": "button", "frames": [1, 4], "rect": [0, 0, 96, 96]},
                               {"name": "q8_btn", "kind": "button", "frames": [1, 9], "rect": [0, 0, 96, 96]},
                               {"name": "q7_btn", "kind": "picture", "frames": [4, 6], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", frame 4: two placements named \"q7_btn\" (placements 0 and 2)"},
-        BrokenCase{"clips nested too deep", chain(70), "broken.json: symbol \"S5\": clips nest more than 64 levels deep"},
+        BrokenCase{"clips nested too deep", chain(70),
+                   "broken.json: symbol \"S5\": clips nest more than 64 levels deep"},
         BrokenCase{"clips that multiply", fanOut(4, 20),
                    "broken.json: symbol \"L0\": shows more than 100000 objects at once, nested clips included"},
         // a key given twice, which would otherwise be settled silently by the last
-        BrokenCase{"a field of the file twice", R"({"format": 1, "ticksPerSecond": 24, "ticksPerSecond": 30, "canvas": [720, 1280], "symbols": {}})",
+        BrokenCase{"a field of the file twice",
+                   R"({"format": 1, "ticksPerSecond": 24, "ticksPerSecond": 30, "canvas": [720, 1280], "symbols": {}})",
                    "broken.json: field \"ticksPerSecond\" given twice"},
-        BrokenCase{"a symbol defined twice",
-                   file(R"({"S": {"frames": 1, "placements": []}, "T": {"frames": 1, "placements": []}, "S": {"frames": 2, "placements": []}})"),
-                   "broken.json: symbol \"S\" defined twice"},
+        BrokenCase{
+            "a symbol defined twice",
+            file(
+                R"({"S": {"frames": 1, "placements": []}, "T": {"frames": 1, "placements": []}, "S": {"frames": 2, "placements": []}})"),
+            "broken.json: symbol \"S\" defined twice"},
         BrokenCase{"a field of a symbol twice", file(R"({"S": {"frames": 1, "placements": [], "frames": 2}})"),
                    "broken.json: symbol \"S\": field \"frames\" given twice"},
         BrokenCase{"a field of a placement twice",
@@ -266,12 +299,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"a key twice elsewhere", R"({"format": 1, "canvas": [{"a": [{"b": 1, "b": 2}]}]})",
                    "broken.json: /canvas/0/a/0: field \"b\" given twice"},
         BrokenCase{"frames beyond counting",
-                   file(R"({"S": {"frames": 100000, "placements": [)" + [] {
-                       std::string many;
-                       for (int i = 0; i < 101; ++i)
-                           many += (i ? ", " : "") + std::string(R"({"kind": "picture", "frames": [1, 100000], "rect": [0, 0, 1, 1]})");
-                       return many;
-                   }() + "]}}"),
+                   file(R"({"S": {"frames": 100000, "placements": [)" +
+                        [] {
+                            std::string many;
+                            for (int i = 0; i < 101; ++i)
+                                many +=
+                                    (i ? ", " : "") +
+                                    std::string(R"({"kind": "picture", "frames": [1, 100000], "rect": [0, 0, 1, 1]})");
+                            return many;
+                        }() +
+                        "]}}"),
                    "broken.json: too large: symbols and placements cover more than 10000000 frames in all"}),
     [](const ::testing::TestParamInfo<BrokenCase>& param) {
         std::string name;

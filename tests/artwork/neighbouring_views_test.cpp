@@ -65,9 +65,8 @@ TEST(NeighbouringViews, DifferInMostOfTheirPixels)
             if (other == drawn.end() || binding.target < location.frame)
                 continue;  // not a location, or a pair already compared
             const double share = differentShare(drawn.at(location.frame), other->second);
-            EXPECT_GE(share, kLeastDifferentShare)
-                << "locations " << location.frame << " and " << binding.target << " differ in only " << share * 100
-                << "% of their pixels";
+            EXPECT_GE(share, kLeastDifferentShare) << "locations " << location.frame << " and " << binding.target
+                                                   << " differ in only " << share * 100 << "% of their pixels";
             if (share < least) {
                 least = share;
                 closest.str("");

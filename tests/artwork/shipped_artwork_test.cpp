@@ -99,8 +99,7 @@ TEST(ShippedArtwork, PlacesEveryBoundControlOnItsFrameAndOnlyThere)
             const auto placed = placementsNamed(mainScene(), binding.control);
             ASSERT_EQ(placed.size(), 1u) << binding.control << " of frame " << frame.frame;
             const Placement& p = *placed.front();
-            const PlacementKind expected =
-                binding.control == "vrag" ? PlacementKind::Clip : PlacementKind::Button;
+            const PlacementKind expected = binding.control == "vrag" ? PlacementKind::Clip : PlacementKind::Button;
             EXPECT_EQ(p.kind, expected) << binding.control;
             EXPECT_EQ(p.firstFrame, frame.frame) << binding.control;
             EXPECT_EQ(p.lastFrame, frame.frame) << binding.control;
@@ -296,13 +295,11 @@ bool overlap(const Rect& a, const Rect& b)
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-void scan(const Symbol& symbol, int frame, double dx, double dy, const std::string& path,
-          Scan& out);
+void scan(const Symbol& symbol, int frame, double dx, double dy, const std::string& path, Scan& out);
 
 // A nested clip may stand on any of its own frames whatever its container's frame, so what it
 // shows on each of them counts.
-void scanClip(const Placement& clip, int frame, double dx, double dy, const std::string& path,
-              Scan& out)
+void scanClip(const Placement& clip, int frame, double dx, double dy, const std::string& path, Scan& out)
 {
     const Symbol* inner = shipped().find(clip.symbol);
     const Rect at = clip.rectAt(frame);
@@ -320,8 +317,7 @@ void scanClip(const Placement& clip, int frame, double dx, double dy, const std:
 void scan(const Symbol& symbol, int frame, double dx, double dy, const std::string& path, Scan& out)
 {
     static const auto bound = boundControls();
-    const std::size_t outside =
-        out.targets.size();  // targets from other symbols lie elsewhere in paint order
+    const std::size_t outside = out.targets.size();  // targets from other symbols lie elsewhere in paint order
     for (std::size_t i : symbol.byFrame[frame - 1]) {
         const Placement& p = symbol.placements[i];
         const Rect r = p.rectAt(frame);
@@ -334,8 +330,7 @@ void scan(const Symbol& symbol, int frame, double dx, double dy, const std::stri
         } else {
             for (std::size_t t = outside; t < out.targets.size(); ++t) {
                 if (overlap(out.targets[t].rect, onCanvas))
-                    out.covered.push_back(out.targets[t].name + " under the picture " +
-                                          describe(onCanvas));
+                    out.covered.push_back(out.targets[t].name + " under the picture " + describe(onCanvas));
             }
         }
     }
@@ -460,8 +455,7 @@ std::string titleOf(int frame)
     const Placement* title = nullptr;
     for (std::size_t i : mainScene().byFrame[frame - 1]) {
         const Placement& p = mainScene().placements[i];
-        if (p.kind == PlacementKind::Picture && !p.look.label.empty() &&
-            (!title || p.rect.y < title->rect.y))
+        if (p.kind == PlacementKind::Picture && !p.look.label.empty() && (!title || p.rect.y < title->rect.y))
             title = &p;
     }
     return title ? title->look.label : "";
@@ -487,8 +481,7 @@ TEST(ShippedArtwork, MapButtonsNameTheTitleOfWhereTheyLead)
     }
     for (const auto& [name, symbol] : shipped().symbols) {
         for (const Placement& p : symbol.placements)
-            EXPECT_TRUE(p.kind != PlacementKind::Button || !p.look.label.empty())
-                << name << ": " << p.name;
+            EXPECT_TRUE(p.kind != PlacementKind::Button || !p.look.label.empty()) << name << ": " << p.name;
     }
 }
 

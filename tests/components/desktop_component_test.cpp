@@ -132,27 +132,58 @@ TEST_F(DesktopTest, EachCallShowsWhatItAsksFor)
     const Shown cases[] = {
         {"a banner at the bottom centre", [] { VantuSDK::showAd(1, 8); }, {"Advert banner at the bottom centre."}},
         {"a banner at the top left", [] { VantuSDK::showAd(1, 1); }, {"Advert banner at the top left."}},
-        {"a banner asked again moves", [] { VantuSDK::showAd(1, 8); VantuSDK::showAd(1, 6); },
+        {"a banner asked again moves",
+         [] {
+             VantuSDK::showAd(1, 8);
+             VantuSDK::showAd(1, 6);
+         },
          {"Advert banner at the middle right."}},
         {"a banner at a game moment has no place", [] { VantuSDK::showAd(1, 102); }, {}},
         {"an advert of no known mode", [] { VantuSDK::showAd(3, 8); }, {}},
-        {"hideAd takes the banner away", [] { VantuSDK::showAd(1, 8); VantuSDK::hideAd(1); }, {}},
-        {"closeBanner takes it away", [] { VantuSDK::showAd(1, 8); VantuSDK::closeBanner(); }, {}},
-        {"the full-screen advert", [] { VantuSDK::showAd(2, 102); },
-         {"A full-screen advert covers the game.", "1. Close", "2. Open the advert"}, true},
+        {"hideAd takes the banner away",
+         [] {
+             VantuSDK::showAd(1, 8);
+             VantuSDK::hideAd(1);
+         },
+         {}},
+        {"closeBanner takes it away",
+         [] {
+             VantuSDK::showAd(1, 8);
+             VantuSDK::closeBanner();
+         },
+         {}},
+        {"the full-screen advert",
+         [] { VantuSDK::showAd(2, 102); },
+         {"A full-screen advert covers the game.", "1. Close", "2. Open the advert"},
+         true},
         {"hiding the full-screen advert leaves the banner",
-         [] { VantuSDK::showAd(1, 8); VantuSDK::showAd(2, 102); VantuSDK::hideAd(2); },
+         [] {
+             VantuSDK::showAd(1, 8);
+             VantuSDK::showAd(2, 102);
+             VantuSDK::hideAd(2);
+         },
          {"Advert banner at the bottom centre."}},
         {"the quit notice", [] { VantuSDK::onQuit(); }, {"A dialog: Leave the game?", "1. Yes", "2. No"}, true},
-        {"the dialog on top is described", [] { VantuSDK::showAd(1, 8); VantuSDK::showAd(2, 102); VantuSDK::onQuit(); },
-         {"Advert banner at the bottom centre.", "A dialog: Leave the game?", "1. Yes", "2. No"}, true},
+        {"the dialog on top is described",
+         [] {
+             VantuSDK::showAd(1, 8);
+             VantuSDK::showAd(2, 102);
+             VantuSDK::onQuit();
+         },
+         {"Advert banner at the bottom centre.", "A dialog: Leave the game?", "1. Yes", "2. No"},
+         true},
         {"an alert dialog's buttons stand left to right",
          [] { VantuSDK::showAlertDialog("Title", "Message", "Left", "Centre", "Right", true); },
-         {"A dialog: Title", "Message", "1. Left", "2. Centre", "3. Right"}, true},
+         {"A dialog: Title", "Message", "1. Left", "2. Centre", "3. Right"},
+         true},
         {"a button without a text is not shown",
-         [none] { VantuSDK::showAlertDialog("Title", none, none, "Centre", "", false); }, {"A dialog: Title", "1. Centre"}, true},
+         [none] { VantuSDK::showAlertDialog("Title", none, none, "Centre", "", false); },
+         {"A dialog: Title", "1. Centre"},
+         true},
         {"a dialog without buttons gets one to leave it",
-         [none] { VantuSDK::showAlertDialog(none, "Message", none, none, none, false); }, {"A dialog: Message", "1. OK"}, true},
+         [none] { VantuSDK::showAlertDialog(none, "Message", none, none, none, false); },
+         {"A dialog: Message", "1. OK"},
+         true},
         {"a short notice", [] { VantuSDK::toast("Saved", false); }, {"Notice: Saved"}},
         {"an absent notice text shows an empty notice", [none] { VantuSDK::toast(none, true); }, {"Notice: "}},
     };
@@ -196,8 +227,8 @@ TEST_F(DesktopTest, EveryOtherFunctionNotesWhatWasAskedAndShowsNothing)
         fresh();
         c.calls();
         ASSERT_EQ(notes.size(), 1u) << c.what;
-        EXPECT_EQ(notes[0].rfind(std::string(c.what) + ": ", 0), 0u) << "expected a note on " << c.what
-                                                                     << ", got: " << notes[0];
+        EXPECT_EQ(notes[0].rfind(std::string(c.what) + ": ", 0), 0u)
+            << "expected a note on " << c.what << ", got: " << notes[0];
         EXPECT_EQ(desktop->describe(), Lines{}) << c.what;
         EXPECT_TRUE(desktop->overlays(now).empty()) << c.what;
     }
@@ -241,9 +272,8 @@ TEST_F(DesktopTest, TheFullScreenAdvertReportsShowClickAndHide)
     EXPECT_FALSE(desktop->takesAllInput());
 
     // Closed by the game, by Back, or by the terminal's choice: each time one report.
-    const std::function<void()> closers[] = {
-        [] { VantuSDK::hideAd(2); }, [this] { EXPECT_TRUE(desktop->back(now)); },
-        [this] { EXPECT_TRUE(desktop->choose(1)); }};
+    const std::function<void()> closers[] = {[] { VantuSDK::hideAd(2); }, [this] { EXPECT_TRUE(desktop->back(now)); },
+                                             [this] { EXPECT_TRUE(desktop->choose(1)); }};
     for (const auto& closeIt : closers) {
         VantuSDK::showAd(2, 102);
         closeIt();
@@ -361,7 +391,8 @@ TEST_F(DesktopTest, EverythingDrawnIsReadableAndEveryChoiceIsAFingerWide)
         {"the advert", [] { VantuSDK::showAd(2, 102); }, {}},
         {"the quit dialog", [] { VantuSDK::onQuit(); }, {}},
         {"an alert with three buttons and a long message",
-         [&] { VantuSDK::showAlertDialog("A title", longText, "Left", "Centre", "Right", true); }, {}},
+         [&] { VantuSDK::showAlertDialog("A title", longText, "Left", "Centre", "Right", true); },
+         {}},
         {"a long notice", [&] { VantuSDK::toast(longText, true); }, {}},
     };
     std::vector<Shown> all(std::begin(states), std::end(states));

@@ -22,10 +22,7 @@ Placement at(Placement p, Rect rect)
     return p;
 }
 
-Placement picture(Rect rect)
-{
-    return at(place("", PlacementKind::Picture, 1, 2), rect);
-}
+Placement picture(Rect rect) { return at(place("", PlacementKind::Picture, 1, 2), rect); }
 
 // A root with a backdrop, a button, and a clip at (100, 200) that holds a picture and a button;
 // the clip fades from 1 to 0 over frames 1 to 3 of the root and moves right by 30.
@@ -37,8 +34,7 @@ Artwork sample()
     fading.alphaTo = 0;
     Placement field = at(place("field", PlacementKind::TextField, 1, 3), {0, 600, 400, 100});
     return ArtworkBuilder()
-        .symbol("Root", 3,
-                {picture({0, 0, 720, 1280}), at(button("go", 1, 3), {10, 10, 100, 100}), fading, field})
+        .symbol("Root", 3, {picture({0, 0, 720, 1280}), at(button("go", 1, 3), {10, 10, 100, 100}), fading, field})
         .symbol("Box", 2, {picture({0, 0, 300, 300}), at(button("inner", 1, 2), {50, 50, 100, 100})})
         .build();
 }
@@ -75,9 +71,8 @@ protected:
 TEST_F(DisplayListTest, ItemsComeInPaintOrderWithTheirContainersOffsetAndOpacity)
 {
     const std::vector<Shown> first{
-        {"", {0, 0, 720, 1280}, 1, 0},      {"go", {10, 10, 100, 100}, 1, 0},
-        {"box", {100, 200, 300, 300}, 1, 0}, {"", {100, 200, 300, 300}, 1, 1},
-        {"inner", {150, 250, 100, 100}, 1, 1}, {"field", {0, 600, 400, 100}, 1, 0},
+        {"", {0, 0, 720, 1280}, 1, 0},    {"go", {10, 10, 100, 100}, 1, 0},      {"box", {100, 200, 300, 300}, 1, 0},
+        {"", {100, 200, 300, 300}, 1, 1}, {"inner", {150, 250, 100, 100}, 1, 1}, {"field", {0, 600, 400, 100}, 1, 0},
     };
     EXPECT_EQ(shown(stage), first);
 
@@ -123,10 +118,10 @@ TEST_F(DisplayListTest, HitTestFindsTheInnermostControlAndPicturesHandTheirClipT
         const char* expected;  // "" for no control
     };
     const Case cases[] = {
-        {10, 10, "go"},        {109.9, 109.9, "go"}, {110, 110, ""},  // right and bottom edges are outside
-        {160, 260, "inner"},   // a button inside a clip, over the clip's picture
-        {120, 220, "box"},     // the clip's picture: the clip takes it
-        {500, 900, ""},        // the root's backdrop picture: nothing
+        {10, 10, "go"},      {109.9, 109.9, "go"}, {110, 110, ""},  // right and bottom edges are outside
+        {160, 260, "inner"},                                        // a button inside a clip, over the clip's picture
+        {120, 220, "box"},                                          // the clip's picture: the clip takes it
+        {500, 900, ""},                                             // the root's backdrop picture: nothing
         {390, 650, "field"},
     };
     for (const Case& c : cases) {

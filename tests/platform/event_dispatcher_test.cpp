@@ -43,7 +43,7 @@ TEST_F(DispatcherTest, CaptureFirstThenHigherPriorityThenRegistrationOrder)
         int priority;
     };
     const Registration registrations[] = {
-        {"low", false, -5},   {"plain1", false, 0}, {"capture-low", true, -1}, {"high", false, 7},
+        {"low", false, -5},   {"plain1", false, 0},      {"capture-low", true, -1}, {"high", false, 7},
         {"plain2", false, 0}, {"capture-high", true, 3}, {"plain3", false, 0},
     };
     std::vector<ListenerPtr> keep;
@@ -51,8 +51,7 @@ TEST_F(DispatcherTest, CaptureFirstThenHigherPriorityThenRegistrationOrder)
         keep.push_back(named(r.name));
         dispatcher.addEventListener(kType, keep.back(), r.capture, r.priority);
     }
-    const std::vector<std::string> expected{"capture-high", "capture-low", "high", "plain1",
-                                            "plain2",       "plain3",      "low"};
+    const std::vector<std::string> expected{"capture-high", "capture-low", "high", "plain1", "plain2", "plain3", "low"};
     EXPECT_EQ(dispatch(), expected);
     EXPECT_EQ(dispatch("other"), std::vector<std::string>{});
 }
@@ -63,8 +62,8 @@ TEST_F(DispatcherTest, RegisteringAgainChangesNothingButOtherCaptureFlagIsItsOwn
     const auto b = named("b");
     dispatcher.addEventListener(kType, a);
     dispatcher.addEventListener(kType, b);
-    dispatcher.addEventListener(kType, a, false, 100);       // neither moves it forward
-    dispatcher.addEventListener(kType, a, false, 0, true);   // nor makes it weak
+    dispatcher.addEventListener(kType, a, false, 100);      // neither moves it forward
+    dispatcher.addEventListener(kType, a, false, 0, true);  // nor makes it weak
     EXPECT_EQ(dispatch(), (std::vector<std::string>{"a", "b"}));
 
     dispatcher.addEventListener(kType, a, true);

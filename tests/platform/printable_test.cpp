@@ -19,15 +19,16 @@ TEST(Printable, EscapesWhatCannotBeReadAndCutsWhatIsLong)
         {"Символ1_1 ✓", "Символ1_1 ✓"},
         {std::string("a\0b", 3), "a\\x00b"},
         {"tab\there\r\n\x7f", "tab\\x09here\\x0d\\x0a\\x7f"},
-        {"\xc2\x85", "\\xc2\\x85"},                     // a C1 control
-        {"\xff\xfe", "\\xff\\xfe"},                     // bytes no UTF-8 text has
-        {"\xc3", "\\xc3"},                              // a sequence cut short
-        {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},            // an overlong form
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},            // a surrogate
+        {"\xc2\x85", "\\xc2\\x85"},                    // a C1 control
+        {"\xff\xfe", "\\xff\\xfe"},                    // bytes no UTF-8 text has
+        {"\xc3", "\\xc3"},                             // a sequence cut short
+        {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},           // an overlong form
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // beyond U+10FFFF
         {std::string(80, 'x'), std::string(80, 'x')},
         {std::string(81, 'x'), std::string(80, 'x') + "..."},
-        {std::string(200, '\x01'), [] {
+        {std::string(200, '\x01'),
+         [] {
              std::string twenty;
              for (int i = 0; i < 20; ++i)
                  twenty += "\\x01";

@@ -29,8 +29,7 @@ struct FrameAction {
 };
 
 struct Recorder {
-    Recorder(Artwork artwork, std::vector<FrameAction> actions = {})
-        : stage(std::move(artwork))
+    Recorder(Artwork artwork, std::vector<FrameAction> actions = {}) : stage(std::move(artwork))
     {
         for (const auto& entry : stage.artwork().symbols) {
             stage.registerClass(entry.first, [this, actions](const TimelineSetup& s) {
@@ -90,8 +89,7 @@ TEST(TickOrder, ASiblingsTickThatRemovesALaterOneSkipsOnlyThatOne)
                    .symbol("Y", 3)
                    .symbol("Z", 3)
                    .build(),
-               {{"main", 1, [](Timeline& t) { t.hold(); }},
-                {"X", 2, [](Timeline& t) { t.container()->holdAt(2); }}});
+               {{"main", 1, [](Timeline& t) { t.hold(); }}, {"X", 2, [](Timeline& t) { t.container()->holdAt(2); }}});
     r.stage.startRoot("main", true);
     EXPECT_EQ(r.tick(), (Entries{"x 2", "main 2", "z 2"}));
     EXPECT_EQ(r.tick(), (Entries{"x 3", "z 3"}));
@@ -105,8 +103,7 @@ TEST(TickOrder, AClipTakenOverDuringATickKeepsItsPlaceAndTicks)
                    .symbol("X", 3)
                    .symbol("S", 9)
                    .build(),
-               {{"main", 1, [](Timeline& t) { t.hold(); }},
-                {"X", 2, [](Timeline& t) { t.container()->holdAt(2); }}});
+               {{"main", 1, [](Timeline& t) { t.hold(); }}, {"X", 2, [](Timeline& t) { t.container()->holdAt(2); }}});
     r.stage.startRoot("main", true);
     EXPECT_EQ(r.tick(), (Entries{"x 2", "main 2", "spin 2"}));
     EXPECT_EQ(r.tick(), (Entries{"x 3", "spin 3"}));

@@ -131,8 +131,9 @@ TEST(Timeline, APlacementOfTheSameNameThatTakesOverKeepsTheObjectAndItsHandlers)
     int runs = 0;
     // The same button in two placements, [1, 2] then [3, 4]; the clip likewise.
     Fixture f(ArtworkBuilder()
-                  .symbol("main", 4, {button("go_btn", 1, 2), button("go_btn", 3, 4), clip("spin", "spinner", 1, 2),
-                                      clip("spin", "spinner", 3, 4)})
+                  .symbol("main", 4,
+                          {button("go_btn", 1, 2), button("go_btn", 3, 4), clip("spin", "spinner", 1, 2),
+                           clip("spin", "spinner", 3, 4)})
                   .symbol("spinner", 10)
                   .build());
     auto t = f.start("main", [](Timeline&) {});
@@ -273,7 +274,8 @@ TEST(PointerRoute, ClickGoesInnermostFirstAndHandlersBoundDuringTheRouteWaitForT
     t->bindPress(*enemy, record("enemyPressF"));
 
     f.stage.click(*eye);
-    EXPECT_EQ(seen, (std::vector<std::string>{"enemyPressF eye_btn", "eyeF eye_btn", "enemyF eye_btn", "sceneF eye_btn"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"enemyPressF eye_btn", "eyeF eye_btn", "enemyF eye_btn", "sceneF eye_btn"}));
     seen.clear();
     f.stage.click(*enemy);
     EXPECT_EQ(seen, (std::vector<std::string>{"enemyPressF enemy", "enemyF enemy", "sceneF enemy", "lateF enemy"}));

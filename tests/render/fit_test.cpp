@@ -9,17 +9,17 @@ using sdl_test::SoftwareOutput;
 namespace {
 
 struct FitCase {
-    int width, height;           // the output
-    double scale, left, top;     // where the canvas (72 x 128) lands in it
+    int width, height;        // the output
+    double scale, left, top;  // where the canvas (72 x 128) lands in it
 };
 
 TEST(Fit, TheCanvasIsScaledToFitCentredAndPointsMapBothWays)
 {
     const FitCase cases[] = {
-        {72, 128, 1, 0, 0},       // its own size
-        {144, 256, 2, 0, 0},      // a high-DPI drawable: twice the pixels
-        {200, 128, 1, 64, 0},     // wider: bars left and right
-        {72, 300, 1, 0, 86},      // taller: bars above and below
+        {72, 128, 1, 0, 0},    // its own size
+        {144, 256, 2, 0, 0},   // a high-DPI drawable: twice the pixels
+        {200, 128, 1, 64, 0},  // wider: bars left and right
+        {72, 300, 1, 0, 86},   // taller: bars above and below
         {100, 100, 0.78125, 21.875, 0},
     };
     for (const FitCase& c : cases) {

@@ -66,16 +66,17 @@ TEST(Screenshot, TheTitleIsAPngOfTheCanvasWithItsColoursWhereTheArtworkPutsThem)
         if (!plain || opacity < 1.0 || rect.w < 16 || rect.h < 16)
             continue;
         const double x = std::floor(rect.x) + 4.5, y = std::floor(rect.y + rect.h / 2) + 0.5;
-        const bool covered = std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(i) + 1, shown.end(), [&](const auto& later) {
-            const platform::Rect& r = later.rect;
-            return x >= r.x - 1 && x <= r.x + r.w + 1 && y >= r.y - 1 && y <= r.y + r.h + 1;
-        });
+        const bool covered =
+            std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(i) + 1, shown.end(), [&](const auto& later) {
+                const platform::Rect& r = later.rect;
+                return x >= r.x - 1 && x <= r.x + r.w + 1 && y >= r.y - 1 && y <= r.y + r.h + 1;
+            });
         if (covered || x >= shot->w || y >= shot->h)
             continue;
         const Rgb expected = paintAt(look, rect, x, y);
         const Rgb got = sdl_test::pixelOf(pixels.get(), static_cast<int>(x), static_cast<int>(y));
-        EXPECT_TRUE(got.near(expected, 3)) << "at (" << x << ", " << y << ") in the look of item " << i
-                                           << ": expected " << expected << ", got " << got;
+        EXPECT_TRUE(got.near(expected, 3)) << "at (" << x << ", " << y << ") in the look of item " << i << ": expected "
+                                           << expected << ", got " << got;
         ++checked;
     }
     EXPECT_GE(checked, 2) << "too few uncovered shapes on the title to check";

@@ -58,21 +58,39 @@ TEST(Shapes, EachShapeFillsItsInsideAndLeavesItsOutside)
     using platform::Shape;
     const ShapeCase cases[] = {
         // Edges on whole pixels stay sharp: the first and last pixel in, their neighbours out.
-        {"rect", look(Shape::Rect), {10, 10, 50, 30}, {{10, 10}, {59, 39}, {35, 25}}, {{9, 10}, {10, 9}, {60, 25}, {35, 40}}},
-        {"roundRect with a radius", withRadius(look(Shape::RoundRect), 20), {10, 10, 80, 80},
-         {{50, 50}, {11, 50}, {50, 11}, {20, 20}}, {{11, 11}, {88, 88}, {12, 87}}},
+        {"rect",
+         look(Shape::Rect),
+         {10, 10, 50, 30},
+         {{10, 10}, {59, 39}, {35, 25}},
+         {{9, 10}, {10, 9}, {60, 25}, {35, 40}}},
+        {"roundRect with a radius",
+         withRadius(look(Shape::RoundRect), 20),
+         {10, 10, 80, 80},
+         {{50, 50}, {11, 50}, {50, 11}, {20, 20}},
+         {{11, 11}, {88, 88}, {12, 87}}},
         // Without a radius: a quarter of the shorter side, 10 here.
         {"roundRect without one", look(Shape::RoundRect), {10, 10, 80, 40}, {{14, 20}, {50, 12}}, {{11, 11}, {88, 48}}},
-        {"ellipse", look(Shape::Ellipse), {10, 30, 80, 40}, {{50, 50}, {12, 50}, {87, 50}, {50, 32}},
+        {"ellipse",
+         look(Shape::Ellipse),
+         {10, 30, 80, 40},
+         {{50, 50}, {12, 50}, {87, 50}, {50, 32}},
          {{12, 32}, {50, 28}, {50, 71}, {87, 68}}},
         {"concave polygon (an L)",
-         withPoints(look(Shape::Polygon), {{0, 0}, {0.4, 0}, {0.4, 0.6}, {1, 0.6}, {1, 1}, {0, 1}}), {10, 10, 80, 80},
-         {{20, 20}, {80, 80}, {20, 80}, {40, 60}}, {{70, 30}, {45, 15}, {85, 55}}},
+         withPoints(look(Shape::Polygon), {{0, 0}, {0.4, 0}, {0.4, 0.6}, {1, 0.6}, {1, 1}, {0, 1}}),
+         {10, 10, 80, 80},
+         {{20, 20}, {80, 80}, {20, 80}, {40, 60}},
+         {{70, 30}, {45, 15}, {85, 55}}},
         // Width 8 along y = x: 2.8 px off the middle is in, 4.9 px off is out; the ends are flat.
-        {"line", withPoints(look(Shape::Line), {{0, 0}, {1, 1}}, 8), {10, 10, 80, 80},
-         {{50, 50}, {20, 20}, {52, 48}, {12, 12}}, {{54, 47}, {60, 40}, {7, 7}, {93, 93}}},
-        {"line with a bend", withPoints(look(Shape::Line), {{0, 1}, {0.5, 0}, {1, 1}}, 6), {10, 10, 80, 80},
-         {{50, 11}, {30, 50}, {70, 50}}, {{50, 20}, {50, 2}, {20, 20}}},
+        {"line",
+         withPoints(look(Shape::Line), {{0, 0}, {1, 1}}, 8),
+         {10, 10, 80, 80},
+         {{50, 50}, {20, 20}, {52, 48}, {12, 12}},
+         {{54, 47}, {60, 40}, {7, 7}, {93, 93}}},
+        {"line with a bend",
+         withPoints(look(Shape::Line), {{0, 1}, {0.5, 0}, {1, 1}}, 6),
+         {10, 10, 80, 80},
+         {{50, 11}, {30, 50}, {70, 50}},
+         {{50, 20}, {50, 2}, {20, 20}}},
         {"none", look(Shape::None), {10, 10, 80, 80}, {}, {{50, 50}}},
     };
     for (const ShapeCase& c : cases) {
@@ -109,7 +127,8 @@ TEST(Shapes, AGradientBlendsFromTheFillToItsEndColourAlongItsDirection)
     for (const GradientDirection direction : {GradientDirection::Down, GradientDirection::Right}) {
         const bool down = direction == GradientDirection::Down;
         SoftwareOutput output(100, 100, {100, 100});
-        output.draw({{{0, 0, 100, 100}, withGradient(look(platform::Shape::Rect, 0x000000), 0xffffff, direction), 1.0}});
+        output.draw(
+            {{{0, 0, 100, 100}, withGradient(look(platform::Shape::Rect, 0x000000), 0xffffff, direction), 1.0}});
         auto along = [&](int i) { return (down ? output.pixel(50, i) : output.pixel(i, 50)).brightness(); };
         EXPECT_LT(along(0), 8) << (down ? "down" : "right") << ": the start is the fill";
         EXPECT_GT(along(99), 247) << (down ? "down" : "right") << ": the end is the gradient's colour";
@@ -129,7 +148,8 @@ TEST(Shapes, OpacityBlendsAShapeWithWhatLiesBelow)
                  {{0, 0, 50, 100}, look(platform::Shape::Rect, kRed), 0.5},
                  {{50, 0, 50, 100}, look(platform::Shape::Rect, kRed), 0.0}});
     EXPECT_TRUE(output.pixel(25, 50).near({255, 128, 128}, 3)) << "half red over white, got " << output.pixel(25, 50);
-    EXPECT_TRUE(output.pixel(75, 50).near({255, 255, 255}, 0)) << "opacity 0 draws nothing, got " << output.pixel(75, 50);
+    EXPECT_TRUE(output.pixel(75, 50).near({255, 255, 255}, 0))
+        << "opacity 0 draws nothing, got " << output.pixel(75, 50);
 }
 
 }  // namespace

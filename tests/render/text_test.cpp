@@ -1,7 +1,7 @@
 // Labels and text fields drawn through the renderer: centred, wrapped, at the output's own
 // resolution, and a focused field's caret.
-#include "support/software_output.h"
 #include "support/small_artwork.h"
+#include "support/software_output.h"
 
 #include "platform/stage.h"
 

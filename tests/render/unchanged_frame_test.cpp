@@ -1,9 +1,9 @@
 // A frame that shows what the last one showed is not drawn again; any change is.
-#include "support/software_output.h"
 #include "support/small_artwork.h"
+#include "support/software_output.h"
 
-#include "render/text_cache.h"
 #include "platform/stage.h"
+#include "render/text_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,10 @@ TEST(UnchangedFrame, IsNotDrawnAgainWhileEveryChangeIs)
         {"a tween moved a picture", [&] { stage.runTicks(1); }},
         {"text was typed", [&] { control->insertText("1"); }},
         {"the field took the caret", [&] { stage.press(*control); }},
-        {"an overlay appeared", [&] { overlays.push_back({{0, 0, 10, 10}, {}, 1.0}); }},
+        {"an overlay appeared",
+         [&] {
+             overlays.push_back({{0, 0, 10, 10}, {}, 1.0});
+         }},
         {"the overlay faded", [&] { overlays.back().opacity = 0.5; }},
         {"the window asked for a redraw", [&] { renderer.redrawNext(); }},
         {"the textures were lost", [&] { renderer.forgetTextures(); }},

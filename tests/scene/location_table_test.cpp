@@ -24,13 +24,13 @@ constexpr int kLocationCount = kLastLocation - kFirstLocation + 1;
 
 bool isLocation(int frame) { return frame >= kFirstLocation && frame <= kLastLocation; }
 
-const HeldFrame& location(int frame) {
-    return locationTable().at(static_cast<std::size_t>(frame - kFirstLocation));
-}
+const HeldFrame& location(int frame) { return locationTable().at(static_cast<std::size_t>(frame - kFirstLocation)); }
 
-std::set<int> distinctTargets(const HeldFrame& row) {
+std::set<int> distinctTargets(const HeldFrame& row)
+{
     std::set<int> targets;
-    for (const auto& b : row.bindings) targets.insert(b.target);
+    for (const auto& b : row.bindings)
+        targets.insert(b.target);
     return targets;
 }
 
@@ -38,16 +38,24 @@ std::set<int> distinctTargets(const HeldFrame& row) {
 struct KindTally {
     int sideViews = 0, passages = 0, junctions = 0;
 
-    void add(const HeldFrame& row) {
+    void add(const HeldFrame& row)
+    {
         switch (scene::locationKind(row)) {
-        case scene::LocationKind::SideView: ++sideViews; break;
-        case scene::LocationKind::Passage: ++passages; break;
-        case scene::LocationKind::Junction: ++junctions; break;
+        case scene::LocationKind::SideView:
+            ++sideViews;
+            break;
+        case scene::LocationKind::Passage:
+            ++passages;
+            break;
+        case scene::LocationKind::Junction:
+            ++junctions;
+            break;
         }
     }
 };
 
-std::vector<int> range(int first, int last) {
+std::vector<int> range(int first, int last)
+{
     std::vector<int> numbers(static_cast<std::size_t>(last - first + 1));
     std::iota(numbers.begin(), numbers.end(), first);
     return numbers;
@@ -55,7 +63,8 @@ std::vector<int> range(int first, int last) {
 
 // A location's parent is the one location of its own wing (99..261 or 262..348) with a lower
 // frame that leads to it; the wings' first locations hang off 98.
-std::map<int, int> parentLocations() {
+std::map<int, int> parentLocations()
+{
     const auto wing = [](int frame) { return frame >= 262 ? 2 : 1; };
     std::map<int, std::set<int>> entrants;
     for (const auto& row : locationTable()) {
@@ -67,7 +76,8 @@ std::map<int, int> parentLocations() {
     }
     std::map<int, int> parent{{99, 98}, {262, 98}};
     for (int frame = 100; frame <= kLastLocation; ++frame) {
-        if (frame == 262) continue;
+        if (frame == 262)
+            continue;
         if (entrants[frame].size() != 1) {
             ADD_FAILURE() << "location " << frame << " has " << entrants[frame].size() << " parents";
             continue;
@@ -77,19 +87,21 @@ std::map<int, int> parentLocations() {
     return parent;
 }
 
-int controlNumber(std::string_view control) {  // q7_btn -> 7
+int controlNumber(std::string_view control)
+{  // q7_btn -> 7
     return std::stoi(std::string(control.substr(1)));
 }
 
 // Shortest ways from one location over the map's controls. Ways are counted per control, so two
 // controls to the same frame make two ways.
 struct Walk {
-    std::map<int, int> clicks;                                  // location -> fewest clicks
-    std::map<int, long> ways;                                   // location -> number of shortest ways
+    std::map<int, int> clicks;                                 // location -> fewest clicks
+    std::map<int, long> ways;                                  // location -> number of shortest ways
     std::map<int, std::pair<int, std::string_view>> cameFrom;  // location -> (location, control)
 };
 
-Walk walkFrom(int start, std::string_view skippedControl = {}) {
+Walk walkFrom(int start, std::string_view skippedControl = {})
+{
     Walk walk;
     walk.clicks[start] = 0;
     walk.ways[start] = 1;
@@ -99,7 +111,8 @@ Walk walkFrom(int start, std::string_view skippedControl = {}) {
         const int from = queue.front();
         queue.pop();
         for (const auto& b : location(from).bindings) {
-            if (!isLocation(b.target) || b.control == skippedControl) continue;
+            if (!isLocation(b.target) || b.control == skippedControl)
+                continue;
             const auto known = walk.clicks.find(b.target);
             if (known == walk.clicks.end()) {
                 walk.clicks[b.target] = walk.clicks[from] + 1;
@@ -114,27 +127,33 @@ Walk walkFrom(int start, std::string_view skippedControl = {}) {
     return walk;
 }
 
-TEST(LocationTable, HoldsFrames98To348EachOnceInOrder) {
+TEST(LocationTable, HoldsFrames98To348EachOnceInOrder)
+{
     std::vector<int> frames;
-    for (const auto& row : locationTable()) frames.push_back(row.frame);
+    for (const auto& row : locationTable())
+        frames.push_back(row.frame);
     EXPECT_EQ(frames, range(kFirstLocation, kLastLocation));
 }
 
-TEST(LocationTable, Has508DistinctControlsWithTheMapsNumbers) {
+TEST(LocationTable, Has508DistinctControlsWithTheMapsNumbers)
+{
     std::vector<std::string> names;
     for (const auto& row : locationTable()) {
         EXPECT_FALSE(row.bindings.empty()) << "location " << row.frame;
-        for (const auto& b : row.bindings) names.emplace_back(b.control);
+        for (const auto& b : row.bindings)
+            names.emplace_back(b.control);
     }
     EXPECT_EQ(names.size(), 508u);
 
     std::vector<int> numbers;
-    for (const auto& r : {std::pair{2, 92}, {94, 333}, {335, 495}, {497, 503}, {600, 603}, {650, 650},
-                          {1000, 1000}, {1002, 1004}}) {
-        for (int n : range(r.first, r.second)) numbers.push_back(n);
+    for (const auto& r :
+         {std::pair{2, 92}, {94, 333}, {335, 495}, {497, 503}, {600, 603}, {650, 650}, {1000, 1000}, {1002, 1004}}) {
+        for (int n : range(r.first, r.second))
+            numbers.push_back(n);
     }
     std::vector<std::string> expected;
-    for (int n : numbers) expected.push_back("q" + std::to_string(n) + "_btn");
+    for (int n : numbers)
+        expected.push_back("q" + std::to_string(n) + "_btn");
 
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
@@ -143,7 +162,8 @@ TEST(LocationTable, Has508DistinctControlsWithTheMapsNumbers) {
     EXPECT_EQ(names, expected);
 }
 
-TEST(LocationTable, EveryControlGoesToALocationAndPlaysBarTheTwoWaysOut) {
+TEST(LocationTable, EveryControlGoesToALocationAndPlaysBarTheTwoWaysOut)
+{
     for (const auto& row : locationTable()) {
         for (const auto& b : row.bindings) {
             EXPECT_EQ(b.goTo, scene::GoTo::Play) << b.control;
@@ -161,7 +181,8 @@ TEST(LocationTable, EveryControlGoesToALocationAndPlaysBarTheTwoWaysOut) {
     }
 }
 
-TEST(LocationTable, KindsOfLocationAndTheLargestJunction) {
+TEST(LocationTable, KindsOfLocationAndTheLargestJunction)
+{
     KindTally kinds;
     std::size_t most = 0;
     std::vector<int> withMost;
@@ -171,7 +192,8 @@ TEST(LocationTable, KindsOfLocationAndTheLargestJunction) {
             most = row.bindings.size();
             withMost.clear();
         }
-        if (row.bindings.size() == most) withMost.push_back(row.frame);
+        if (row.bindings.size() == most)
+            withMost.push_back(row.frame);
     }
     EXPECT_EQ(kinds.sideViews, 132);
     EXPECT_EQ(kinds.passages, 56);
@@ -180,19 +202,23 @@ TEST(LocationTable, KindsOfLocationAndTheLargestJunction) {
     EXPECT_EQ(withMost, std::vector<int>{227});
 }
 
-TEST(LocationTable, OnlyLocation186HasControlsSharingATarget) {
+TEST(LocationTable, OnlyLocation186HasControlsSharingATarget)
+{
     for (const auto& row : locationTable()) {
-        if (row.frame == 186) continue;
+        if (row.frame == 186)
+            continue;
         EXPECT_EQ(distinctTargets(row).size(), row.bindings.size()) << "location " << row.frame;
     }
     std::vector<std::string_view> to193;
     for (const auto& b : location(186).bindings) {
-        if (b.target == 193) to193.push_back(b.control);
+        if (b.target == 193)
+            to193.push_back(b.control);
     }
     EXPECT_EQ(to193, (std::vector<std::string_view>{"q183_btn", "q182_btn", "q184_btn"}));
 }
 
-TEST(LocationTable, ControlsLeadWhereTheMapSays) {
+TEST(LocationTable, ControlsLeadWhereTheMapSays)
+{
     const struct {
         int frame;
         std::string_view control;
@@ -213,20 +239,25 @@ TEST(LocationTable, ControlsLeadWhereTheMapSays) {
 }
 
 // The back control leads to the parent location; 128 has none.
-TEST(LocationTable, BackControlIsTheHighestNumberedSaveOnEightLocations) {
+TEST(LocationTable, BackControlIsTheHighestNumberedSaveOnEightLocations)
+{
     const auto parent = parentLocations();
     std::vector<int> exceptions;
     for (const auto& row : locationTable()) {
-        if (row.frame == kFirstLocation || row.bindings.size() < 2) continue;
-        const auto highest = std::max_element(
-            row.bindings.begin(), row.bindings.end(),
-            [](const auto& a, const auto& b) { return controlNumber(a.control) < controlNumber(b.control); });
-        if (highest->target != parent.at(row.frame)) exceptions.push_back(row.frame);
+        if (row.frame == kFirstLocation || row.bindings.size() < 2)
+            continue;
+        const auto highest =
+            std::max_element(row.bindings.begin(), row.bindings.end(), [](const auto& a, const auto& b) {
+                return controlNumber(a.control) < controlNumber(b.control);
+            });
+        if (highest->target != parent.at(row.frame))
+            exceptions.push_back(row.frame);
     }
     EXPECT_EQ(exceptions, (std::vector<int>{102, 104, 135, 299, 315, 333, 344, 348}));
 }
 
-TEST(LocationTable, ExactlyFiveCrossLinks) {
+TEST(LocationTable, ExactlyFiveCrossLinks)
+{
     const auto parent = parentLocations();
     const auto isParentOf = [&](int p, int child) {
         const auto found = parent.find(child);
@@ -236,8 +267,10 @@ TEST(LocationTable, ExactlyFiveCrossLinks) {
     std::vector<Link> crossLinks;
     for (const auto& row : locationTable()) {
         for (const auto& b : row.bindings) {
-            if (!isLocation(b.target)) continue;
-            if (!isParentOf(row.frame, b.target) && !isParentOf(b.target, row.frame)) crossLinks.emplace_back(row.frame, b.control, b.target);
+            if (!isLocation(b.target))
+                continue;
+            if (!isParentOf(row.frame, b.target) && !isParentOf(b.target, row.frame))
+                crossLinks.emplace_back(row.frame, b.control, b.target);
         }
     }
     EXPECT_EQ(crossLinks, (std::vector<Link>{{128, "q64_btn", 126},
@@ -247,7 +280,8 @@ TEST(LocationTable, ExactlyFiveCrossLinks) {
                                              {304, "q416_btn", 192}}));
 }
 
-TEST(LocationTable, EveryLocationIsReachableAnd261IsFarthest) {
+TEST(LocationTable, EveryLocationIsReachableAnd261IsFarthest)
+{
     const Walk walk = walkFrom(kFirstLocation);
     EXPECT_EQ(walk.clicks.size(), static_cast<std::size_t>(kLocationCount));
     int farthest = 0;
@@ -257,13 +291,15 @@ TEST(LocationTable, EveryLocationIsReachableAnd261IsFarthest) {
             farthest = clicks;
             atFarthest.clear();
         }
-        if (clicks == farthest) atFarthest.push_back(frame);
+        if (clicks == farthest)
+            atFarthest.push_back(frame);
     }
     EXPECT_EQ(farthest, 27);
     EXPECT_EQ(atFarthest, std::vector<int>{261});
 }
 
-TEST(LocationTable, TheOneShortestWayTo348TakesTheSecondWing) {
+TEST(LocationTable, TheOneShortestWayTo348TakesTheSecondWing)
+{
     const Walk walk = walkFrom(kFirstLocation);
     EXPECT_EQ(walk.clicks.at(kLastLocation), 23);
     EXPECT_EQ(walk.ways.at(kLastLocation), 1);
@@ -272,25 +308,27 @@ TEST(LocationTable, TheOneShortestWayTo348TakesTheSecondWing) {
     for (int at = kLastLocation; at != kFirstLocation; at = walk.cameFrom.at(at).first) {
         way.insert(way.begin(), walk.cameFrom.at(at).second);
     }
-    const std::vector<std::string_view> expected{
-        "q7_btn",   "q332_btn", "q338_btn", "q349_btn", "q359_btn", "q361_btn", "q369_btn", "q397_btn",
-        "q403_btn", "q406_btn", "q415_btn", "q418_btn", "q429_btn", "q438_btn", "q444_btn", "q453_btn",
-        "q457_btn", "q460_btn", "q469_btn", "q600_btn", "q476_btn", "q485_btn", "q499_btn"};
+    const std::vector<std::string_view> expected{"q7_btn",   "q332_btn", "q338_btn", "q349_btn", "q359_btn", "q361_btn",
+                                                 "q369_btn", "q397_btn", "q403_btn", "q406_btn", "q415_btn", "q418_btn",
+                                                 "q429_btn", "q438_btn", "q444_btn", "q453_btn", "q457_btn", "q460_btn",
+                                                 "q469_btn", "q600_btn", "q476_btn", "q485_btn", "q499_btn"};
     EXPECT_EQ(way, expected);
 
     EXPECT_EQ(walkFrom(kFirstLocation, "q7_btn").clicks.at(kLastLocation), 38) << "through the first wing";
 }
 
-TEST(LocationTable, SixteenAdvertLocations) {
+TEST(LocationTable, SixteenAdvertLocations)
+{
     std::vector<int> adverts;
     KindTally kinds;
     for (const auto& row : locationTable()) {
-        if (!row.advert) continue;
+        if (!row.advert)
+            continue;
         adverts.push_back(row.frame);
         kinds.add(row);
     }
-    EXPECT_EQ(adverts, (std::vector<int>{98, 111, 129, 147, 162, 178, 199, 215, 232, 249, 268, 285, 305, 320,
-                                         335, 347}));
+    EXPECT_EQ(adverts,
+              (std::vector<int>{98, 111, 129, 147, 162, 178, 199, 215, 232, 249, 268, 285, 305, 320, 335, 347}));
     EXPECT_EQ(kinds.sideViews, 8);
     EXPECT_EQ(kinds.passages, 4);
     EXPECT_EQ(kinds.junctions, 4);

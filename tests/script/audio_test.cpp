@@ -132,11 +132,11 @@ struct BinaryRun {
 
 BinaryRun runWithAudio(const std::string& script, const std::string& options)
 {
-    const std::string base =
-        testing_support::ownTempPath(std::string("audio_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string base = testing_support::ownTempPath(
+        std::string("audio_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     std::ofstream(base + ".txt") << script;
-    const std::string command = std::string(ESCAPE_BINARY) + " --script " + base + ".txt --audio " + base +
-                                ".wav " + options + " >" + base + ".out 2>" + base + ".err";
+    const std::string command = std::string(ESCAPE_BINARY) + " --script " + base + ".txt --audio " + base + ".wav " +
+                                options + " >" + base + ".out 2>" + base + ".err";
     const int status = std::system(command.c_str());
     auto slurp = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -197,15 +197,16 @@ TEST(Audio, EachCueOfAPlaythroughSoundsAtItsEventAndNothingElseSoundsWithTheAmbi
                     std::min(wav.size() - start, length + (heard.stoppedAt ? kStopFade : 0)), true);
     }
     for (std::size_t i = 0; i < wav.size(); ++i) {
-        ASSERT_TRUE(sounding[i] || wav[i] == 0)
-            << "sample " << i << " (" << static_cast<double>(i) / sound::kSampleRate
-            << " s) is " << wav[i] << " where no cue sounds";
+        ASSERT_TRUE(sounding[i] || wav[i] == 0) << "sample " << i << " (" << static_cast<double>(i) / sound::kSampleRate
+                                                << " s) is " << wav[i] << " where no cue sounds";
     }
     // The closing screen of the intro, held for a second, and a location held between steps.
     EXPECT_EQ(loudest(Pcm(wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(3'000'000)),
-                          wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(4'000'000)))), 0);
+                          wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(4'000'000)))),
+              0);
     EXPECT_EQ(loudest(Pcm(wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(4'200'000)),
-                          wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(4'500'000)))), 0);
+                          wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(4'500'000)))),
+              0);
     EXPECT_LT(loudest(wav), 32767);
 }
 

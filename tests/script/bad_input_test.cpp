@@ -41,8 +41,8 @@ TEST(BadInput, EachBadScriptLineStopsWithExitTwoAndNamesTheLine)
         // a number too large for any whole number is out of range, not something else
         {"tick\ntick 99999999999999999999\n",
          "script line 2: N must be between 0 and 2073600 (a day of ticks); 99999999999999999999 is out of range"},
-        {"call doBilling -2147483649\n",
-         "script line 1: argument 1 must be a whole number from -2147483648 to 2147483647; -2147483649 is out of range"},
+        {"call doBilling -2147483649\n", "script line 1: argument 1 must be a whole number from -2147483648 to "
+                                         "2147483647; -2147483649 is out of range"},
         {"component answer isMusicOn 4294967296\n", "VALUE must be a whole number from -2147483648"},
         {"tick 1e3\n", "script line 1: N must be a whole number, not 1e3\n"},
         // what a message echoes is cut short, and shows the bytes that cannot be read
@@ -56,7 +56,8 @@ TEST(BadInput, EachBadScriptLineStopsWithExitTwoAndNamesTheLine)
     for (const auto& c : cases) {
         auto run = runScript(c.script);
         EXPECT_EQ(run.exitCode, 2) << c.script;
-        EXPECT_NE(run.errors.find(c.message), std::string::npos) << "script: " << c.script << "\nerrors: " << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos)
+            << "script: " << c.script << "\nerrors: " << run.errors;
     }
 }
 

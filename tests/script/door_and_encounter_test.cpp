@@ -18,8 +18,8 @@ Lines tail(const Lines& trace, std::size_t n)
 
 TEST(Door, OnlyTheExactCodeConfirmedWithPlayBut10Opens)
 {
-    const char* wrong[] = {"\" 316907\"", "\"316907 \"", "\"0316907\"", "\"316907\\n\"", "\"31690\"",
-                           "\"3169070\"", "\"\""};
+    const char* wrong[] = {"\" 316907\"", "\"316907 \"", "\"0316907\"", "\"316907\\n\"",
+                           "\"31690\"",   "\"3169070\"", "\"\""};
     std::string steps = kToDoor;
     for (const char* text : wrong)
         steps += std::string("type txtPas10 ") + text + "\nclick playBut10\nexpect frame 349 held\n";
@@ -34,10 +34,9 @@ TEST(Door, OnlyTheExactCodeConfirmedWithPlayBut10Opens)
 
 TEST(Door, AfterLeavingByQ651TheCheckStillRunsButOnlyPlayBut10Counts)
 {
-    auto run = runScript(kToDoor +
-                         "type txtPas10 \"316907\"\nclick q651_btn\nexpect frame 348 held\n"
-                         "click q503_btn\nexpect frame 344 held\nclick q499_btn\nclick q650_btn\n"
-                         "type txtPas10 \"316907\"\nclick playBut10\nexpect frame 350 held\n");
+    auto run = runScript(kToDoor + "type txtPas10 \"316907\"\nclick q651_btn\nexpect frame 348 held\n"
+                                   "click q503_btn\nexpect frame 344 held\nclick q499_btn\nclick q650_btn\n"
+                                   "type txtPas10 \"316907\"\nclick playBut10\nexpect frame 350 held\n");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
@@ -69,7 +68,8 @@ TEST(Encounter, Vrag2PlaysTheSuccessBranchThenTheEndingReturnsToTheTitle)
     for (int f = 388; f <= 409; ++f)
         want.push_back("enter " + std::to_string(f));
     EXPECT_EQ(branch, want);
-    EXPECT_EQ(tail(run.trace, 5), (Lines{"enter 1158", "native showAd 2 102", "enter 1", "native showAd 1 8", "enter 2"}));
+    EXPECT_EQ(tail(run.trace, 5),
+              (Lines{"enter 1158", "native showAd 2 102", "enter 1", "native showAd 1 8", "enter 2"}));
 }
 
 TEST(Encounter, BackWithTheTimerPendingLeadsToTheTitleAndTheIntroThenPlaysByItself)
@@ -89,42 +89,55 @@ struct LateTimer {
 
 TEST(Encounter, LateTimersFollowTheirTable)
 {
-    const std::string toRetry = "click vrag\ntick 35\n";                      // 386 held at +35
-    const std::string toVictory = "click vrag2\ntick 21\n";                    // 409 held at +21
+    const std::string toRetry = "click vrag\ntick 35\n";                        // 386 held at +35
+    const std::string toVictory = "click vrag2\ntick 21\n";                     // 409 held at +21
     const std::string toMapEnd = toRetry + "click q660_btn\nclick q652_btn\n";  // 348 held at +35
     const LateTimer rows[] = {
-        {"held at 351 on the entry that armed it", "tick 71\nexpect frame 351 held\ntick\n"
-                                                   "expect frame 352 playing\ntick 34\n",
+        {"held at 351 on the entry that armed it",
+         "tick 71\nexpect frame 351 held\ntick\n"
+         "expect frame 352 playing\ntick 34\n",
          {"enter 385", "enter 386", "native showAd 2 102"}},
-        {"held at 351 on a later entry", toRetry + "click q660_btn\nclick q661_btn\ntick 36\n"
-                                                   "expect frame 351 held\ntick\nexpect frame 352 playing\n"
-                                                   "tick 34\nexpect frame 386 held\ntick\n",
+        {"held at 351 on a later entry",
+         toRetry + "click q660_btn\nclick q661_btn\ntick 36\n"
+                   "expect frame 351 held\ntick\nexpect frame 352 playing\n"
+                   "tick 34\nexpect frame 386 held\ntick\n",
          {"enter 386", "native showAd 2 102", "enter 387", "enter 386", "native showAd 2 102"}},
-        {"playing the failure branch", "tick 60\nclick vrag\ntick 12\nexpect frame 364 playing\ntick 23\n"
-                                       "tick 30\nexpect frame 386 held\n",
+        {"playing the failure branch",
+         "tick 60\nclick vrag\ntick 12\nexpect frame 364 playing\ntick 23\n"
+         "tick 30\nexpect frame 386 held\n",
          {"enter 385", "enter 386", "native showAd 2 102"}},
-        {"playing the intro", "key back\ntick 41\nclick q_btn\ntick 31\nexpect frame 34 playing\ntick 22\n",
+        {"playing the intro",
+         "key back\ntick 41\nclick q_btn\ntick 31\nexpect frame 34 playing\ntick 22\n",
          {"enter 54", "enter 55", "enter 96", "enter 97"}},
-        {"playing the ending", toVictory + "click q663_btn\nclick q664_btn\ntick 51\nexpect frame 463 playing\n",
+        {"playing the ending",
+         toVictory + "click q663_btn\nclick q664_btn\ntick 51\nexpect frame 463 playing\n",
          {"enter 462", "enter 463"}},
-        {"held at 386", toRetry + "tick 36\nexpect frame 386 held\ntick\nexpect frame 386 held\n",
+        {"held at 386",
+         toRetry + "tick 36\nexpect frame 386 held\ntick\nexpect frame 386 held\n",
          {"enter 386", "native showAd 2 102", "enter 387", "enter 386", "native showAd 2 102"}},
-        {"held at 409", toVictory + "tick 50\nexpect frame 409 held\ntick\nexpect frame 409 held\n",
+        {"held at 409",
+         toVictory + "tick 50\nexpect frame 409 held\ntick\nexpect frame 409 held\n",
          {"enter 409", "enter 410", "enter 409"}},
-        {"held at 411", toVictory + "click q663_btn\ntick 51\nexpect frame 412 playing\n",
+        {"held at 411",
+         toVictory + "click q663_btn\ntick 51\nexpect frame 412 playing\n",
          {"enter 411", "native showAd 2 102", "enter 412"}},
-        {"held at 350 after a quick retry", toRetry + "click q660_btn\ntick 37\nexpect frame 351 held\n"
-                                                     "tick 71\nexpect frame 351 held\ntick\n",
+        {"held at 350 after a quick retry",
+         toRetry + "click q660_btn\ntick 37\nexpect frame 351 held\n"
+                   "tick 71\nexpect frame 351 held\ntick\n",
          {"enter 350", "enter 351", "enter 352"}},
-        {"held at 349, the door shown again", toMapEnd + "click q650_btn\ntick 37\nexpect frame 350 held\n",
+        {"held at 349, the door shown again",
+         toMapEnd + "click q650_btn\ntick 37\nexpect frame 350 held\n",
          {"enter 348", "enter 349", "enter 350"}},
         {"held at 348", toMapEnd + "tick 37\nexpect frame 349 held\n", {"enter 350", "enter 348", "enter 349"}},
-        {"held at 2 after Back", "key back\ntick\ntick 70\nexpect frame 2 held\ntick\nexpect frame 3 playing\n",
+        {"held at 2 after Back",
+         "key back\ntick\ntick 70\nexpect frame 2 held\ntick\nexpect frame 3 playing\n",
          {"enter 2", "enter 3"}},
-        {"held at 97", "key back\ntick\nclick q_btn\ntick 53\nexpect frame 97 held\ntick 18\n"
-                       "expect frame 98 held\n",
+        {"held at 97",
+         "key back\ntick\nclick q_btn\ntick 53\nexpect frame 97 held\ntick 18\n"
+         "expect frame 98 held\n",
          {"enter 96", "enter 97", "enter 98", "native showAd 2 102"}},
-        {"held on location 344", toMapEnd + "click q503_btn\ntick 37\nexpect frame 345 held\n",
+        {"held on location 344",
+         toMapEnd + "click q503_btn\ntick 37\nexpect frame 345 held\n",
          {"enter 348", "enter 344", "enter 345"}},
     };
     for (const LateTimer& row : rows) {

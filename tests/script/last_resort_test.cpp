@@ -19,12 +19,12 @@ TEST(LastResort, WhatEscapesARunEndsItWithOneLineAndExitTwo)
         std::string message;
     };
     const Case cases[] = {
-        {"out of range", [] () -> int { throw std::out_of_range("frame 2000 is outside \"S\""); },
+        {"out of range", []() -> int { throw std::out_of_range("frame 2000 is outside \"S\""); },
          "escape: frame 2000 is outside \"S\"\n"},
-        {"logic error", [] () -> int { throw std::logic_error("clip of unknown symbol\n\x01"); },
+        {"logic error", []() -> int { throw std::logic_error("clip of unknown symbol\n\x01"); },
          "escape: clip of unknown symbol\\x0a\\x01\n"},
-        {"out of memory", [] () -> int { throw std::bad_alloc(); }, "escape: out of memory\n"},
-        {"not an exception class", [] () -> int { throw 42; }, "escape: stopped by an error it could not describe\n"},
+        {"out of memory", []() -> int { throw std::bad_alloc(); }, "escape: out of memory\n"},
+        {"not an exception class", []() -> int { throw 42; }, "escape: stopped by an error it could not describe\n"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;

@@ -57,10 +57,10 @@ TEST(Props, APressOnAHeldLocationPlaysToTheEndFrameAndLeavesTheLocationAsItWas)
     const auto& [prop, location] = *found;
     const std::string button = props::buttonName(prop.number);
     const int end = *prop.endFrame;
-    auto run = runScript(toLocation(location) + "shown\nstate " + button + "\npress " + button + "\nrelease\n" +
-                         "state " + button + "\ntick " + std::to_string(end - 3) + "\nstate " + button +
-                         "\ntick\nstate " + button + "\ntick 5\nstate " + button + "\nexpect frame " +
-                         std::to_string(location) + " held\nshown\n");
+    auto run =
+        runScript(toLocation(location) + "shown\nstate " + button + "\npress " + button + "\nrelease\n" + "state " +
+                  button + "\ntick " + std::to_string(end - 3) + "\nstate " + button + "\ntick\nstate " + button +
+                  "\ntick 5\nstate " + button + "\nexpect frame " + std::to_string(location) + " held\nshown\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const auto states = only(run.trace, "state ");
     EXPECT_EQ(states, (std::vector<std::string>{stateLine(prop, 1, "held"), stateLine(prop, 2, "playing"),
@@ -86,8 +86,8 @@ TEST(Props, TheIntroShowsNoneAndTheScreenAfterItHoldsWhileItsPropPlays)
     ASSERT_TRUE(onScreen->endFrame);
     const std::string button = props::buttonName(onScreen->number);
     auto run = runScript("tick\nclick q_btn\ntick 5\nshown\ntick 48\nexpect frame 97 held\npress " + button +
-                         "\nrelease\ntick " + std::to_string(*onScreen->endFrame + 5) + "\nexpect frame 97 held\nstate " +
-                         button + "\n");
+                         "\nrelease\ntick " + std::to_string(*onScreen->endFrame + 5) +
+                         "\nexpect frame 97 held\nstate " + button + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(only(run.trace, "shown"), (std::vector<std::string>{"shown"})) << "the intro shows no control";
     EXPECT_EQ(only(run.trace, "state "), (std::vector<std::string>{stateLine(*onScreen, *onScreen->endFrame, "held")}));
@@ -99,8 +99,8 @@ TEST(Props, ASecondPressDuringTheAnimationRestartsItFromFrameTwo)
     ASSERT_TRUE(found);
     const auto& [prop, location] = *found;
     const std::string button = props::buttonName(prop.number);
-    auto run = runScript(toLocation(location) + "click " + button + "\ntick 5\nstate " + button + "\nclick " +
-                         button + "\nstate " + button + "\n");
+    auto run = runScript(toLocation(location) + "click " + button + "\ntick 5\nstate " + button + "\nclick " + button +
+                         "\nstate " + button + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(only(run.trace, "state "),
               (std::vector<std::string>{stateLine(prop, 7, "playing"), stateLine(prop, 2, "playing")}));

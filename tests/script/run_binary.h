@@ -41,7 +41,8 @@ inline BinaryRun runCommandBetween(const std::string& command, const std::string
 inline BinaryRun runBinary(const std::string& arguments, const std::string& input = "",
                            const std::string& binary = ESCAPE_BINARY)
 {
-    const std::string inFile = testing_support::ownTempPath("in.txt"), outFile = testing_support::ownTempPath("out.txt");
+    const std::string inFile = testing_support::ownTempPath("in.txt"),
+                      outFile = testing_support::ownTempPath("out.txt");
     std::ofstream(inFile, std::ios::binary) << input;
     BinaryRun run = runCommandBetween(binary + " " + arguments, inFile, outFile);
     run.out = readWholeFile(outFile);

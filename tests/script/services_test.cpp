@@ -113,8 +113,9 @@ TEST(Services, StatusReportsBecomeEventsForTheirListeners)
                          "status \"OnAdShow \" \"x\"\nstatus \"OnBillingSuccess\" \"first\"\n"
                          "status \"OnBillingSuccess\" \"second\"\nstatus \"OnAdHide\" \"nobody listens\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(only(run.trace, "event "), (Lines{"event OnAdShow null", "event OnFreeCoin \"\"",
-                                                "event OnBillingSuccess \"first\"", "event OnBillingSuccess \"second\""}));
+    EXPECT_EQ(only(run.trace, "event "),
+              (Lines{"event OnAdShow null", "event OnFreeCoin \"\"", "event OnBillingSuccess \"first\"",
+                     "event OnBillingSuccess \"second\""}));
 }
 
 }  // namespace

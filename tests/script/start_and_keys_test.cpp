@@ -15,8 +15,8 @@ TEST(StartUp, AsksForTheBannerOnceAndHoldsTheTitleScreen)
 {
     auto run = runScript("state\ntick\nstate\ntick 30\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.trace, (Lines{"enter 1", "native showAd 1 8", "state 1 playing", "enter 2", "state 2 held",
-                                "state 2 held"}));
+    EXPECT_EQ(run.trace,
+              (Lines{"enter 1", "native showAd 1 8", "state 1 playing", "enter 2", "state 2 held", "state 2 held"}));
 }
 
 TEST(StartUp, IntroPlaysThreeToFiftyFourJumpsToNinetySixAndHoldsOnNinetySevenFiftyThreeTicksAfterTheClick)
@@ -41,8 +41,12 @@ TEST(Keys, BackAnywhereGoesToTheTitleWithBannerThenQuitNotice)
     // On the title screen, mid-intro, on the closing screen, in the map, at the door, and during
     // the ending, where the cut means frame 1158 and its advert never come.
     const std::string ending = kToEncounter + "click vrag2\ntick 21\nclick q663_btn\nclick q664_btn\ntick 700\n";
-    const std::string befores[] = {"tick\n", "tick\nclick q_btn\ntick 10\n", "tick\nclick q_btn\ntick 53\n",
-                                   kToFirstLocation + "click q8_btn\n", kToDoor, ending};
+    const std::string befores[] = {"tick\n",
+                                   "tick\nclick q_btn\ntick 10\n",
+                                   "tick\nclick q_btn\ntick 53\n",
+                                   kToFirstLocation + "click q8_btn\n",
+                                   kToDoor,
+                                   ending};
     for (const std::string& before : befores) {
         auto run = runScript(before + "key back\ntick\nexpect frame 2 held\ntick 800\n");
         ASSERT_EQ(run.exitCode, 0) << before << run.errors;
@@ -57,9 +61,9 @@ TEST(Keys, BackTwiceGivesTwoBannersAndTwoQuitNoticesAndOneRegistration)
 {
     auto run = runScript("tick\nkey back\nkey back\ntick\nkey back\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(only(run.trace, "native"), (Lines{"native showAd 1 8", "native showAd 1 8", "native onQuit",
-                                                "native showAd 1 8", "native onQuit", "native showAd 1 8",
-                                                "native onQuit"}));
+    EXPECT_EQ(only(run.trace, "native"),
+              (Lines{"native showAd 1 8", "native showAd 1 8", "native onQuit", "native showAd 1 8", "native onQuit",
+                     "native showAd 1 8", "native onQuit"}));
     EXPECT_EQ(only(run.trace, "key"), (Lines{"key back prevented", "key back prevented", "key back prevented"}));
 }
 

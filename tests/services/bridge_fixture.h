@@ -22,10 +22,7 @@ namespace services {
 // Reaches the bridge's dispatcher, to see whether it exists and to set it aside.
 struct VantuSDKTestPeer {
     static bool hasDispatcher() { return VantuSDK::_dispatcher != nullptr; }
-    static std::unique_ptr<platform::EventDispatcher> takeDispatcher()
-    {
-        return std::move(VantuSDK::_dispatcher);
-    }
+    static std::unique_ptr<platform::EventDispatcher> takeDispatcher() { return std::move(VantuSDK::_dispatcher); }
     static void restoreDispatcher(std::unique_ptr<platform::EventDispatcher> dispatcher)
     {
         VantuSDK::_dispatcher = std::move(dispatcher);

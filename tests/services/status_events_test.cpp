@@ -24,10 +24,10 @@ TEST_F(BridgeTest, EachOfTheNineCodesBecomesOneEventOfThatType)
         {"OnBillingFailed", R"(OnBillingFailed "L")"},
         {"OnBillingCancel", R"(OnBillingCancel "L")"},
     };
-    for (const char* type : {VantuEvent::ON_FREE_COIN_RECEIVED, VantuEvent::ON_AD_SHOW, VantuEvent::ON_AD_HIDE,
-                             VantuEvent::ON_AD_FAILED, VantuEvent::ON_AD_CLICK, VantuEvent::ON_BILLING_TIMEOUT,
-                             VantuEvent::ON_BILLING_SUCCESS, VantuEvent::ON_BILLING_FAILED,
-                             VantuEvent::ON_BILLING_CANCEL})
+    for (const char* type :
+         {VantuEvent::ON_FREE_COIN_RECEIVED, VantuEvent::ON_AD_SHOW, VantuEvent::ON_AD_HIDE, VantuEvent::ON_AD_FAILED,
+          VantuEvent::ON_AD_CLICK, VantuEvent::ON_BILLING_TIMEOUT, VantuEvent::ON_BILLING_SUCCESS,
+          VantuEvent::ON_BILLING_FAILED, VantuEvent::ON_BILLING_CANCEL})
         listen(type);
     for (const Case& c : cases) {
         events.clear();

@@ -31,8 +31,8 @@ Lines hear(sound::CueLogic& logic, const std::string& event)
 {
     const auto space = event.find(' ');
     const std::string what = event.substr(0, space), argument = event.substr(space + 1);
-    const auto commands = what == "enter" ? logic.frameEntered(std::stoi(argument))
-                                          : logic.controlRouted(argument, what == "click");
+    const auto commands =
+        what == "enter" ? logic.frameEntered(std::stoi(argument)) : logic.controlRouted(argument, what == "click");
     Lines described;
     for (const auto& c : commands)
         described.push_back(describe(c));

@@ -40,9 +40,9 @@ Pcm pcm(const sound::Samples& s)
 // The first sample at or after `from` that is not zero, or the size.
 std::size_t firstSound(const Pcm& s, std::size_t from = 0)
 {
-    return static_cast<std::size_t>(std::find_if(s.begin() + static_cast<std::ptrdiff_t>(from), s.end(),
-                                                 [](std::int16_t x) { return x != 0; }) -
-                                    s.begin());
+    return static_cast<std::size_t>(
+        std::find_if(s.begin() + static_cast<std::ptrdiff_t>(from), s.end(), [](std::int16_t x) { return x != 0; }) -
+        s.begin());
 }
 
 TEST(Mixer, EachCueComesOutAsMadeThenExactSilence)
@@ -56,7 +56,8 @@ TEST(Mixer, EachCueComesOutAsMadeThenExactSilence)
         mixer.play(cue);
         const Pcm want = pcm(bank()->cue(cue).samples);
         const Pcm got = render(mixer, want.size() + kSampleRate);
-        EXPECT_TRUE(std::equal(want.begin(), want.end(), got.begin())) << sound::cueName(cue) << " is changed by the mix";
+        EXPECT_TRUE(std::equal(want.begin(), want.end(), got.begin()))
+            << sound::cueName(cue) << " is changed by the mix";
         EXPECT_EQ(firstSound(got, want.size()), got.size()) << "after " << sound::cueName(cue);
     }
 }

@@ -17,7 +17,8 @@ struct Recording {
     Pcm samples;
     sound::SoundRecorder recorder;
     explicit Recording(sound::SoundOptions options)
-        : recorder(options, [this](std::span<const std::int16_t> s) { samples.insert(samples.end(), s.begin(), s.end()); })
+        : recorder(options,
+                   [this](std::span<const std::int16_t> s) { samples.insert(samples.end(), s.begin(), s.end()); })
     {
     }
 };
@@ -52,9 +53,9 @@ TEST(SoundRecorder, MutedOrWithoutAmbienceAHeldLocationIsSilentAfterItsStep)
 {
     const platform::Micros end = 3'000'000;
     const std::size_t afterStep = sound::samplesIn(0.2);
-    for (const auto options : {sound::SoundOptions{.muted = false, .ambience = true},
-                               sound::SoundOptions{.muted = false, .ambience = false},
-                               sound::SoundOptions{.muted = true, .ambience = true}}) {
+    for (const auto options :
+         {sound::SoundOptions{.muted = false, .ambience = true}, sound::SoundOptions{.muted = false, .ambience = false},
+          sound::SoundOptions{.muted = true, .ambience = true}}) {
         Recording r(options);
         r.recorder.frameEntered(98, 0);
         r.recorder.catchUp(end);

@@ -48,13 +48,14 @@ platform::Artwork sample()
                  text({32, 30, 200, 96}, "Small at the same height", 28), hidden,
                  text({32, 300, 600, 100}, "A caption"),
                  at(place("go", PlacementKind::Button, 1, 1), {32, 700, 300, 96}, "Go on"),
-                 at(place("bare", PlacementKind::Button, 1, 1), {32, 820, 300, 96}), field,
-                 clip("enemy", "Enemy", 400), clip("ticker", "Ticker", 900), clip("prop", "Prop", 1000),
-                 clip("blank", "Blank", 1100), at(clip("figure", "Enemy", 1150), {0, 1150, 200, 100}, "Face it")})
+                 at(place("bare", PlacementKind::Button, 1, 1), {32, 820, 300, 96}), field, clip("enemy", "Enemy", 400),
+                 clip("ticker", "Ticker", 900), clip("prop", "Prop", 1000), clip("blank", "Blank", 1100),
+                 at(clip("figure", "Enemy", 1150), {0, 1150, 200, 100}, "Face it")})
         .symbol("Enemy", 1, {text({0, 0, 100, 100}, "Eyes")})
         .symbol("Ticker", 1, {text({0, 0, 100, 100}, "7")})
-        .symbol("Prop", 1, {text({0, 0, 100, 100}, "Vase picture"),
-                            at(place("w1_btn", PlacementKind::Button, 1, 1), {0, 100, 100, 96}, "Vase")})
+        .symbol("Prop", 1,
+                {text({0, 0, 100, 100}, "Vase picture"),
+                 at(place("w1_btn", PlacementKind::Button, 1, 1), {0, 100, 100, 96}, "Vase")})
         .symbol("Blank", 1, {at(place("", PlacementKind::Picture, 1, 1), {0, 0, 100, 100})})
         .build();
 }

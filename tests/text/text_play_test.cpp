@@ -176,7 +176,8 @@ TEST(TextPlay, AScreenThatALateTimerBouncesBackToIsNotToldAsAnAnimation)
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::size_t ran = run.out.find("You tap Run for the stairs.\n");
     ASSERT_NE(ran, std::string::npos) << run.out;
-    EXPECT_EQ(count(run.out.substr(ran), "\n...\n"), 1u) << "only the run itself is an animation:\n" << run.out.substr(ran);
+    EXPECT_EQ(count(run.out.substr(ran), "\n...\n"), 1u) << "only the run itself is an animation:\n"
+                                                         << run.out.substr(ran);
 }
 
 TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
@@ -186,8 +187,8 @@ TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
     const auto run = runBinary("--text --record " + record, "1\n1\n1\n2\nmenu\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string script = script_test::readWholeFile(record);
-    expectInOrder(script, {"wait ", "press q_btn\nrelease q_btn\n", "wait ", "press q1_btn\nrelease q1_btn\n",
-                           "press ", "key menu\n"});
+    expectInOrder(script, {"wait ", "press q_btn\nrelease q_btn\n", "wait ", "press q1_btn\nrelease q1_btn\n", "press ",
+                           "key menu\n"});
 
     script::DriverOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
@@ -202,8 +203,11 @@ TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
     EXPECT_NE(out.str().find("log Menu key is pressed.\n"), std::string::npos) << out.str();
     ASSERT_FALSE(replayedScreen.empty());
     const std::string ending = block(replayedScreen) + "(log) Menu key is pressed.\n";
-    EXPECT_TRUE(run.out.size() >= ending.size() && run.out.compare(run.out.size() - ending.size(), ending.size(), ending) == 0)
-        << "the session ended on:\n" << run.out << "\nthe replay on:\n" << ending;
+    EXPECT_TRUE(run.out.size() >= ending.size() &&
+                run.out.compare(run.out.size() - ending.size(), ending.size(), ending) == 0)
+        << "the session ended on:\n"
+        << run.out << "\nthe replay on:\n"
+        << ending;
 }
 
 TEST(TextPlay, SigtermEndsTheSessionCleanlyAndTheRecordWithTheTimeUpToThen)
@@ -215,17 +219,20 @@ TEST(TextPlay, SigtermEndsTheSessionCleanlyAndTheRecordWithTheTimeUpToThen)
     const std::string shown = dir + "_out";
     const std::string command = "rm -f " + input + "; mkfifo " + input + "; exec 3<>" + input + "; timeout 10 " +
                                 std::string(ESCAPE_BINARY) + " --text --record " + record + " <" + input + " >" +
-                                shown + " 2>&1 & game=$!; "
+                                shown +
+                                " 2>&1 & game=$!; "
                                 // the signal only once the game is up: it greets the player once it listens for it
-                                "for i in $(seq 100); do [ -s " + shown + " ] && break; sleep 0.1; done; "
+                                "for i in $(seq 100); do [ -s " +
+                                shown +
+                                " ] && break; sleep 0.1; done; "
                                 "kill -TERM $game; wait $game";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     const Lines lines = script_test::lines(script_test::readWholeFile(record));
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back().rfind("wait ", 0), 0u) << "the record ends with the time up to the signal, not "
-                                                  << lines.back();
+    EXPECT_EQ(lines.back().rfind("wait ", 0), 0u)
+        << "the record ends with the time up to the signal, not " << lines.back();
 }
 
 TEST(TextPlay, ABadArtworkOrTwoFrontEndsGiveExitTwoAndAMessage)

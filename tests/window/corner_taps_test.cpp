@@ -1,8 +1,8 @@
 // Taps at the canvas's four corners, through the window's pointer path and the renderer's
 // mapping, at window sizes that letterbox the canvas both ways and on a high-DPI output.
 #include "frontends/window/pointer_input.h"
-#include "render/renderer.h"
 #include "game/asset_dir.h"
+#include "render/renderer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ struct Output {
 Output softwareOutput(int width, int height)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    return {{surface, &SDL_FreeSurface}, {surface ? SDL_CreateSoftwareRenderer(surface) : nullptr, &SDL_DestroyRenderer}};
+    return {{surface, &SDL_FreeSurface},
+            {surface ? SDL_CreateSoftwareRenderer(surface) : nullptr, &SDL_DestroyRenderer}};
 }
 
 TEST(CornerTaps, LandWithinOneCanvasPixelAtAnyWindowSize)
@@ -33,11 +34,11 @@ TEST(CornerTaps, LandWithinOneCanvasPixelAtAnyWindowSize)
     const struct {
         int windowWidth, windowHeight, outputWidth, outputHeight;
     } sizes[] = {
-        {360, 640, 360, 640},     // half size, no bars
-        {1000, 700, 1000, 700},   // wide: bars left and right
-        {500, 1300, 500, 1300},   // narrow: bars above and below
-        {333, 777, 333, 777},     // an odd size
-        {400, 600, 800, 1200},    // high DPI: two output pixels per window unit
+        {360, 640, 360, 640},    // half size, no bars
+        {1000, 700, 1000, 700},  // wide: bars left and right
+        {500, 1300, 500, 1300},  // narrow: bars above and below
+        {333, 777, 333, 777},    // an odd size
+        {400, 600, 800, 1200},   // high DPI: two output pixels per window unit
     };
     const Renderer::Point corners[] = {{0.5, 0.5}, {719.5, 0.5}, {0.5, 1279.5}, {719.5, 1279.5}};
     for (const auto& size : sizes) {

@@ -32,8 +32,8 @@ public:
         game::GameOptions options;
         options.artworkPath = ESCAPE_ARTWORK_PATH;
         options.trace = &trace_;
-        services_ = std::make_shared<components::DesktopComponent>(
-            [](const std::string&) {}, [this] { return session_->stage().now(); });
+        services_ = std::make_shared<components::DesktopComponent>([](const std::string&) {},
+                                                                   [this] { return session_->stage().now(); });
         session_ = std::make_unique<PlaySession>(options, services_, &recorder_);
     }
 
@@ -149,7 +149,7 @@ TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)
         player.tap("playBut10");
         player.tap("q661_btn");
         player.pause(5000, 6000);  // no pick: the timer plays the failure branch
-        player.closeAdvert();  // the retry screen's
+        player.closeAdvert();      // the retry screen's
         session.key(platform::Key::Menu, player.now());
         player.pause(10, 100);
         // Back: the title screen and the quit dialog, which keeps taps and keys from the game

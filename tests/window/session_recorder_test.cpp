@@ -20,13 +20,12 @@ TEST(SessionRecorder, WritesWaitsInWholeMillisecondsThenTheCommands)
     recorder.key(2'100'000, platform::Key::Back);
     recorder.text(2'500'000, "txtPas10", "31\"6\\\n");
     recorder.end(2'500'000 + 2LL * 3600 * 1'000'000 + 7000);
-    EXPECT_EQ(out.str(),
-              "# A recorded session; replay it with: escape --script FILE\n"
-              "wait 1042\npress q_btn\nrelease q_btn\n"
-              "wait 958\npress w70_btn\n"
-              "wait 100\nrelease\nkey back\n"
-              "wait 400\ntype txtPas10 \"31\\\"6\\\\\\n\"\n"
-              "wait 3600000\nwait 3600000\nwait 7\n");
+    EXPECT_EQ(out.str(), "# A recorded session; replay it with: escape --script FILE\n"
+                         "wait 1042\npress q_btn\nrelease q_btn\n"
+                         "wait 958\npress w70_btn\n"
+                         "wait 100\nrelease\nkey back\n"
+                         "wait 400\ntype txtPas10 \"31\\\"6\\\\\\n\"\n"
+                         "wait 3600000\nwait 3600000\nwait 7\n");
 }
 
 }  // namespace

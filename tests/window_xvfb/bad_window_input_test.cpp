@@ -16,7 +16,7 @@ struct BadCase {
     const char* what;
     std::string command;  // what runs, before the arguments
     std::string arguments;
-    std::string told;      // the one line must hold this
+    std::string told;  // the one line must hold this
 };
 
 void expectOneLine(const BadCase& c)
@@ -24,7 +24,8 @@ void expectOneLine(const BadCase& c)
     const auto run = script_test::runBinary(c.arguments, "", c.command);
     EXPECT_EQ(run.exitCode, 2) << c.what << "; told: " << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << c.what << "; told: " << run.errors;
-    EXPECT_NE(run.errors.find(c.told), std::string::npos) << c.what << " (" << c.command << "): expected \"" << c.told << "\" in: " << run.errors;
+    EXPECT_NE(run.errors.find(c.told), std::string::npos)
+        << c.what << " (" << c.command << "): expected \"" << c.told << "\" in: " << run.errors;
 }
 
 TEST(BadWindowInput, NoDisplayOrAnUnwritableRecordIsOneLine)

@@ -116,7 +116,8 @@ public:
                 if (lines_[i] == want)
                     return i;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !readSome(left))
                 return std::nullopt;
         }
@@ -126,7 +127,8 @@ public:
     {
         const auto until = std::chrono::steady_clock::now() + time;
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !readSome(left))
                 return;
         }

@@ -66,16 +66,21 @@ class WindowSession : public ::testing::Test {
 protected:
     void start(const std::vector<std::string>& options)
     {
-        std::vector<std::string> argv{ESCAPE_BINARY, "--size", std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight)};
+        std::vector<std::string> argv{ESCAPE_BINARY, "--size",
+                                      std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight)};
         argv.insert(argv.end(), options.begin(), options.end());
         game = std::make_unique<Child>(argv, display.environment(), errors);
         ASSERT_TRUE(game->waitForLine("enter 2", 20s)) << "the title screen did not come; errors:\n"
-                                                         << script_test::readWholeFile(errors);
+                                                       << script_test::readWholeFile(errors);
         window = display.xdotool("search --sync --name '^Escape$'");
         window = window.substr(0, window.find('\n'));
         ASSERT_FALSE(window.empty());
     }
-    void click(Point p) { display.xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1"); }
+    void click(Point p)
+    {
+        display.xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
+                        " click 1");
+    }
     void key(const std::string& name) { display.xdotool("key --window " + window + " " + name); }
 
     VirtualDisplay display;
@@ -105,7 +110,8 @@ TEST_F(WindowSession, ClickBackAndTheQuitDialogIdleWithoutCpuAndTheRecordReplays
     const auto quit = game->waitForLine("native onQuit", 5s);
     ASSERT_TRUE(quit) << "Escape is Back: the quit notice should follow";
     const auto& lines = game->lines();
-    EXPECT_EQ((std::vector<std::string>(lines.begin() + std::ptrdiff_t(*quit) - 2, lines.begin() + std::ptrdiff_t(*quit) + 2)),
+    EXPECT_EQ((std::vector<std::string>(lines.begin() + std::ptrdiff_t(*quit) - 2,
+                                        lines.begin() + std::ptrdiff_t(*quit) + 2)),
               (std::vector<std::string>{"enter 1", "native showAd 1 8", "native onQuit", "key back prevented"}));
     ASSERT_TRUE(game->waitForLine("enter 2", 5s, *quit));
 

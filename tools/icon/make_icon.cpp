@@ -1,8 +1,8 @@
 // Draws the game's icon - the old house on its hill under a night sky, one window lit - with the
 // game's own renderer, and writes it as PNG in the sizes of the desktop's icon theme:
 //   make_icon FONT OUT_DIR     writes OUT_DIR/NxN/apps/escape.png for each size
-#include "render/screenshot.h"
 #include "platform/stage.h"
+#include "render/screenshot.h"
 
 #include <SDL.h>
 
@@ -40,12 +40,13 @@ platform::Artwork iconArtwork()
     sky.look.gradient = platform::Gradient{0x2c3e5c, platform::GradientDirection::Down};
     icon.placements = {
         sky,
-        shape(Shape::Ellipse, {170, 28, 44, 44}, 0xf2e6b8),                                      // the moon
-        shape(Shape::Polygon, {0, 176, kSide, 80}, 0x1a2a1c, {{0, 0.35}, {0.5, 0}, {1, 0.3}, {1, 1}, {0, 1}}),  // the hill
-        shape(Shape::Rect, {72, 120, 112, 84}, 0x7a5c44),                                        // the walls
-        shape(Shape::Polygon, {56, 64, 144, 60}, 0x8b1a1a, {{0.5, 0}, {1, 1}, {0, 1}}),          // the roof
-        shape(Shape::Rect, {90, 140, 26, 26}, 0xffd35c),                                         // the lit window
-        shape(Shape::Rect, {140, 150, 26, 54}, 0x0d0b0a),                                        // the door
+        shape(Shape::Ellipse, {170, 28, 44, 44}, 0xf2e6b8),  // the moon
+        shape(Shape::Polygon, {0, 176, kSide, 80}, 0x1a2a1c,
+              {{0, 0.35}, {0.5, 0}, {1, 0.3}, {1, 1}, {0, 1}}),                          // the hill
+        shape(Shape::Rect, {72, 120, 112, 84}, 0x7a5c44),                                // the walls
+        shape(Shape::Polygon, {56, 64, 144, 60}, 0x8b1a1a, {{0.5, 0}, {1, 1}, {0, 1}}),  // the roof
+        shape(Shape::Rect, {90, 140, 26, 26}, 0xffd35c),                                 // the lit window
+        shape(Shape::Rect, {140, 150, 26, 54}, 0x0d0b0a),                                // the door
     };
     icon.index();
     platform::Artwork artwork;

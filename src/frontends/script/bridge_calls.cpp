@@ -22,8 +22,7 @@ template <typename Parameter>
 constexpr ArgKind kindOf()
 {
     using P = std::remove_cvref_t<Parameter>;
-    static_assert(std::is_same_v<P, std::int32_t> || std::is_same_v<P, platform::Text> ||
-                  std::is_same_v<P, bool>);
+    static_assert(std::is_same_v<P, std::int32_t> || std::is_same_v<P, platform::Text> || std::is_same_v<P, bool>);
     if constexpr (std::is_same_v<P, std::int32_t>)
         return ArgKind::Int;
     else if constexpr (std::is_same_v<P, platform::Text>)
@@ -55,8 +54,7 @@ template <auto Operation, typename Result, typename... Parameters>
 BridgeCall makeCall(std::string_view op, Result (*)(Parameters...))
 {
     return {op, {kindOf<Parameters>()...}, [op](const platform::WireArgs& args) {
-                return invokeWith<Operation, Result, Parameters...>(op, args,
-                                                                    std::index_sequence_for<Parameters...>{});
+                return invokeWith<Operation, Result, Parameters...>(op, args, std::index_sequence_for<Parameters...>{});
             }};
 }
 
@@ -71,8 +69,8 @@ BridgeCall bridgeCall(std::string_view op)
 const std::vector<BridgeCall>& bridgeCalls()
 {
 #define BRIDGE_CALL(op) bridgeCall<&VantuSDK::op>(#op),
-    static const std::vector<BridgeCall> calls{
-        VANTU_SDK_OWN_OPERATIONS(BRIDGE_CALL) VANTU_SDK_FORWARDING_OPERATIONS(BRIDGE_CALL)};
+    static const std::vector<BridgeCall> calls{VANTU_SDK_OWN_OPERATIONS(BRIDGE_CALL)
+                                                   VANTU_SDK_FORWARDING_OPERATIONS(BRIDGE_CALL)};
 #undef BRIDGE_CALL
     return calls;
 }

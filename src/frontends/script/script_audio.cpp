@@ -19,9 +19,7 @@ std::ofstream openForWriting(const std::string& path)
 }  // namespace
 
 ScriptAudio::ScriptAudio(const std::string& path, sound::SoundOptions options)
-    : path_(path),
-      file_(openForWriting(path)),
-      wav_(file_, sound::kSampleRate),
+    : path_(path), file_(openForWriting(path)), wav_(file_, sound::kSampleRate),
       recorder_(options, [this](std::span<const std::int16_t> samples) { wav_.append(samples); })
 {
 }

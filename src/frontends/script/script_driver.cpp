@@ -1,14 +1,14 @@
 #include "frontends/script/script_driver.h"
 
 #include "components/recording_component.h"
-#include "game/game.h"
-#include "game/key_names.h"
-#include "game/trace_writer.h"
 #include "frontends/last_resort.h"
 #include "frontends/script/bridge_calls.h"
 #include "frontends/script/script_audio.h"
 #include "frontends/script/script_lines.h"
 #include "frontends/script/script_tokens.h"
+#include "game/game.h"
+#include "game/key_names.h"
+#include "game/trace_writer.h"
 #include "platform/artwork_loader.h"
 #include "platform/printable.h"
 #include "props/prop_table.h"
@@ -138,8 +138,7 @@ platform::WireValue parseWireValue(const Token& token)
 }
 
 ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
-    : out_(out),
-      gameTimeLimit_(options.gameTimeLimitMs * 1000),
+    : out_(out), gameTimeLimit_(options.gameTimeLimitMs * 1000),
       trace_([this](const std::string& line) { out_ << line << '\n'; }),
       recording_(std::make_shared<components::RecordingComponent>())
 {
@@ -178,14 +177,22 @@ ScriptDriver::~ScriptDriver()
 const std::map<std::string, ScriptDriver::Command, std::less<>>& ScriptDriver::commands()
 {
     static const std::map<std::string, Command, std::less<>> table = {
-        {"tick", &ScriptDriver::tick},       {"wait", &ScriptDriver::wait},
-        {"click", &ScriptDriver::click},     {"press", &ScriptDriver::press},
-        {"release", &ScriptDriver::release}, {"type", &ScriptDriver::type},
-        {"key", &ScriptDriver::key},         {"show", &ScriptDriver::show},
-        {"hide", &ScriptDriver::hide},       {"status", &ScriptDriver::status},
-        {"listen", &ScriptDriver::listen},   {"call", &ScriptDriver::call},
-        {"component", &ScriptDriver::component}, {"state", &ScriptDriver::state},
-        {"shown", &ScriptDriver::shown},     {"expect", &ScriptDriver::expect},
+        {"tick", &ScriptDriver::tick},
+        {"wait", &ScriptDriver::wait},
+        {"click", &ScriptDriver::click},
+        {"press", &ScriptDriver::press},
+        {"release", &ScriptDriver::release},
+        {"type", &ScriptDriver::type},
+        {"key", &ScriptDriver::key},
+        {"show", &ScriptDriver::show},
+        {"hide", &ScriptDriver::hide},
+        {"status", &ScriptDriver::status},
+        {"listen", &ScriptDriver::listen},
+        {"call", &ScriptDriver::call},
+        {"component", &ScriptDriver::component},
+        {"state", &ScriptDriver::state},
+        {"shown", &ScriptDriver::shown},
+        {"expect", &ScriptDriver::expect},
         {"locate", &ScriptDriver::locate},
     };
     return table;
@@ -231,8 +238,7 @@ void ScriptDriver::wait(const Args& a)
 void ScriptDriver::checkGameTime(platform::Micros until)
 {
     if (gameTimeLimit_ > 0 && until > gameTimeLimit_)
-        throw ScriptError("this run lets at most " + std::to_string(gameTimeLimit_ / 1000) +
-                          " ms of game time pass");
+        throw ScriptError("this run lets at most " + std::to_string(gameTimeLimit_ / 1000) + " ms of game time pass");
 }
 
 void ScriptDriver::click(const Args& a)
@@ -275,7 +281,8 @@ void ScriptDriver::key(const Args& a)
     expectCount(a, 1, 1, "key back|menu|search|enter|other");
     const auto key = game::keyOfWord(word(a, 0, "the key"));
     if (!key)
-        throw ScriptError("unknown key \"" + platform::printable(a[0].value) + "\" (back, menu, search, enter or other)");
+        throw ScriptError("unknown key \"" + platform::printable(a[0].value) +
+                          "\" (back, menu, search, enter or other)");
     game_->keyDown(*key);
 }
 
@@ -303,9 +310,8 @@ void ScriptDriver::listen(const Args& a)
 {
     expectCount(a, 1, 1, "listen TYPE");
     const std::string type = a[0].value;
-    auto listener = platform::makeListener([this, type](platform::Event& e) {
-        trace_.event(e.type(), static_cast<const services::VantuEvent&>(e).data);
-    });
+    auto listener = platform::makeListener(
+        [this, type](platform::Event& e) { trace_.event(e.type(), static_cast<const services::VantuEvent&>(e).data); });
     services::VantuSDK::addEventListener(type, listener);
     listeners_.emplace_back(type, listener);
 }
@@ -466,9 +472,10 @@ int runEachLine(ScriptDriver& driver, std::istream& in, std::ostream& out, std::
             err << "script line " << lines.number() + 1 << ": cannot read the script: " << lines.failure() << '\n';
             return kExitBadInput;
         }
-        const LineOutcome outcome = read == ScriptLines::Read::TooLong
-                                        ? LineOutcome{kExitBadInput, "longer than " + std::to_string(kMaxLineBytes >> 20) + " MiB"}
-                                        : runLine(driver, line);
+        const LineOutcome outcome =
+            read == ScriptLines::Read::TooLong
+                ? LineOutcome{kExitBadInput, "longer than " + std::to_string(kMaxLineBytes >> 20) + " MiB"}
+                : runLine(driver, line);
         if (traceLost())
             return kExitBadInput;
         if (outcome.exitCode == kExitOk)

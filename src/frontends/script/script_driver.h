@@ -24,8 +24,8 @@ struct DriverOptions {
     std::string artworkPath;
     // Loaded and checked beforehand (game::loadGameArtwork); when set, artworkPath is not read.
     std::shared_ptr<const platform::Artwork> artwork;
-    bool hidden = false;    // the main scene starts detached from the display
-    bool services = true;   // false: no native services component, every context creation fails
+    bool hidden = false;   // the main scene starts detached from the display
+    bool services = true;  // false: no native services component, every context creation fails
     // For a person typing at the terminal: a bad line or a failed expect is reported and the
     // session goes on; the exit code still tells the first failure.
     bool keepGoing = false;

@@ -43,7 +43,8 @@ std::vector<Token> tokenize(const std::string& line)
         try {
             tokens.push_back({nlohmann::json::parse(literal).get<std::string>(), true});
         } catch (const nlohmann::json::exception&) {
-            throw ScriptError("malformed TEXT " + platform::printable(literal) + " (a JSON string literal is expected)");
+            throw ScriptError("malformed TEXT " + platform::printable(literal) +
+                              " (a JSON string literal is expected)");
         }
     }
     return tokens;

@@ -35,15 +35,9 @@ bool isInside(const platform::Control& object, const platform::Control& containe
     return false;
 }
 
-const std::string& labelOf(const DisplayItem& item)
-{
-    return item.object->placement()->look.label;
-}
+const std::string& labelOf(const DisplayItem& item) { return item.object->placement()->look.label; }
 
-bool isText(const DisplayItem& item)
-{
-    return !item.object->isControl() && !labelOf(item).empty() && item.opacity > 0;
-}
+bool isText(const DisplayItem& item) { return !item.object->isControl() && !labelOf(item).empty() && item.opacity > 0; }
 
 // What a tapped clip is called: its own label, or the texts drawn inside it, or its name.
 std::string clipLabel(const platform::DisplayList& shown, const DisplayItem& clip)
@@ -96,9 +90,8 @@ Screen readScreen(const platform::Stage& stage)
     for (const DisplayItem& item : shown) {
         if (!isText(item) || &item == title)
             continue;
-        const bool ofATappedClip = std::any_of(tapped.begin(), tapped.end(), [&](const platform::Control* clip) {
-            return isInside(*item.object, *clip);
-        });
+        const bool ofATappedClip = std::any_of(
+            tapped.begin(), tapped.end(), [&](const platform::Control* clip) { return isInside(*item.object, *clip); });
         const std::string& text = labelOf(item);
         if (!ofATappedClip && std::find(screen.shows.begin(), screen.shows.end(), text) == screen.shows.end())
             screen.shows.push_back(text);

@@ -71,10 +71,7 @@ Command parse(const std::string& line)
 // the program at once.
 volatile std::sig_atomic_t stopAsked = 0;
 
-extern "C" void askToStop(int)
-{
-    stopAsked = 1;
-}
+extern "C" void askToStop(int) { stopAsked = 1; }
 
 class StopOnSignals {
 public:
@@ -151,8 +148,7 @@ TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& opti
     desktop_ = std::make_shared<components::DesktopComponent>(
         // Its notes are left out: the terminal already tells in words what it shows and what
         // the player picks, and standard error stays for what went wrong.
-        [](const std::string&) {},
-        [this] { return game_ ? game_->stage().now() : Micros{0}; });
+        [](const std::string&) {}, [this] { return game_ ? game_->stage().now() : Micros{0}; });
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
     gameOptions.services = desktop_;
@@ -186,8 +182,8 @@ int TextFrontend::run()
             waiting_.pop_front();
             catchUp();  // the clock rule: the stage reaches the input's time before it applies
             apply(next);
-            actedSincePrint_ = actedSincePrint_ || next.kind == Command::Kind::Tap ||
-                               next.kind == Command::Kind::Key || next.kind == Command::Kind::Type;
+            actedSincePrint_ = actedSincePrint_ || next.kind == Command::Kind::Tap || next.kind == Command::Kind::Key ||
+                               next.kind == Command::Kind::Type;
             continue;
         }
         const std::optional<Micros> wake = frontends::nextChange(stage(), desktop_.get());
@@ -263,7 +259,8 @@ void TextFrontend::printChanges()
     // since it still lies on top and its numbers are the ones that count.
     const std::vector<std::string> component = desktop_->describe();
     for (const std::string& line : component) {
-        const bool told = std::find(componentPrinted_.begin(), componentPrinted_.end(), line) != componentPrinted_.end();
+        const bool told =
+            std::find(componentPrinted_.begin(), componentPrinted_.end(), line) != componentPrinted_.end();
         if (!told || (screenAnew && modal))
             say(line);
     }

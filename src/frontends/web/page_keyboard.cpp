@@ -47,5 +47,4 @@ EMSCRIPTEN_KEEPALIVE void escape_delete_backward()
     pushKey(SDL_KEYDOWN, SDL_PRESSED);
     pushKey(SDL_KEYUP, SDL_RELEASED);
 }
-
 }

@@ -23,20 +23,14 @@ PlaySession::PlaySession(game::GameOptions options, std::shared_ptr<components::
 {
 }
 
-std::optional<platform::Micros> PlaySession::nextChange()
-{
-    return frontends::nextChange(stage(), services_.get());
-}
+std::optional<platform::Micros> PlaySession::nextChange() { return frontends::nextChange(stage(), services_.get()); }
 
 std::vector<components::OverlayItem> PlaySession::overlays()
 {
     return services_ ? services_->overlays(stage().now()) : std::vector<components::OverlayItem>{};
 }
 
-bool PlaySession::wantsToLeave() const
-{
-    return services_ && services_->wantsToLeave();
-}
+bool PlaySession::wantsToLeave() const { return services_ && services_->wantsToLeave(); }
 
 platform::TextField* PlaySession::pointerDown(double canvasX, double canvasY, platform::Micros at)
 {

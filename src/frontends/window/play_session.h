@@ -9,8 +9,8 @@
 #pragma once
 
 #include "components/desktop_component.h"
-#include "game/session_recorder.h"
 #include "game/game.h"
+#include "game/session_recorder.h"
 
 #include <memory>
 #include <optional>

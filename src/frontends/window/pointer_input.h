@@ -19,8 +19,8 @@ struct ViewSize {
 };
 
 struct PointerEvent {
-    bool down;        // pressed, or lifted
-    double x, y;      // in output pixels
+    bool down;    // pressed, or lifted
+    double x, y;  // in output pixels
 };
 
 class PointerInput {

@@ -10,7 +10,7 @@ namespace sdlfront {
 namespace {
 
 struct Drivers {
-    std::string list;          // comma-separated, for SDL_HINT_VIDEODRIVER
+    std::string list;            // comma-separated, for SDL_HINT_VIDEODRIVER
     bool serverLeftOut = false;  // x11 or wayland was left out for want of its variable
 };
 

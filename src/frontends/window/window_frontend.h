@@ -22,7 +22,7 @@ struct WindowOptions {
     bool trace = false;              // the script driver's trace lines on standard output
     std::ostream* record = nullptr;  // where to write the session as a script
     bool exitAfterFirstFrame = false;
-    sound::SoundOptions sound;       // muted: starts muted (M switches)
+    sound::SoundOptions sound;  // muted: starts muted (M switches)
 };
 
 inline constexpr int kExitWindowFailed = 2;

@@ -1,9 +1,9 @@
 #include "frontends/window/window_game.h"
 
 #include "frontends/window/asset_file.h"
-#include "render/sdl_error.h"
 #include "game/artwork_fit.h"
 #include "platform/artwork_loader.h"
+#include "render/sdl_error.h"
 
 #include <SDL.h>
 
@@ -36,8 +36,8 @@ RendererPtr makeTarget(SDL_Window* window)
 }  // namespace
 
 WindowGame::WindowGame(const WindowOptions& options)
-    : trace_([](const std::string& line) { std::cout << line << '\n' << std::flush; }),
-      audio_(options.sound)
+    : trace_([](const std::string& line) { std::cout << line << '\n'
+                                                     << std::flush; }), audio_(options.sound)
 {
     if (options.record)
         recorder_ = std::make_unique<game::SessionRecorder>(*options.record);

@@ -6,12 +6,12 @@
 #include "components/desktop_component.h"
 #include "frontends/window/audio_output.h"
 #include "frontends/window/play_session.h"
-#include "render/renderer.h"
-#include "render/sdl_handles.h"
 #include "frontends/window/window_frontend.h"
 #include "frontends/window/window_loop.h"
 #include "game/session_recorder.h"
 #include "game/trace_writer.h"
+#include "render/renderer.h"
+#include "render/sdl_handles.h"
 
 #include <SDL_video.h>
 

@@ -21,11 +21,7 @@ bool isFullscreen(SDL_Window* window)
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, PlaySession& session,
                        const LoopOptions& options)
-    : window_(window),
-      target_(target),
-      renderer_(renderer),
-      session_(session),
-      options_(options),
+    : window_(window), target_(target), renderer_(renderer), session_(session), options_(options),
       clock_(SDL_GetTicks64())
 {
     // Only presses and lifts matter to the game: a pointer moving over the window does not
@@ -56,10 +52,7 @@ bool WindowLoop::turn()
     return !session_.wantsToLeave() && !(options_.exitAfterFirstFrame && framePresented_);
 }
 
-void WindowLoop::finish()
-{
-    session_.end(clock_.gameTimeAt(SDL_GetTicks64()));
-}
+void WindowLoop::finish() { session_.end(clock_.gameTimeAt(SDL_GetTicks64())); }
 
 void WindowLoop::sleep()
 {
@@ -153,10 +146,7 @@ void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event)
     }
 }
 
-void WindowLoop::goBackground()
-{
-    clock_.pause(SDL_GetTicks64());
-}
+void WindowLoop::goBackground() { clock_.pause(SDL_GetTicks64()); }
 
 void WindowLoop::comeForeground()
 {

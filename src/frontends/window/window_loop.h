@@ -8,8 +8,8 @@
 #include "frontends/window/game_clock.h"
 #include "frontends/window/play_session.h"
 #include "frontends/window/pointer_input.h"
-#include "render/renderer.h"
 #include "frontends/window/text_input.h"
+#include "render/renderer.h"
 
 #include <SDL_events.h>
 #include <SDL_video.h>

@@ -4,6 +4,8 @@
 # does not fuzz.
 set -euo pipefail
 packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # the style check of the test command (scripts/check-format.sh)
+  clang-format
   # the soak's sanitizers (g++ brings them; named for what needs them)
   libasan8 libubsan1
   # the window, its renderer and the font it draws labels in

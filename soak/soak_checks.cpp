@@ -65,9 +65,10 @@ std::optional<std::string> brokenRule(game::Game& game)
             return broken;
     }
     const platform::Stage& stage = game.stage();
-    if (stage.pendingTimers() != stage.timersArmed() - stage.timersFired())
+    if (stage.pendingTimers() != stage.timersArmed() - stage.timersFired() - stage.timersCancelled())
         return std::to_string(stage.pendingTimers()) + " timers pending, but " + std::to_string(stage.timersArmed()) +
-               " armed and " + std::to_string(stage.timersFired()) + " fired";
+               " armed, " + std::to_string(stage.timersFired()) + " fired and " +
+               std::to_string(stage.timersCancelled()) + " cancelled";
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ namespace soak {
 
 // The first rule the game breaks, or nothing: every timeline's frame (the main scene's first)
 // within its frame count; no control, shown or not, holding two handlers of one name; pending
-// timers equal to those armed less those fired.
+// timers equal to those armed less those fired and those cancelled.
 std::optional<std::string> brokenRule(game::Game& game);
 
 // The heap in use must stay flat once the run has warmed up, apart from what the game holds by

@@ -158,9 +158,9 @@ void Stage::runTicks(int count)
         advanceTo(nextTickTime());
 }
 
-void Stage::setTimeout(int delayMs, std::function<void()> action)
+TimerId Stage::setTimeout(int delayMs, std::function<void()> action)
 {
-    timers_.arm(now_ + Micros{delayMs} * 1000, std::move(action));
+    return timers_.arm(now_ + Micros{delayMs} * 1000, std::move(action));
 }
 
 void Stage::tickAll()

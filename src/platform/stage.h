@@ -59,10 +59,13 @@ public:
     // Runs everything due up to time t, in time order: status reports, timers, ticks.
     void advanceTo(Micros t);
     void runTicks(int count);
-    void setTimeout(int delayMs, std::function<void()> action);
+    TimerId setTimeout(int delayMs, std::function<void()> action);
+    // Drops a pending timer, which then never fires; a timer that has fired is left alone.
+    void clearTimeout(TimerId id) { timers_.cancel(id); }
     std::size_t pendingTimers() const { return timers_.pending(); }
     std::uint64_t timersArmed() const { return timers_.armed(); }  // since the start
     std::uint64_t timersFired() const { return timers_.fired(); }
+    std::uint64_t timersCancelled() const { return timers_.cancelled(); }
     std::optional<Micros> nextTimerDue() const { return timers_.nextDue(); }
     // Whether a tick would change anything: some timeline in a root's tree plays. When none
     // does and no timer is pending, a real-time front end can sleep until the next input.

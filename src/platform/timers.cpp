@@ -4,9 +4,20 @@
 
 namespace platform {
 
-void TimerQueue::arm(Micros due, std::function<void()> action)
+TimerId TimerQueue::arm(Micros due, std::function<void()> action)
 {
-    timers_.push_back({due, nextOrder_++, std::move(action)});
+    timers_.push_back({due, nextOrder_, std::move(action)});
+    return nextOrder_++;
+}
+
+bool TimerQueue::cancel(TimerId id)
+{
+    auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.order == id; });
+    if (it == timers_.end())
+        return false;
+    timers_.erase(it);
+    ++cancelled_;
+    return true;
 }
 
 std::optional<Micros> TimerQueue::nextDue() const

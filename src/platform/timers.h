@@ -1,5 +1,6 @@
 // One-shot timers on the stage's clock. A timer armed at time t with a delay d is due at t + d,
 // fires once, never sooner, and is then dropped. Timers due together fire in the order armed.
+// A pending timer can be cancelled by the id that arming it gave; it then never fires.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,13 @@
 namespace platform {
 
 using Micros = std::int64_t;
+using TimerId = std::uint64_t;
 
 class TimerQueue {
 public:
-    void arm(Micros due, std::function<void()> action);
+    TimerId arm(Micros due, std::function<void()> action);
+    // Drops the pending timer of that id; false when it has fired or was cancelled already.
+    bool cancel(TimerId id);
     std::optional<Micros> nextDue() const;
     // Fires every timer due at or before `now`, earliest first; timers armed meanwhile that
     // are due by then fire too.
@@ -22,6 +26,7 @@ public:
     // Counts since the start, for checks that no timer is lost or fires twice.
     std::uint64_t armed() const { return nextOrder_; }
     std::uint64_t fired() const { return fired_; }
+    std::uint64_t cancelled() const { return cancelled_; }
 
 private:
     struct Timer {
@@ -32,6 +37,7 @@ private:
     std::vector<Timer> timers_;
     std::uint64_t nextOrder_ = 0;
     std::uint64_t fired_ = 0;
+    std::uint64_t cancelled_ = 0;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace scene {
 
@@ -75,10 +76,8 @@ void MainScene::heldFrameAction(const HeldFrame& record, const std::vector<platf
     hold();
     if (record.frame == kDoorFrame)
         bindSceneClick(doorCheckHandler_);
-    if (record.frame == kEncounterFrame) {
-        // Never cancelled: a late timer plays on whatever screen holds by then.
-        stage().setTimeout(kEncounterMs, [this] { playOn(); });
-    }
+    if (record.frame == kEncounterFrame)
+        armEncounterTimer();
     // One pass over what the frame places (most of it pictures), each control matched against
     // the record's bindings.
     forEachChild([&](const std::shared_ptr<platform::Control>& placed) {
@@ -96,7 +95,7 @@ void MainScene::checkKeypress(platform::KeyboardEvent& event)
     switch (event.key()) {
     case platform::Key::Back:
         event.preventDefault();  // Back never takes the player out of the game
-        playFrom(kStartupFrame);
+        moveTo(GoTo::Play, kStartupFrame);
         VantuSDK::onQuit();
         break;
     case platform::Key::Menu:
@@ -118,16 +117,35 @@ void MainScene::doorCheck(const PointerNotice& notice)
     auto field = std::dynamic_pointer_cast<platform::TextField>(control(kDoorField));
     if (!field || field->text() != kDoorCode)
         return;
-    playFrom(kBehindDoorFrame);
+    moveTo(GoTo::Play, kBehindDoorFrame);
     unbindSceneClick(doorCheckHandler_);
 }
 
 void MainScene::moveTo(GoTo kind, int target)
 {
+    endEncounter();
     if (kind == GoTo::Play)
         playFrom(target);
     else
         holdAt(target);
+}
+
+// The time-out plays the failure branch from the encounter's own entry. A held scene leaves that
+// entry only by a go-to of this class (a pick, Back, a new entry) or by playing on, which only
+// this timer does; each go-to ends the encounter, so the timer never acts on another screen.
+void MainScene::armEncounterTimer()
+{
+    endEncounter();
+    encounterTimer_ = stage().setTimeout(kEncounterMs, [this] {
+        encounterTimer_.reset();
+        playOn();
+    });
+}
+
+void MainScene::endEncounter()
+{
+    if (encounterTimer_)
+        stage().clearTimeout(*std::exchange(encounterTimer_, std::nullopt));
 }
 
 }  // namespace scene

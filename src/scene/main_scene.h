@@ -6,6 +6,7 @@
 #include "platform/timeline.h"
 #include "scene/frame_records.h"
 
+#include <optional>
 #include <vector>
 
 namespace scene {
@@ -25,11 +26,16 @@ private:
     void heldFrameAction(const HeldFrame& record, const std::vector<platform::HandlerPtr>& handlers);
     void checkKeypress(platform::KeyboardEvent& event);
     void doorCheck(const platform::PointerNotice& notice);
+    // Every go-to of the scene's own code: it ends the encounter in progress, if any, first.
     void moveTo(GoTo kind, int target);
+    void armEncounterTimer();
+    void endEncounter();
 
     platform::ListenerPtr checkKeypressListener_;
     platform::ListenerPtr initListener_;
     platform::HandlerPtr doorCheckHandler_;
+    // The timer of the encounter the scene stands on, armed by the entry into its frame.
+    std::optional<platform::TimerId> encounterTimer_;
 };
 
 }  // namespace scene

@@ -29,9 +29,9 @@ const std::vector<JumpFrame>& jumpFrames()
 {
     static const std::vector<JumpFrame> frames = {
         {55, GoTo::Play, 96},    // over the intro frames that are never shown
-        {387, GoTo::Hold, 386},  // a late timer at the retry screen comes back to it
+        {387, GoTo::Hold, 386},  // a play-on at the retry screen comes back to it
         {408, GoTo::Hold, 409},  // the end of the success branch
-        {410, GoTo::Hold, 409},  // a late timer at the first victory screen comes back to it
+        {410, GoTo::Hold, 409},  // a play-on at the first victory screen comes back to it
     };
     return frames;
 }

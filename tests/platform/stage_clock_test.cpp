@@ -57,6 +57,25 @@ TEST_F(ClockFixture, ATimerArmedByATimerWithNoDelayFiresInTheSameStep)
     EXPECT_EQ(fired, 2);
 }
 
+TEST_F(ClockFixture, ACancelledTimerNeverFiresAndTheOthersKeepTheirTimes)
+{
+    std::vector<std::string> fired;
+    const TimerId a = stage.setTimeout(1000, [&] { fired.push_back("a"); });
+    const TimerId b = stage.setTimeout(1000, [&] { fired.push_back("b"); });
+    // Cancelled from inside another timer due at the same time: it still never fires.
+    stage.setTimeout(500, [&] { stage.clearTimeout(b); });
+    stage.clearTimeout(a);
+    stage.clearTimeout(a);  // a second cancel changes nothing
+    const TimerId c = stage.setTimeout(2000, [&] { fired.push_back("c"); });
+    stage.advanceTo(3000000);
+    EXPECT_EQ(fired, (std::vector<std::string>{"c"}));
+    stage.clearTimeout(c);  // fired already: nothing to drop
+    EXPECT_EQ(stage.pendingTimers(), 0u);
+    EXPECT_EQ(stage.timersArmed(), 4u);
+    EXPECT_EQ(stage.timersFired(), 2u);
+    EXPECT_EQ(stage.timersCancelled(), 2u);
+}
+
 }  // namespace
 
 // What a real-time front end asks before it sleeps: does a tick change anything, and when is

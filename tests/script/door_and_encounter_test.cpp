@@ -1,4 +1,4 @@
-// The code door, the timed encounter with its late timers, and the ending.
+// The code door, the timed encounter and its timer, and the ending.
 #include "journey.h"
 #include "run_script.h"
 
@@ -72,39 +72,41 @@ TEST(Encounter, Vrag2PlaysTheSuccessBranchThenTheEndingReturnsToTheTitle)
               (Lines{"enter 1158", "native showAd 2 102", "enter 1", "native showAd 1 8", "enter 2"}));
 }
 
-TEST(Encounter, BackWithTheTimerPendingLeadsToTheTitleAndTheIntroThenPlaysByItself)
+TEST(Encounter, BackEndsTheEncounterAndTheTitleStaysHeldPastItsThreeSeconds)
 {
     auto run = runScript(kToEncounter + "tick 10\nkey back\ntick\nexpect frame 2 held\ntick 60\n"
-                                        "expect frame 2 held\ntick\nexpect frame 3 playing\n");
+                                        "expect frame 2 held\ntick 100\nexpect frame 2 held\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 }
 
-// Where the main scene is when the encounter's timer fires, and what follows. Every step counts
-// ticks from the entry into 351: the timer fires just before the 72nd tick after it.
-struct LateTimer {
+// Where the main scene is when an encounter's three seconds run out, and what follows. The timer
+// acts only while the scene still stands on the entry into 351 that armed it; once that
+// encounter is over (a pick, another frame, Back, a new entry into 351) it does nothing, and
+// the screen then on stays as it is. Every step counts ticks from the entry into 351: its
+// timer is due just before the 72nd tick after it. The rows that end on `state` run well past
+// that time and show that nothing was entered after the screen was reached.
+struct TimeOut {
     const char* where;
     std::string steps;
     Lines tail;  // the last lines of the trace
 };
 
-TEST(Encounter, LateTimersFollowTheirTable)
+TEST(Encounter, TheTimerActsOnlyOnItsOwnEncounter)
 {
     const std::string toRetry = "click vrag\ntick 35\n";                        // 386 held at +35
     const std::string toVictory = "click vrag2\ntick 21\n";                     // 409 held at +21
     const std::string toMapEnd = toRetry + "click q660_btn\nclick q652_btn\n";  // 348 held at +35
-    const LateTimer rows[] = {
-        {"held at 351 on the entry that armed it",
-         "tick 71\nexpect frame 351 held\ntick\n"
-         "expect frame 352 playing\ntick 34\n",
+    const std::string pastTheTimer = "tick 60\nstate\n";                        // +95 or later
+    const TimeOut rows[] = {
+        {"held at 351 on the entry that armed it: the failure branch",
+         "tick 71\nexpect frame 351 held\ntick\nexpect frame 352 playing\ntick 34\n",
          {"enter 385", "enter 386", "native showAd 2 102"}},
-        {"held at 351 on a later entry",
-         toRetry + "click q660_btn\nclick q661_btn\ntick 36\n"
-                   "expect frame 351 held\ntick\nexpect frame 352 playing\n"
-                   "tick 34\nexpect frame 386 held\ntick\n",
-         {"enter 386", "native showAd 2 102", "enter 387", "enter 386", "native showAd 2 102"}},
+        {"held at 351 on a later entry: only that entry's own timer, 3000 ms after it",
+         toRetry + "click q660_btn\nclick q661_btn\ntick 37\nexpect frame 351 held\n"
+                   "tick 34\nexpect frame 351 held\ntick\nexpect frame 352 playing\ntick 34\n",
+         {"enter 385", "enter 386", "native showAd 2 102"}},
         {"playing the failure branch",
-         "tick 60\nclick vrag\ntick 12\nexpect frame 364 playing\ntick 23\n"
-         "tick 30\nexpect frame 386 held\n",
+         "tick 60\nclick vrag\ntick 12\nexpect frame 364 playing\ntick 53\n",
          {"enter 385", "enter 386", "native showAd 2 102"}},
         {"playing the intro",
          "key back\ntick 41\nclick q_btn\ntick 31\nexpect frame 34 playing\ntick 22\n",
@@ -112,35 +114,29 @@ TEST(Encounter, LateTimersFollowTheirTable)
         {"playing the ending",
          toVictory + "click q663_btn\nclick q664_btn\ntick 51\nexpect frame 463 playing\n",
          {"enter 462", "enter 463"}},
-        {"held at 386",
-         toRetry + "tick 36\nexpect frame 386 held\ntick\nexpect frame 386 held\n",
-         {"enter 386", "native showAd 2 102", "enter 387", "enter 386", "native showAd 2 102"}},
-        {"held at 409",
-         toVictory + "tick 50\nexpect frame 409 held\ntick\nexpect frame 409 held\n",
-         {"enter 409", "enter 410", "enter 409"}},
+        {"held at 386", toRetry + pastTheTimer, {"enter 386", "native showAd 2 102", "state 386 held"}},
+        {"held at 409", toVictory + pastTheTimer, {"enter 408", "enter 409", "state 409 held"}},
         {"held at 411",
-         toVictory + "click q663_btn\ntick 51\nexpect frame 412 playing\n",
-         {"enter 411", "native showAd 2 102", "enter 412"}},
+         toVictory + "click q663_btn\n" + pastTheTimer,
+         {"enter 411", "native showAd 2 102", "state 411 held"}},
         {"held at 350 after a quick retry",
-         toRetry + "click q660_btn\ntick 37\nexpect frame 351 held\n"
-                   "tick 71\nexpect frame 351 held\ntick\n",
-         {"enter 350", "enter 351", "enter 352"}},
+         toRetry + "click q660_btn\n" + pastTheTimer,
+         {"native showAd 2 102", "enter 350", "state 350 held"}},
         {"held at 349, the door shown again",
-         toMapEnd + "click q650_btn\ntick 37\nexpect frame 350 held\n",
-         {"enter 348", "enter 349", "enter 350"}},
-        {"held at 348", toMapEnd + "tick 37\nexpect frame 349 held\n", {"enter 350", "enter 348", "enter 349"}},
+         toMapEnd + "click q650_btn\n" + pastTheTimer,
+         {"enter 348", "enter 349", "state 349 held"}},
+        {"held at 348", toMapEnd + pastTheTimer, {"enter 350", "enter 348", "state 348 held"}},
         {"held at 2 after Back",
-         "key back\ntick\ntick 70\nexpect frame 2 held\ntick\nexpect frame 3 playing\n",
-         {"enter 2", "enter 3"}},
+         "key back\ntick\n" + pastTheTimer + pastTheTimer,
+         {"enter 2", "state 2 held", "state 2 held"}},
         {"held at 97",
-         "key back\ntick\nclick q_btn\ntick 53\nexpect frame 97 held\ntick 18\n"
-         "expect frame 98 held\n",
-         {"enter 96", "enter 97", "enter 98", "native showAd 2 102"}},
+         "key back\ntick\nclick q_btn\ntick 53\n" + pastTheTimer,
+         {"enter 96", "enter 97", "state 97 held"}},
         {"held on location 344",
-         toMapEnd + "click q503_btn\ntick 37\nexpect frame 345 held\n",
-         {"enter 348", "enter 344", "enter 345"}},
+         toMapEnd + "click q503_btn\n" + pastTheTimer,
+         {"enter 348", "enter 344", "state 344 held"}},
     };
-    for (const LateTimer& row : rows) {
+    for (const TimeOut& row : rows) {
         auto run = runScript(kToEncounter + row.steps);
         EXPECT_EQ(run.exitCode, 0) << row.where << ": " << run.errors;
         EXPECT_EQ(tail(run.trace, row.tail.size()), row.tail) << row.where;

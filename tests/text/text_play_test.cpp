@@ -166,10 +166,10 @@ TEST(TextPlay, AWrongLineIsToldAndTheGameGoesOn)
                             "There is no text field on this screen.\n", "You tap "});
 }
 
-TEST(TextPlay, AScreenThatALateTimerBouncesBackToIsNotToldAsAnAnimation)
+TEST(TextPlay, TheVictoryScreenStaysPutPastTheEncountersTimer)
 {
-    // Run for the stairs, then keep the input open past the encounter's timer, which sets the
-    // scene playing on the victory screen only for the next frame to hold it there again.
+    // Run for the stairs, then keep the input open past the time the encounter's timer was due:
+    // the encounter is over, so the victory screen is told once and no animation follows.
     const std::string input = terminalInputFor(script_test::kToEncounter + "tick\nclick vrag2\n");
     const std::string command = "{ (printf '" + input + "'; sleep 7) | " + std::string(ESCAPE_BINARY) + " --text; }";
     const auto run = runBinary("", "", command);

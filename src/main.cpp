@@ -29,7 +29,8 @@ constexpr std::string_view kUsage =
     "usage: escape [--size WxH] [--fullscreen] [--trace] [--record FILE] [--exit-after-first-frame]\n"
     "       escape --script FILE [--hidden] [--no-services] [--audio FILE.wav] [--screenshot FILE.png]\n"
     "       escape --text [--record FILE]\n"
-    "       all take [--artwork FILE]; the window and --script also [--mute] [--no-ambience]\n"
+    "       all take [--artwork FILE]; the window and --script also [--mute] [--no-ambience];\n"
+    "       the window and --text also [--adverts]\n"
     "\n"
     "With no --script the game opens in a window (the README lists its keys):\n"
     "  --size WxH       the window's size in pixels (default: a portrait window that fits the screen)\n"
@@ -54,6 +55,8 @@ constexpr std::string_view kUsage =
     "                   with --script: once the script stops, draw the screen as it then stands\n"
     "                   into a PNG of the canvas's size (no display needed)\n"
     "\n"
+    "  --adverts        show each full-screen advert as a placeholder that covers the game until\n"
+    "                   it is closed, as on a phone (by default a short notice stands for it)\n"
     "  --artwork FILE   load the artwork from FILE instead of assets/artwork.json beside the binary\n"
     "  --mute           no sound (in the window, M switches it on and off)\n"
     "  --no-ambience    only the cues sound: no low ambience under the locations\n"
@@ -112,13 +115,13 @@ bool openRecord(std::ofstream& record, const std::string& recordPath)
     return static_cast<bool>(record);
 }
 
-int playInTerminal(const std::string& artworkPath, const std::string& recordPath)
+int playInTerminal(const std::string& artworkPath, const std::string& recordPath, bool adverts)
 {
     std::ofstream record;
     if (!openRecord(record, recordPath))
         return script::kExitBadInput;
     return textfront::runText(STDIN_FILENO, std::cout, std::cerr,
-                              {artworkPath, recordPath.empty() ? nullptr : &record});
+                              {artworkPath, recordPath.empty() ? nullptr : &record, adverts});
 }
 
 int openWindow(sdlfront::WindowOptions options, const std::string& recordPath)
@@ -131,7 +134,8 @@ int openWindow(sdlfront::WindowOptions options, const std::string& recordPath)
     if (auto why = sdlfront::startVideo()) {
         if (isatty(STDIN_FILENO)) {
             std::cerr << "escape: no display to open the window on (" << *why << "): playing in the terminal\n";
-            return textfront::runText(STDIN_FILENO, std::cout, std::cerr, {options.artworkPath, options.record});
+            return textfront::runText(STDIN_FILENO, std::cout, std::cerr,
+                                      {options.artworkPath, options.record, options.adverts});
         }
         std::cerr << "escape: no display to open the window on (" << *why << "); --text plays in the terminal\n";
         return sdlfront::kExitWindowFailed;
@@ -203,6 +207,8 @@ int start(int argc, char** argv)
         } else if (arg == "--record") {
             if (!value(recordPath))
                 return usageError("--record needs a FILE");
+        } else if (arg == "--adverts") {
+            window.adverts = true;
         } else if (arg == "--exit-after-first-frame") {
             window.exitAfterFirstFrame = true;
         } else {
@@ -221,7 +227,7 @@ int start(int argc, char** argv)
     if (text && !scriptPath.empty())
         return usageError("--text and --script are two front ends: pick one");
     if (text)
-        return playInTerminal(artworkPath, recordPath);
+        return playInTerminal(artworkPath, recordPath, window.adverts);
     if (!scriptPath.empty())
         return runScriptFile(scriptPath, script);
     return openWindow(window, recordPath);

@@ -114,7 +114,10 @@ const std::vector<DesktopComponent::Function>& DesktopComponent::functions()
     return table;
 }
 
-DesktopComponent::DesktopComponent(Notes notes, Clock clock) : notes_(std::move(notes)), clock_(std::move(clock)) {}
+DesktopComponent::DesktopComponent(Notes notes, Clock clock, Adverts adverts)
+    : notes_(std::move(notes)), clock_(std::move(clock)), adverts_(adverts)
+{
+}
 
 Answer DesktopComponent::call(const std::string& function, const WireArgs& args)
 {
@@ -143,6 +146,15 @@ Answer DesktopComponent::showAd(const std::string& asked, const WireArgs& args)
             return std::nullopt;
         }
         bannerPlace_ = place;
+    } else if (mode == VantuSDK::AD_MODE_INTERSTITIAL && adverts_ == Adverts::Notice) {
+        // Shown and gone by itself: the game is not covered. One such notice waiting is enough
+        // for a run of adverts asked for close together.
+        const Micros now = clock_();
+        const bool waiting = !notices_.empty() && notices_.back().message == kAdvertNotice && now < notices_.back().end;
+        if (!waiting)
+            addNotice(std::string(kAdvertNotice), kShortNotice);
+        report(VantuEvent::ON_AD_SHOW, kAdvertLevel);
+        report(VantuEvent::ON_AD_HIDE, kAdvertLevel);
     } else if (mode == VantuSDK::AD_MODE_INTERSTITIAL) {
         if (showing(ModalKind::Advert)) {
             notes_(asked + ": the advert is already up");
@@ -189,12 +201,16 @@ Answer DesktopComponent::onQuit(const std::string& /*asked*/, const WireArgs& /*
 
 Answer DesktopComponent::toast(const std::string& /*asked*/, const WireArgs& args)
 {
+    addNotice(textAt(args, 0).value_or(""), flagAt(args, 1) ? kLongNotice : kShortNotice);
+    return std::nullopt;
+}
+
+void DesktopComponent::addNotice(std::string message, Micros length)
+{
     const Micros now = clock_();
     std::erase_if(notices_, [now](const Notice& n) { return n.end <= now; });
     const Micros start = notices_.empty() ? now : std::max(now, notices_.back().end);
-    const Micros length = flagAt(args, 1) ? kLongNotice : kShortNotice;
-    notices_.push_back({textAt(args, 0).value_or(""), start, start + length});
-    return std::nullopt;
+    notices_.push_back({std::move(message), start, start + length});
 }
 
 Answer DesktopComponent::alertDialog(const std::string& /*asked*/, const WireArgs& args)

@@ -1,7 +1,9 @@
 // The native services component of the desktop: it stands in for the phone's, and shows over the
 // game what the services would show there. A banner placeholder at a place of the three-by-three
-// grid; a full-screen advert placeholder with a close button, which takes all input while shown
-// and reports "OnAdShow", "OnAdHide" and, when its body is tapped, "OnAdClick"; on the quit
+// grid; a full-screen advert, which on the desktop is only a short notice that fades by itself
+// (reporting "OnAdShow" and "OnAdHide" at once), or, to check a phone's flow, a placeholder with
+// a close button, which takes all input while shown and reports "OnAdShow", "OnAdHide" and, when
+// its body is tapped, "OnAdClick"; on the quit
 // notice the dialog "Leave the game?"; short notices that fade by themselves; alert dialogs with
 // their buttons. Every other function writes what was asked to the component's own notes and
 // gives a plain answer: music on unless muted, no more games, no free coins, no URL.
@@ -35,7 +37,13 @@ public:
     static constexpr platform::Micros kNoticeFade = 500'000;  // the last part of a notice's time
     static constexpr platform::Micros kFadeStep = 40'000;     // how often a fading notice is redrawn
 
-    DesktopComponent(Notes notes, Clock clock);
+    // How a full-screen advert shows: as a notice that does not stop the game, or as the
+    // placeholder that covers it until it is closed, as a phone's advert would.
+    enum class Adverts { Notice, Placeholder };
+    // The notice that stands for a full-screen advert.
+    static constexpr std::string_view kAdvertNotice = "An advert would show here";
+
+    DesktopComponent(Notes notes, Clock clock, Adverts adverts = Adverts::Notice);
 
     // Throws platform::NativeCallRefused for a function it does not have, std::invalid_argument
     // for arguments of the wrong number or kinds.
@@ -101,10 +109,12 @@ private:
     bool showing(ModalKind kind) const;
     void pick(std::size_t choice);
     void close(std::string_view how);  // takes the top modal away
+    void addNotice(std::string message, platform::Micros length);
     const Notice* noticeAt(platform::Micros now) const;
 
     Notes notes_;
     Clock clock_;
+    Adverts adverts_;
     std::optional<int> bannerPlace_;
     std::vector<Modal> modals_;    // the last one on top
     std::vector<Notice> notices_;  // one at a time, each after the one before

@@ -59,13 +59,14 @@ protected:
         VantuSDK::useExtensions(nullptr);
     }
 
-    // A new component in place of the old one, on a clock back at 0, with no notes.
-    void fresh()
+    // A new component in place of the old one, on a clock back at 0, with no notes. Most of
+    // these tests look at the advert placeholder that a phone's flow is checked with.
+    void fresh(DesktopComponent::Adverts adverts = DesktopComponent::Adverts::Placeholder)
     {
         now = 0;
         notes.clear();
         desktop = std::make_shared<DesktopComponent>([this](const std::string& line) { notes.push_back(line); },
-                                                     [this] { return now; });
+                                                     [this] { return now; }, adverts);
         registry_.registerComponent(services::kExtensionId, desktop);
         VantuSDK::dispose();  // the next call opens a context on the new component
         registry_.deliverPendingReports();
@@ -282,6 +283,34 @@ TEST_F(DesktopTest, TheFullScreenAdvertReportsShowClickAndHide)
     }
     VantuSDK::hideAd(2);
     EXPECT_EQ(reports(), Lines{}) << "no advert, nothing to hide";
+}
+
+TEST_F(DesktopTest, OnTheDesktopTheFullScreenAdvertIsANoticeThatLeavesTheGameFree)
+{
+    fresh(DesktopComponent::Adverts::Notice);
+    const std::string notice(DesktopComponent::kAdvertNotice);
+    now = 5 * kSecond;
+    VantuSDK::showAd(2, 102);
+    EXPECT_EQ(reports(), (Lines{"OnAdShow null", "OnAdHide null"})) << "shown and gone, as the game is told";
+    EXPECT_FALSE(desktop->takesAllInput());
+    EXPECT_FALSE(desktop->tap(360, 600, now)) << "a tap on the game is the game's";
+    EXPECT_FALSE(desktop->back(now)) << "and so is Back";
+    EXPECT_EQ(desktop->describe(), Lines{"Notice: " + notice});
+    const OverlayItem* shown = shownItem(notice);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LE(shown->rect.w * shown->rect.h, layout::kCanvasWidth * layout::kCanvasHeight / 10) << "a small notice";
+
+    // Adverts asked for close together (a late timer at the retry screen) leave one notice.
+    VantuSDK::showAd(2, 102);
+    EXPECT_EQ(reports(), (Lines{"OnAdShow null", "OnAdHide null"}));
+    now += DesktopComponent::kShortNotice;
+    EXPECT_EQ(desktop->describe(), Lines{}) << "it has faded by itself";
+    EXPECT_EQ(desktop->nextChange(now), std::nullopt);
+
+    VantuSDK::showAd(2, 102);
+    EXPECT_EQ(desktop->describe(), Lines{"Notice: " + notice}) << "the next advert has its own";
+    VantuSDK::hideAd(2);
+    EXPECT_EQ(reports(), (Lines{"OnAdShow null", "OnAdHide null"})) << "nothing up to hide";
 }
 
 TEST_F(DesktopTest, BackClosesWhatIsOnTopFirstAndOnlyThenLetsTheGameHaveIt)

@@ -65,8 +65,7 @@ Road roadToTheFirstLocation()
 }
 
 // What a player types into the terminal to follow a script's clicks and types from the start:
-// the number each control has on its screen, and "1" (Close) for each full-screen advert on the
-// way. Read from the game itself, with the terminal's own component, so that new artwork does
+// the number each control has on its screen. Read from the game itself, with the terminal's own component, so that new artwork does
 // not break the test.
 std::string terminalInputFor(const std::string& script)
 {
@@ -102,10 +101,6 @@ std::string terminalInputFor(const std::string& script)
             return input;
         input += std::to_string(number + 1) + "\n";
         stage.click(*screen.controls[number].control.lock());
-        if (desktop->takesAllInput()) {
-            input += "1\n";
-            desktop->choose(1);
-        }
     }
     return input;
 }
@@ -134,12 +129,22 @@ TEST(TextPlay, FromTheTitleThroughTheIntroToTheFirstLocation)
     const Road road = roadToTheFirstLocation();
     const auto run = runBinary("--text", "1\n1\n");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    expectInOrder(run.out, {block(road.title), "You tap " + road.start + ".\n", "...\n", block(road.closing),
-                            "You tap " + road.enter + ".\n", block(road.firstLocation),
-                            "A full-screen advert covers the game.\n1. Close\n"});
+    expectInOrder(run.out,
+                  {block(road.title), "You tap " + road.start + ".\n", "...\n", block(road.closing),
+                   "You tap " + road.enter + ".\n", block(road.firstLocation), "Notice: An advert would show here\n"});
     EXPECT_EQ(count(run.out, "...\n"), 1u) << "one progress line for the intro:\n" << run.out;
+    EXPECT_EQ(run.out.find("full-screen advert"), std::string::npos) << "no advert covers the game:\n" << run.out;
     EXPECT_EQ(run.out.find('\r'), std::string::npos) << "no redrawn lines";
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "no terminal escapes";
+}
+
+TEST(TextPlay, WithAdvertsTheFullScreenAdvertCoversTheGameUntilClosed)
+{
+    const Road road = roadToTheFirstLocation();
+    const auto run = runBinary("--text --adverts", "1\n1\n7\n1\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectInOrder(run.out, {block(road.firstLocation), "A full-screen advert covers the game.\n1. Close\n",
+                            "Pick one of the dialog's numbers, or back.\n", "You pick Close.\n"});
 }
 
 TEST(TextPlay, BackClosesTheQuitDialogWithoutReachingTheGameAgain)
@@ -182,9 +187,9 @@ TEST(TextPlay, TheVictoryScreenStaysPutPastTheEncountersTimer)
 
 TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
 {
-    // Start, into the house, close the advert, the second way out, a key the game only logs.
+    // Start, into the house, the second way out, a key the game only logs.
     const std::string record = testing::TempDir() + "text_session_record_" + std::to_string(getpid()) + ".txt";
-    const auto run = runBinary("--text --record " + record, "1\n1\n1\n2\nmenu\n");
+    const auto run = runBinary("--text --record " + record, "1\n1\n2\nmenu\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string script = script_test::readWholeFile(record);
     expectInOrder(script, {"wait ", "press q_btn\nrelease q_btn\n", "wait ", "press q1_btn\nrelease q1_btn\n", "press ",

@@ -32,8 +32,10 @@ public:
         game::GameOptions options;
         options.artworkPath = ESCAPE_ARTWORK_PATH;
         options.trace = &trace_;
+        // The adverts as a phone shows them: what the component takes must stay out of the record.
         services_ = std::make_shared<components::DesktopComponent>([](const std::string&) {},
-                                                                   [this] { return session_->stage().now(); });
+                                                                   [this] { return session_->stage().now(); },
+                                                                   components::DesktopComponent::Adverts::Placeholder);
         session_ = std::make_unique<PlaySession>(options, services_, &recorder_);
     }
 

@@ -148,7 +148,9 @@ TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& opti
     desktop_ = std::make_shared<components::DesktopComponent>(
         // Its notes are left out: the terminal already tells in words what it shows and what
         // the player picks, and standard error stays for what went wrong.
-        [](const std::string&) {}, [this] { return game_ ? game_->stage().now() : Micros{0}; });
+        [](const std::string&) {}, [this] { return game_ ? game_->stage().now() : Micros{0}; },
+        options.adverts ? components::DesktopComponent::Adverts::Placeholder
+                        : components::DesktopComponent::Adverts::Notice);
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
     gameOptions.services = desktop_;

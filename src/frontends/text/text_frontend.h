@@ -20,6 +20,7 @@ struct TextOptions {
     std::string artworkPath;
     // When set, the session is written there as a script that `escape --script` replays.
     std::ostream* record = nullptr;
+    bool adverts = false;  // full-screen adverts as placeholders to close, as on a phone
 };
 
 inline constexpr int kExitOk = 0;

@@ -1,6 +1,8 @@
 // The page around the game. It reads its own address and starts the game's main to match:
 //   index.html               the live game in the canvas
 //   index.html?trace=1       the live game, writing the script driver's trace lines to the console
+//   index.html?adverts=1     the live game, each full-screen advert a placeholder to close, as on
+//                            a phone (either may be given, or both)
 //   index.html?script=FILE   FILE, fetched from beside the page, run through the script driver on
 //                            the virtual clock: each trace line one console message, then "exit N"
 // and it does for the game what a canvas cannot: the phone's keyboard, sound after the first
@@ -35,7 +37,12 @@ async function runScript(name) {
 
 function play() {
   canvas.focus();
-  callMain(query.get('trace') === '1' ? ['--trace'] : []);
+  const args = [];
+  if (query.get('trace') === '1')
+    args.push('--trace');
+  if (query.get('adverts') === '1')
+    args.push('--adverts');
+  callMain(args);
 }
 
 var Module = {

@@ -1,7 +1,9 @@
 // The game's entry in a web page. The page (escape_page.js) reads its own address and turns it
 // into arguments:
-//   (none) or --trace   the live game in the canvas; --trace writes the script driver's trace
-//                       lines to the console while playing
+//   (none), --trace, --adverts
+//                       the live game in the canvas; --trace writes the script driver's trace
+//                       lines to the console while playing, --adverts shows each full-screen
+//                       advert as a placeholder to close
 //   --script FILE       FILE, which the page fetched into the in-memory file system, run through
 //                       the script driver on the virtual clock; each trace line reaches the
 //                       console as one message and main answers the driver's exit code
@@ -36,10 +38,16 @@ int start(int argc, char** argv)
     sdlfront::WindowOptions options;
     options.artworkPath = artworkPath;
     options.fontPath = (kAssets / game::kFontFile).string();
-    options.trace = argc == 2 && std::string_view(argv[1]) == "--trace";
-    if (argc > 2 || (argc == 2 && !options.trace)) {
-        std::cerr << "escape: the page takes ?script=FILE or ?trace=1\n";
-        return script::kExitBadInput;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--trace" && !options.trace) {
+            options.trace = true;
+        } else if (arg == "--adverts" && !options.adverts) {
+            options.adverts = true;
+        } else {
+            std::cerr << "escape: the page takes ?script=FILE, or ?trace=1 and ?adverts=1\n";
+            return script::kExitBadInput;
+        }
     }
     return web::startInPage(options);
 }

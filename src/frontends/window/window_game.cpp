@@ -48,7 +48,9 @@ WindowGame::WindowGame(const WindowOptions& options)
             if (trace)
                 std::cerr << "services: " << line << '\n';
         },
-        [this] { return stage_ ? stage_->now() : platform::Micros{0}; });
+        [this] { return stage_ ? stage_->now() : platform::Micros{0}; },
+        options.adverts ? components::DesktopComponent::Adverts::Placeholder
+                        : components::DesktopComponent::Adverts::Notice);
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
     // Read through SDL_RWops, which on a phone finds the file inside the app's assets.

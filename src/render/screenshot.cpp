@@ -1,13 +1,8 @@
 #include "render/screenshot.h"
 
-#include "render/renderer.h"
-#include "render/sdl_handles.h"
-
-#include <SDL_image.h>
+#include "render/png_file.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 namespace sdlfront {
@@ -18,61 +13,81 @@ namespace {
 // the screen is drawn this many times larger each way and each block of pixels averaged into one.
 constexpr int kSupersample = 3;
 
-SurfacePtr makeSurface(int width, int height)
+// Each pixel of `rgb` (width x height, packed) the average of the block of kSupersample x
+// kSupersample pixels of the RGB888 surface `from` over it. Red and blue are summed side by side
+// in one word (a block's sum stays below 2^16 in each half), green beside them.
+void shrink(const SDL_Surface& from, int width, int height, std::uint8_t* rgb)
 {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
-    if (!surface)
-        throw std::runtime_error(std::string("cannot make a surface for the screenshot: ") + SDL_GetError());
-    return surface;
-}
-
-// Each pixel of `to` the average of the block of `factor` x `factor` pixels of `from` over it.
-void shrink(const SDL_Surface& from, SDL_Surface& to, int factor)
-{
-    const int count = factor * factor;
-    for (int y = 0; y < to.h; ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to.pixels) + y * to.pitch);
-        for (int x = 0; x < to.w; ++x) {
-            int r = 0, g = 0, b = 0;
-            for (int dy = 0; dy < factor; ++dy) {
-                const auto* row = static_cast<const std::uint8_t*>(from.pixels) + (y * factor + dy) * from.pitch;
-                for (int dx = 0; dx < factor; ++dx) {
-                    std::uint32_t p = 0;
-                    std::memcpy(&p, row + (x * factor + dx) * 4, 4);
-                    r += static_cast<int>(p >> 16 & 0xff);
-                    g += static_cast<int>(p >> 8 & 0xff);
-                    b += static_cast<int>(p & 0xff);
+    constexpr std::uint32_t count = kSupersample * kSupersample;
+    auto mean = [](std::uint32_t sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* rows[kSupersample];
+        for (int dy = 0; dy < kSupersample; ++dy)
+            rows[dy] = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from.pixels) +
+                                                              (y * kSupersample + dy) * from.pitch);
+        std::uint8_t* out = rgb + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t redBlue = 0, green = 0;
+            for (const std::uint32_t* row : rows) {
+                for (int dx = 0; dx < kSupersample; ++dx) {
+                    const std::uint32_t p = row[x * kSupersample + dx];
+                    redBlue += p & 0x00ff00ffu;
+                    green += p >> 8 & 0xffu;
                 }
             }
-            auto mean = [count](int sum) { return static_cast<std::uint32_t>((sum + count / 2) / count); };
-            out[x] = mean(r) << 16 | mean(g) << 8 | mean(b);  // both surfaces are RGB888
+            out[3 * x] = mean(redBlue >> 16);
+            out[3 * x + 1] = mean(green);
+            out[3 * x + 2] = mean(redBlue & 0xffffu);
         }
     }
 }
 
 }  // namespace
 
-void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Stage& stage,
-                     const std::vector<components::OverlayItem>& overlays, int width, int height)
+Screenshooter::Screenshooter(std::string fontPath) : fontPath_(std::move(fontPath)) {}
+
+Screenshooter::~Screenshooter() = default;
+
+void Screenshooter::prepare(int width, int height, CanvasSize canvas)
+{
+    if (renderer_ && width == width_ && height == height_ && canvas.width == canvas_.width &&
+        canvas.height == canvas_.height)
+        return;
+    renderer_.reset();
+    software_.reset();
+    large_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, width * kSupersample, height * kSupersample, 32, SDL_PIXELFORMAT_RGB888));
+    if (!large_)
+        throw std::runtime_error(std::string("cannot make a surface for the screenshot: ") + SDL_GetError());
+    software_.reset(SDL_CreateSoftwareRenderer(large_.get()));
+    if (!software_)
+        throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+    renderer_ = std::make_unique<Renderer>(software_.get(), fontPath_, canvas);
+    rgb_.assign(static_cast<std::size_t>(width) * height * 3, 0);
+    width_ = width;
+    height_ = height;
+    canvas_ = canvas;
+}
+
+void Screenshooter::write(const std::string& pngPath, const platform::Stage& stage,
+                          const std::vector<components::OverlayItem>& overlays, int width, int height)
 {
     const platform::Artwork& artwork = stage.artwork();
     if (width <= 0 || height <= 0) {
         width = static_cast<int>(std::lround(artwork.canvasWidth));
         height = static_cast<int>(std::lround(artwork.canvasHeight));
     }
-    SurfacePtr large = makeSurface(width * kSupersample, height * kSupersample);
-    RendererPtr software(SDL_CreateSoftwareRenderer(large.get()));
-    if (!software)
-        throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
-    {
-        Renderer renderer(software.get(), fontPath, {artwork.canvasWidth, artwork.canvasHeight});
-        renderer.draw(stage.displayList(), stage.focusedField(), overlays);
-        SDL_RenderPresent(software.get());
-    }
-    SurfacePtr shot = makeSurface(width, height);
-    shrink(*large, *shot, kSupersample);
-    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0)
-        throw std::runtime_error("cannot write the screenshot " + pngPath + ": " + IMG_GetError());
+    prepare(width, height, {artwork.canvasWidth, artwork.canvasHeight});
+    renderer_->draw(stage.displayList(), stage.focusedField(), overlays);
+    SDL_RenderPresent(software_.get());
+    shrink(*large_, width, height, rgb_.data());
+    writeRgbPng(pngPath, width, height, rgb_.data());
+}
+
+void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Stage& stage,
+                     const std::vector<components::OverlayItem>& overlays, int width, int height)
+{
+    Screenshooter(fontPath).write(pngPath, stage, overlays, width, height);
 }
 
 }  // namespace sdlfront

@@ -4,15 +4,42 @@
 
 #include "components/overlay.h"
 #include "platform/stage.h"
+#include "render/renderer.h"
+#include "render/sdl_handles.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace sdlfront {
 
-// Renders what the stage shows (its focused field's caret included) and the overlays over it,
-// and writes the PNG, width x height pixels (0: the canvas's own size); throws
-// std::runtime_error with the reason on failure (a missing font, an unwritable path).
+// Takes screenshots one after another, keeping the large surface, its renderer (with the text
+// already drawn) and the picture's pixels from one to the next while their size stays the same.
+class Screenshooter {
+public:
+    explicit Screenshooter(std::string fontPath);
+    ~Screenshooter();
+
+    // Renders what the stage shows (its focused field's caret included) and the overlays over it,
+    // and writes the PNG, width x height pixels (0: the canvas's own size); throws
+    // std::runtime_error with the reason on failure (a missing font, an unwritable path).
+    void write(const std::string& pngPath, const platform::Stage& stage,
+               const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
+
+private:
+    void prepare(int width, int height, CanvasSize canvas);
+
+    std::string fontPath_;
+    int width_ = 0, height_ = 0;
+    CanvasSize canvas_;
+    SurfacePtr large_;
+    RendererPtr software_;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<std::uint8_t> rgb_;  // the picture, 3 bytes a pixel
+};
+
+// One screenshot, as Screenshooter::write takes it.
 void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Stage& stage,
                      const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
 

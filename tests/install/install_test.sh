@@ -24,11 +24,11 @@ for size in 16 32 48 64 128 256; do
     [[ -s $tmp/prefix/share/icons/hicolor/${size}x${size}/apps/escape.png ]] || fail "no ${size}x${size} icon"
 done
 
-# The Debian package: the SDL2 libraries among its dependencies, and a copy unpacked anywhere runs.
+# The Debian package: the SDL2 libraries and libpng among its dependencies, and a copy unpacked anywhere runs.
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null) || fail "cpack -G DEB failed"
 deb=$(ls "$tmp"/escape_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0; do
+for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16; do
     grep -q "$lib" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
 dpkg-deb -x "$deb" "$tmp/unpacked"

@@ -1,12 +1,12 @@
 // `--screenshot` through build/escape: a PNG of the screen the script ends on, drawn without a
 // display, and one clear line with exit code 2 when it cannot be made.
 #include "script/run_binary.h"
+#include "support/png_image.h"
 #include "support/software_output.h"
 
 #include "components/recording_component.h"
 #include "game/game.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,9 +41,9 @@ TEST(Screenshot, TheTitleIsAPngOfTheCanvasWithItsColoursWhereTheArtworkPutsThem)
     const std::string png = tempPath("title.png");
     const auto run = runBinary("--script - --screenshot " + png, "tick\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    sdlfront::SurfacePtr shot(IMG_Load(png.c_str()));
-    ASSERT_TRUE(shot) << "not a PNG that loads: " << IMG_GetError();
-    sdlfront::SurfacePtr pixels(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGB888, 0));
+    std::string error;
+    const sdlfront::SurfacePtr shot = sdl_test::readPng(png, error);
+    ASSERT_TRUE(shot) << "not a PNG that loads: " << error;
 
     // The same screen in this process, to know what lies where.
     game::GameOptions options;
@@ -74,7 +74,7 @@ TEST(Screenshot, TheTitleIsAPngOfTheCanvasWithItsColoursWhereTheArtworkPutsThem)
         if (covered || x >= shot->w || y >= shot->h)
             continue;
         const Rgb expected = paintAt(look, rect, x, y);
-        const Rgb got = sdl_test::pixelOf(pixels.get(), static_cast<int>(x), static_cast<int>(y));
+        const Rgb got = sdl_test::pixelOf(shot.get(), static_cast<int>(x), static_cast<int>(y));
         EXPECT_TRUE(got.near(expected, 3)) << "at (" << x << ", " << y << ") in the look of item " << i << ": expected "
                                            << expected << ", got " << got;
         ++checked;

@@ -1,0 +1,14 @@
+// Writing a picture as a PNG file with libpng, tuned for speed over size: the lowest compression
+// level and no row filters, which makes a screenshot a little larger and several times quicker.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sdlfront {
+
+// Writes width x height pixels of 8-bit RGB, rows top down and packed (3 * width bytes a row);
+// throws std::runtime_error naming the path and the reason when the file cannot be written.
+void writeRgbPng(const std::string& path, int width, int height, const std::uint8_t* rgb);
+
+}  // namespace sdlfront

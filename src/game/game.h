@@ -40,7 +40,9 @@ public:
     Game& operator=(const Game&) = delete;
 
     platform::Stage& stage() { return *stage_; }
+    const platform::Stage& stage() const { return *stage_; }
     platform::Timeline& scene() { return *scene_; }
+    const platform::Timeline& scene() const { return *scene_; }
 
     // One key press of the phone, traced; answers whether its default handling was stopped.
     bool keyDown(platform::Key key);

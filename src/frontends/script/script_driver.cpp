@@ -6,8 +6,8 @@
 #include "frontends/script/script_audio.h"
 #include "frontends/script/script_lines.h"
 #include "frontends/script/script_tokens.h"
-#include "game/game.h"
 #include "game/key_names.h"
+#include "game/play_session.h"
 #include "game/trace_writer.h"
 #include "platform/artwork_loader.h"
 #include "platform/printable.h"
@@ -73,14 +73,14 @@ public:
     void flush() { out_.flush(); }
     // Completes the sound file, if there is one; throws std::runtime_error if it cannot.
     void finishAudio();
-    const platform::Stage& stage() const { return game_->stage(); }
+    const platform::Stage& stage() const { return session_->stage(); }
 
 private:
     using Command = void (ScriptDriver::*)(const Args&);
     static const std::map<std::string, Command, std::less<>>& commands();
 
     void trace(const std::string& line) { trace_.line(line); }
-    platform::Stage& stage() { return game_->stage(); }
+    platform::Stage& stage() { return session_->stage(); }
 
     void tick(const Args& a);
     void wait(const Args& a);
@@ -109,7 +109,7 @@ private:
     game::TraceWriter trace_;
     std::shared_ptr<components::RecordingComponent> recording_;
     std::unique_ptr<ScriptAudio> audio_;  // before the game, which enters frame 1 as it starts
-    std::unique_ptr<game::Game> game_;
+    std::unique_ptr<game::PlaySession> session_;
     std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
 };
 
@@ -152,9 +152,9 @@ ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
     if (!options.audioPath.empty()) {
         audio_ = std::make_unique<ScriptAudio>(options.audioPath, options.sound);
         // Frame 1 is entered while the game is being made, at time 0.
-        gameOptions.sceneEntered = [this](int frame) { audio_->frameEntered(frame, game_ ? stage().now() : 0); };
+        gameOptions.sceneEntered = [this](int frame) { audio_->frameEntered(frame, session_ ? stage().now() : 0); };
     }
-    game_ = std::make_unique<game::Game>(gameOptions);
+    session_ = std::make_unique<game::PlaySession>(gameOptions);
     if (audio_) {
         stage().observeRoutesDone([this](const platform::Control& target, bool isClick) {
             audio_->controlRouted(target.name(), isClick, stage().now());
@@ -244,25 +244,19 @@ void ScriptDriver::checkGameTime(platform::Micros until)
 void ScriptDriver::click(const Args& a)
 {
     expectCount(a, 1, 1, "click NAME");
-    auto control = shownControl(a[0]);
-    stage().press(*control);
-    // The release lands on the same control only if it is still shown after the press.
-    stage().release(control->isAttached() ? control.get() : nullptr);
+    session_->tap(shownControl(a[0]), stage().now());
 }
 
 void ScriptDriver::press(const Args& a)
 {
     expectCount(a, 1, 1, "press NAME");
-    stage().press(*shownControl(a[0]));
+    session_->press(*shownControl(a[0]), stage().now());
 }
 
 void ScriptDriver::release(const Args& a)
 {
     expectCount(a, 0, 1, "release [NAME]");
-    if (a.empty())
-        stage().release(nullptr);
-    else
-        stage().release(shownControl(a[0]).get());
+    session_->release(a.empty() ? nullptr : shownControl(a[0]).get(), stage().now());
 }
 
 void ScriptDriver::type(const Args& a)
@@ -273,7 +267,7 @@ void ScriptDriver::type(const Args& a)
         throw ScriptError("\"" + platform::printable(a[0].value) + "\" is not a text field");
     if (!a[1].isText)
         throw ScriptError("the text to type must be a TEXT (a JSON string literal)");
-    field->setText(a[1].value);
+    session_->setText(*field, a[1].value, stage().now());
 }
 
 void ScriptDriver::key(const Args& a)
@@ -283,19 +277,19 @@ void ScriptDriver::key(const Args& a)
     if (!key)
         throw ScriptError("unknown key \"" + platform::printable(a[0].value) +
                           "\" (back, menu, search, enter or other)");
-    game_->keyDown(*key);
+    session_->key(*key, stage().now());
 }
 
 void ScriptDriver::show(const Args& a)
 {
     expectCount(a, 0, 0, "show");
-    stage().attach(game_->scene());
+    stage().attach(session_->scene());
 }
 
 void ScriptDriver::hide(const Args& a)
 {
     expectCount(a, 0, 0, "hide");
-    stage().detach(game_->scene());
+    stage().detach(session_->scene());
 }
 
 void ScriptDriver::status(const Args& a)
@@ -374,7 +368,7 @@ void ScriptDriver::state(const Args& a)
         return std::to_string(t.frameNumber()) + (t.isHeld() ? " held" : " playing");
     };
     if (a.empty()) {
-        trace("state " + describe(game_->scene()));
+        trace("state " + describe(session_->scene()));
         return;
     }
     const props::PropRow* prop = props::findPropByButton(a[0].value);
@@ -410,7 +404,7 @@ void ScriptDriver::expect(const Args& a)
     const std::string& mode = word(a, 2, "the mode");
     if (mode != "held" && mode != "playing")
         throw ScriptError("usage: expect frame N held|playing");
-    const platform::Timeline& scene = game_->scene();
+    const platform::Timeline& scene = session_->scene();
     const bool held = mode == "held";
     if (scene.frameNumber() != frame || scene.isHeld() != held) {
         throw ExpectFailed("expected frame " + std::to_string(frame) + " " + mode + ", found frame " +

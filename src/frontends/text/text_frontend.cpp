@@ -1,12 +1,10 @@
 #include "frontends/text/text_frontend.h"
 
 #include "components/desktop_component.h"
-#include "frontends/next_change.h"
 #include "frontends/text/line_reader.h"
 #include "frontends/text/screen_text.h"
-#include "game/game.h"
 #include "game/key_names.h"
-#include "game/session_recorder.h"
+#include "game/play_session.h"
 #include "platform/artwork_loader.h"
 #include "platform/control.h"
 #include "platform/keys.h"
@@ -40,6 +38,7 @@ constexpr std::string_view kHelp =
     "A number taps that control (or picks that choice of a dialog). back, menu and search are the\n"
     "phone's keys. type TEXT puts TEXT into the screen's text field. End the input to stop.";
 constexpr std::string_view kProgress = "...";
+constexpr std::string_view kPickAChoice = "Pick one of the dialog's numbers, or back.";
 
 struct Command {
     enum class Kind { Nothing, Tap, Key, Type, Help, Unknown } kind = Kind::Nothing;
@@ -104,7 +103,8 @@ public:
     int run();
 
 private:
-    platform::Stage& stage() { return game_->stage(); }
+    platform::Stage& stage() { return session_->stage(); }
+    const platform::Timeline& scene() const { return session_->scene(); }
     // Real time since the start, in whole milliseconds, as the stage's clock.
     Micros elapsed() const;
     void catchUp() { stage().advanceTo(std::max(stage().now(), elapsed())); }
@@ -123,9 +123,8 @@ private:
     LineReader reader_;
     bool interactive_;  // a person types at a terminal
     Clock::time_point start_;
-    std::shared_ptr<components::DesktopComponent> desktop_;
-    std::unique_ptr<game::Game> game_;
     std::unique_ptr<game::SessionRecorder> recorder_;
+    std::unique_ptr<game::PlaySession> session_;
 
     std::deque<Command> waiting_;
     bool inputEnded_ = false;
@@ -145,20 +144,19 @@ private:
 TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& options)
     : out_(out), reader_(input), interactive_(isatty(input) != 0), start_(Clock::now())
 {
-    desktop_ = std::make_shared<components::DesktopComponent>(
+    auto desktop = std::make_shared<components::DesktopComponent>(
         // Its notes are left out: the terminal already tells in words what it shows and what
         // the player picks, and standard error stays for what went wrong.
-        [](const std::string&) {}, [this] { return game_ ? game_->stage().now() : Micros{0}; },
+        [](const std::string&) {}, [this] { return session_ ? session_->stage().now() : Micros{0}; },
         options.adverts ? components::DesktopComponent::Adverts::Placeholder
                         : components::DesktopComponent::Adverts::Notice);
-    game::GameOptions gameOptions;
-    gameOptions.artworkPath = options.artworkPath;
-    gameOptions.services = desktop_;
-    gameOptions.sceneEntered = [this](int) { ++entries_; };
-    game_ = std::make_unique<game::Game>(gameOptions);
-    stage().setLogSink([this](const std::string& line) { say("(log) " + line); });
     if (options.record)
         recorder_ = std::make_unique<game::SessionRecorder>(*options.record);
+    game::GameOptions gameOptions;
+    gameOptions.artworkPath = options.artworkPath;
+    gameOptions.sceneEntered = [this](int) { ++entries_; };
+    session_ = std::make_unique<game::PlaySession>(gameOptions, desktop, recorder_.get());
+    stage().setLogSink([this](const std::string& line) { say("(log) " + line); });
 }
 
 Micros TextFrontend::elapsed() const
@@ -174,7 +172,7 @@ int TextFrontend::run()
         catchUp();
         if (stopAsked)
             return finish(kExitOk);
-        if (desktop_->wantsToLeave()) {
+        if (session_->wantsToLeave()) {
             say("Goodbye.");
             return finish(kExitOk);
         }
@@ -188,7 +186,7 @@ int TextFrontend::run()
                                next.kind == Command::Kind::Type;
             continue;
         }
-        const std::optional<Micros> wake = frontends::nextChange(stage(), desktop_.get());
+        const std::optional<Micros> wake = session_->nextChange();
         if (inputEnded_) {
             if (waiting_.empty() || !wake)
                 return finish(kExitOk);
@@ -214,19 +212,18 @@ int TextFrontend::run()
 
 int TextFrontend::finish(int exitCode)
 {
-    if (recorder_)
-        recorder_->end(stage().now());
+    session_->end(stage().now());
     return exitCode;
 }
 
 void TextFrontend::printChanges()
 {
-    const bool modal = desktop_->takesAllInput();
+    const bool modal = session_->servicesHoldInput();
     bool screenAnew = false;
-    if (!game_->scene().isHeld()) {
+    if (!scene().isHeld()) {
         // Told once the scene plays on past the screen it held: a late timer that sets it
         // playing only for the next frame to hold it there again is no animation.
-        if (!progressPrinted_ && entriesPrinted_ >= 0 && game_->scene().frameNumber() != framePrinted_) {
+        if (!progressPrinted_ && entriesPrinted_ >= 0 && scene().frameNumber() != framePrinted_) {
             say(kProgress);
             progressPrinted_ = true;
         }
@@ -237,7 +234,7 @@ void TextFrontend::printChanges()
         // the player's doing, or when a dialog over it has gone; otherwise only what changed on
         // it is told (a countdown, a field's text, a screen a late timer bounced back to).
         const bool entered = entries_ != entriesPrinted_;
-        const bool moved = game_->scene().frameNumber() != framePrinted_ || actedSincePrint_;
+        const bool moved = scene().frameNumber() != framePrinted_ || actedSincePrint_;
         screenAnew = (entered && moved) || (modalShown_ && !modal);
         if (screenAnew)
             out_ << '\n';
@@ -249,17 +246,17 @@ void TextFrontend::printChanges()
         controls_ = screen.controls;
         fields_ = screen.fields;
         entriesPrinted_ = entries_;
-        framePrinted_ = game_->scene().frameNumber();
+        framePrinted_ = scene().frameNumber();
         actedSincePrint_ = false;
         progressPrinted_ = false;
     }
     modalShown_ = modal;
-    if (!game_->scene().isHeld())
+    if (!scene().isHeld())
         return;  // what the component shows is told below the screen that the animation leads to
 
     // The component's lines as they change; a dialog is told again below a screen printed anew,
     // since it still lies on top and its numbers are the ones that count.
-    const std::vector<std::string> component = desktop_->describe();
+    const std::vector<std::string> component = session_->servicesLines();
     for (const std::string& line : component) {
         const bool told =
             std::find(componentPrinted_.begin(), componentPrinted_.end(), line) != componentPrinted_.end();
@@ -274,11 +271,11 @@ bool TextFrontend::canApply(const Command& c) const
     switch (c.kind) {
     case Command::Kind::Tap:
     case Command::Kind::Type:
-        return game_->scene().isHeld();
+        return scene().isHeld();
     case Command::Kind::Key:
         // A person at the terminal may stop the intro or the ending with Back; prepared input
         // meets the screens in turn, keys included.
-        return interactive_ || game_->scene().isHeld();
+        return interactive_ || scene().isHeld();
     case Command::Kind::Nothing:
     case Command::Kind::Help:
     case Command::Kind::Unknown:
@@ -314,16 +311,16 @@ void TextFrontend::tap(const std::string& digits)
 {
     std::size_t number = 0;  // 0, no control's, when there are too many digits
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (desktop_->takesAllInput()) {
+    if (session_->servicesHoldInput()) {
         const std::string prefix = std::to_string(number) + ". ";
         const auto choice = std::find_if(componentPrinted_.begin(), componentPrinted_.end(),
                                          [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
         if (choice == componentPrinted_.end()) {
-            say("Pick one of the dialog's numbers, or back.");
+            say(kPickAChoice);
             return;
         }
         say("You pick " + choice->substr(prefix.size()) + ".");
-        desktop_->choose(static_cast<int>(number));
+        session_->choose(static_cast<int>(number), stage().now());
         return;
     }
     if (number < 1 || number > controls_.size()) {
@@ -337,41 +334,25 @@ void TextFrontend::tap(const std::string& digits)
         return;
     }
     say("You tap " + chosen.label + ".");
-    if (recorder_)
-        recorder_->press(stage().now(), control->name());
-    stage().press(*control);
-    // As a finger lifted where it went down: a click only if the control is still there.
-    const bool stillThere = control->isAttached();
-    if (recorder_)
-        recorder_->release(stage().now(), stillThere ? std::optional<std::string>(control->name()) : std::nullopt);
-    stage().release(stillThere ? control.get() : nullptr);
+    session_->tap(control, stage().now());
 }
 
 void TextFrontend::key(platform::Key key)
 {
-    if (key == platform::Key::Back && desktop_->back(stage().now()))
-        return;  // it closed what was on top; the game does not get the key as well
-    if (desktop_->takesAllInput()) {
-        say("Pick one of the dialog's numbers, or back.");
-        return;
-    }
-    if (recorder_)
-        recorder_->key(stage().now(), key);
-    game_->keyDown(key);
+    if (session_->key(key, stage().now()) == game::InputOutcome::Ignored)
+        say(kPickAChoice);
 }
 
 void TextFrontend::type(const std::string& text)
 {
-    if (desktop_->takesAllInput()) {
-        say("Pick one of the dialog's numbers, or back.");
+    if (session_->servicesHoldInput()) {
+        say(kPickAChoice);
         return;
     }
     for (const ScreenField& f : fields_) {
         const auto field = f.field.lock();
         if (field && field->isAttached()) {
-            if (recorder_ && field->text() != text)
-                recorder_->text(stage().now(), field->name(), text);
-            field->setText(text);
+            session_->setText(*field, text, stage().now());
             return;
         }
     }

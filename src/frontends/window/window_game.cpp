@@ -61,7 +61,7 @@ WindowGame::WindowGame(const WindowOptions& options)
     gameOptions.sceneEntered = [this](int frame) { audio_.frameEntered(frame); };
     if (options.trace)
         gameOptions.trace = &trace_;
-    session_ = std::make_unique<PlaySession>(gameOptions, services_, recorder_.get());
+    session_ = std::make_unique<game::PlaySession>(gameOptions, services_, recorder_.get());
     stage_ = &session_->stage();
     audio_.listenTo(session_->stage());
 

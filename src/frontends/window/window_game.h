@@ -5,9 +5,9 @@
 
 #include "components/desktop_component.h"
 #include "frontends/window/audio_output.h"
-#include "frontends/window/play_session.h"
 #include "frontends/window/window_frontend.h"
 #include "frontends/window/window_loop.h"
+#include "game/play_session.h"
 #include "game/session_recorder.h"
 #include "game/trace_writer.h"
 #include "render/renderer.h"
@@ -40,7 +40,7 @@ private:
     AudioOutput audio_;
     const platform::Stage* stage_ = nullptr;  // the services component's clock reads it
     std::shared_ptr<components::DesktopComponent> services_;
-    std::unique_ptr<PlaySession> session_;
+    std::unique_ptr<game::PlaySession> session_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     RendererPtr target_;
     std::unique_ptr<Renderer> renderer_;

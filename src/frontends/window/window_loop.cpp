@@ -19,7 +19,7 @@ bool isFullscreen(SDL_Window* window)
 
 }  // namespace
 
-WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, PlaySession& session,
+WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, game::PlaySession& session,
                        const LoopOptions& options)
     : window_(window), target_(target), renderer_(renderer), session_(session), options_(options),
       clock_(SDL_GetTicks64())

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "frontends/window/game_clock.h"
-#include "frontends/window/play_session.h"
 #include "frontends/window/pointer_input.h"
 #include "frontends/window/text_input.h"
+#include "game/play_session.h"
 #include "render/renderer.h"
 
 #include <SDL_events.h>
@@ -28,7 +28,7 @@ struct LoopOptions {
 
 class WindowLoop {
 public:
-    WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, PlaySession& session,
+    WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, game::PlaySession& session,
                const LoopOptions& options);
     // Runs until the player closes the window (or the process is told to end); the session's
     // record then ends with the time up to that moment.
@@ -61,7 +61,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* target_;
     Renderer& renderer_;
-    PlaySession& session_;
+    game::PlaySession& session_;
     LoopOptions options_;
     GameClock clock_;
     PointerInput pointer_;

@@ -1,16 +1,14 @@
-// A session played in real time through the window's input path, recorded, and replayed by the
+// A session played in real time through the play session, as the window drives it, recorded, and replayed by the
 // script driver: the same trace, line for line, timers and ticks included.
 #include "components/desktop_component.h"
 #include "frontends/script/script_driver.h"
-#include "frontends/window/play_session.h"
+#include "game/play_session.h"
 #include "script/journey.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <sstream>
-
-using namespace sdlfront;
 
 namespace {
 
@@ -36,7 +34,7 @@ public:
         services_ = std::make_shared<components::DesktopComponent>([](const std::string&) {},
                                                                    [this] { return session_->stage().now(); },
                                                                    components::DesktopComponent::Adverts::Placeholder);
-        session_ = std::make_unique<PlaySession>(options, services_, &recorder_);
+        session_ = std::make_unique<game::PlaySession>(options, services_, &recorder_);
     }
 
     // Time passes as in the window's loop: the stage is moved on now and then between inputs.
@@ -114,7 +112,7 @@ public:
         for (std::string word, name; in >> word >> name;)
             tap(name);
     }
-    PlaySession& session() { return *session_; }
+    game::PlaySession& session() { return *session_; }
     components::DesktopComponent& services() { return *services_; }
     platform::Micros now() const { return now_; }
     std::string traced() const { return trace_text_.str(); }
@@ -127,7 +125,7 @@ private:
     std::ostringstream record_;
     game::SessionRecorder recorder_{record_};
     std::shared_ptr<components::DesktopComponent> services_;
-    std::unique_ptr<PlaySession> session_;
+    std::unique_ptr<game::PlaySession> session_;
     platform::Micros now_ = 0;
 };
 

@@ -1,0 +1,102 @@
+// The game as a player plays it, for every front end: presses and releases (at canvas points or
+// on controls), taps, keys and typed text, each applied at its own time on the stage's clock,
+// recorded when a recorder is given. The desktop services component, when there is one, gets
+// taps and Back first and is drawn over the game; what it takes never reaches the game or the
+// record. Status reports are delivered once each input is done. It knows no window, terminal
+// or script: a front end only turns its device's events into these calls.
+//
+// The clock rule: before each input is applied, the stage is advanced to the input's time, so
+// that what the input sets going counts from it. Times are whole milliseconds of game time.
+#pragma once
+
+#include "components/desktop_component.h"
+#include "game/game.h"
+#include "game/session_recorder.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// Where an input went.
+enum class InputOutcome {
+    Game,      // the game got it
+    Services,  // the services component used it (a tap on its drawing, Back closing a dialog)
+    Ignored,   // nobody: a dialog or advert holds every input, or there was nothing to take it
+};
+
+class PlaySession {
+public:
+    // With a desktop services component, `options.services` is set to it; without one,
+    // `options.services` is kept as given (a recording component, or none). Throws what
+    // Game throws for a bad artwork file.
+    PlaySession(GameOptions options, std::shared_ptr<components::DesktopComponent> services = nullptr,
+                SessionRecorder* recorder = nullptr);
+
+    Game& game() { return game_; }
+    platform::Stage& stage() { return game_.stage(); }
+    const platform::Stage& stage() const { return game_.stage(); }
+    platform::Timeline& scene() { return game_.scene(); }
+    const platform::Timeline& scene() const { return game_.scene(); }
+
+    // Moves the game on to `at`: status reports, timers and ticks.
+    void advanceTo(platform::Micros at) { stage().advanceTo(at); }
+    // When what is shown next changes by itself (a tick while something plays, a timer, a
+    // notice fading); none when it waits for the player.
+    std::optional<platform::Micros> nextChange() const;
+    // What the services component draws over the game now.
+    std::vector<components::OverlayItem> overlays();
+    // What the services component shows now as plain lines (see DesktopComponent::describe).
+    std::vector<std::string> servicesLines() const;
+    // An advert or dialog of the services component is up and holds every input.
+    bool servicesHoldInput() const;
+    // The player chose to leave the game (the quit dialog's Yes).
+    bool wantsToLeave() const;
+
+    // A finger or the mouse goes down or comes up at a canvas point. A press lands on the
+    // innermost control under the point; it answers the text field it landed on, if any. A
+    // lift counts only after a press that reached the game.
+    platform::TextField* pointerDown(double canvasX, double canvasY, platform::Micros at);
+    void pointerUp(double canvasX, double canvasY, platform::Micros at);
+
+    // The pointer goes down on a control, or comes up over one (null: over none), as a front
+    // end that names its targets sends them.
+    InputOutcome press(platform::Control& control, platform::Micros at);
+    InputOutcome release(platform::Control* over, platform::Micros at);
+    // Down and up on the control at once, as a finger that lifts where it went down: a click
+    // only if the control is still shown after the press.
+    InputOutcome tap(const std::shared_ptr<platform::Control>& control, platform::Micros at);
+    // Picks the numbered choice of the advert or dialog on top; false when there is none such.
+    bool choose(int number, platform::Micros at);
+
+    InputOutcome key(platform::Key key, platform::Micros at);
+    // Typing and pasting into the field that has the focus, and Backspace there.
+    InputOutcome insertText(std::string_view text, platform::Micros at);
+    InputOutcome deleteBackward(platform::Micros at);
+    // The whole text of a field replaced.
+    InputOutcome setText(platform::TextField& field, const std::string& text, platform::Micros at);
+
+    // The session ends at `at`: the record gets the time up to then.
+    void end(platform::Micros at);
+
+private:
+    // What every input does first and last: the stage moved on to its time, and once it is
+    // done, the status reports it caused handed over.
+    template <typename Input>
+    InputOutcome apply(platform::Micros at, Input&& input);
+    // A change of the field's text, recorded as its whole text when it changed anything.
+    template <typename Edit>
+    InputOutcome edit(platform::TextField* field, platform::Micros at, Edit&& change);
+    void pressGame(platform::Control& control, platform::Micros at);
+    void releaseGame(platform::Control* over, platform::Micros at);
+
+    std::shared_ptr<components::DesktopComponent> services_;
+    Game game_;
+    SessionRecorder* recorder_;
+    bool gamePressed_ = false;  // the pointer went down on a control of the game
+};
+
+}  // namespace game

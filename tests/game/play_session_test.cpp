@@ -1,0 +1,118 @@
+// The play session driven directly, as every front end drives it: inputs at their own times,
+// the services component served first, what reached the game recorded, and the status reports
+// an input causes delivered before it returns.
+#include "components/desktop_component.h"
+#include "game/play_session.h"
+#include "services/vantu_event.h"
+#include "services/vantu_sdk.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using game::InputOutcome;
+using platform::Micros;
+
+constexpr std::string_view kRecordHeader = "# A recorded session; replay it with: escape --script FILE\n";
+
+// The shipped game on the title screen, with the desktop services component (its adverts the
+// placeholder that covers the game) and a recorder.
+class PlaySessionTest : public testing::Test {
+protected:
+    PlaySessionTest()
+    {
+        game::GameOptions options;
+        options.artworkPath = ESCAPE_ARTWORK_PATH;
+        services_ = std::make_shared<components::DesktopComponent>([](const std::string&) {},
+                                                                   [this] { return session_->stage().now(); },
+                                                                   components::DesktopComponent::Adverts::Placeholder);
+        session_ = std::make_unique<game::PlaySession>(options, services_, &recorder_);
+        session_->advanceTo(session_->stage().nextTickTime());  // the title screen holds
+    }
+
+    platform::Rect where(const std::string& name)
+    {
+        const auto control = session_->stage().findShown(name);
+        EXPECT_TRUE(control) << name << " is not shown";
+        return control ? session_->stage().shownRect(*control) : platform::Rect{};
+    }
+    std::string played() const { return record_.str().substr(kRecordHeader.size()); }
+    bool onTitle() const { return session_->scene().frameNumber() == 2 && session_->scene().isHeld(); }
+    // A full-screen advert, which holds every input until it is closed.
+    void showAdvert()
+    {
+        services::VantuSDK::showAd(2, 102);
+        ASSERT_TRUE(session_->servicesHoldInput());
+    }
+
+    std::ostringstream record_;
+    game::SessionRecorder recorder_{record_};
+    std::shared_ptr<components::DesktopComponent> services_;
+    std::unique_ptr<game::PlaySession> session_;
+};
+
+TEST_F(PlaySessionTest, EachInputMovesTheGameToItsTimeFirstAndIsRecordedAsPlayed)
+{
+    const platform::Rect start = where("q_btn");
+    ASSERT_TRUE(onTitle());
+    session_->pointerDown(start.x + start.w / 2, start.y + start.h / 2, 1'000'000);
+    EXPECT_EQ(session_->stage().now(), 1'000'000);
+    EXPECT_TRUE(onTitle()) << "a press alone is no click";
+    session_->pointerUp(start.x + start.w / 2, start.y + start.h / 2, 1'250'000);
+    EXPECT_EQ(session_->stage().now(), 1'250'000);
+    EXPECT_FALSE(session_->scene().isHeld()) << "the click should start the intro";
+    EXPECT_EQ(session_->key(platform::Key::Menu, 1'300'000), InputOutcome::Game);
+    session_->end(1'500'000);
+    EXPECT_EQ(played(), "wait 1000\npress q_btn\nwait 250\nrelease q_btn\nwait 50\nkey menu\nwait 200\n");
+}
+
+TEST_F(PlaySessionTest, ALiftAfterAPressBesideEveryControlIsNoRelease)
+{
+    session_->pointerDown(1, 1, 100'000);
+    session_->pointerUp(1, 1, 200'000);
+    EXPECT_EQ(played(), "");
+}
+
+TEST_F(PlaySessionTest, WhileAnAdvertHoldsEveryInputNothingReachesTheGameOrTheRecord)
+{
+    showAdvert();
+    const platform::Rect start = where("q_btn");
+    const auto control = session_->stage().findShown("q_btn");
+    EXPECT_EQ(session_->tap(control, 100'000), InputOutcome::Ignored);
+    EXPECT_EQ(session_->press(*control, 150'000), InputOutcome::Ignored);
+    EXPECT_EQ(session_->key(platform::Key::Menu, 200'000), InputOutcome::Ignored);
+    // The advert's body under the finger: the component takes the press, and the lift with it.
+    EXPECT_EQ(session_->pointerDown(start.x + start.w / 2, start.y + start.h / 2, 300'000), nullptr);
+    session_->pointerUp(start.x + start.w / 2, start.y + start.h / 2, 350'000);
+    EXPECT_TRUE(onTitle());
+    EXPECT_EQ(played(), "");
+
+    EXPECT_EQ(session_->key(platform::Key::Back, 400'000), InputOutcome::Services) << "Back closes the advert";
+    EXPECT_FALSE(session_->servicesHoldInput());
+    EXPECT_EQ(played(), "") << "the Back that closed it is the component's, not the game's";
+    EXPECT_EQ(session_->tap(control, 500'000), InputOutcome::Game);
+    EXPECT_EQ(played(), "wait 500\npress q_btn\nrelease q_btn\n");
+}
+
+TEST_F(PlaySessionTest, TheReportsAnInputCausesAreDeliveredBeforeItReturns)
+{
+    showAdvert();
+    int hidden = 0;
+    const auto listener = platform::makeListener([&hidden](platform::Event&) { ++hidden; });
+    services::VantuSDK::addEventListener(services::VantuEvent::ON_AD_HIDE, listener);
+    std::optional<platform::Rect> close;
+    for (const auto& item : session_->overlays()) {
+        if (item.look.label == "Close")
+            close = item.rect;
+    }
+    ASSERT_TRUE(close) << "the advert should have a Close button";
+    session_->pointerDown(close->x + close->w / 2, close->y + close->h / 2, 100'000);
+    EXPECT_EQ(hidden, 1) << "the advert's hide should have been told as the tap was done";
+    services::VantuSDK::removeEventListener(services::VantuEvent::ON_AD_HIDE, listener);
+}
+
+}  // namespace

@@ -109,6 +109,33 @@ Placement tween(Span span, Rect rect, Rect to, double alphaFrom, double alphaTo,
     return placement;
 }
 
+void fadeIn(std::vector<Placement>& scene, std::size_t from, Span fade)
+{
+    const auto ramp = [fade](int frame) {
+        return static_cast<double>(frame - fade.first + 1) / static_cast<double>(fade.last - fade.first + 1);
+    };
+    for (std::size_t i = from; i < scene.size(); ++i) {
+        Placement& whole = scene[i];
+        if (whole.kind != PlacementKind::Picture || !whole.look.label.empty() || whole.firstFrame > fade.last)
+            continue;
+        const Placement original = whole;
+        const int cut = std::min(original.lastFrame, fade.last);
+        whole.lastFrame = cut;
+        whole.rect = original.rectAt(original.firstFrame);
+        if (original.to)
+            whole.to = original.rectAt(cut);
+        whole.alphaFrom = original.alphaAt(original.firstFrame) * ramp(original.firstFrame);
+        whole.alphaTo = original.alphaAt(cut) * ramp(cut);
+        if (cut == original.lastFrame)
+            continue;
+        Placement rest = original;
+        rest.firstFrame = cut + 1;
+        rest.rect = original.rectAt(cut + 1);
+        rest.alphaFrom = original.alphaAt(cut + 1);
+        scene.insert(scene.begin() + static_cast<std::ptrdiff_t>(++i), std::move(rest));
+    }
+}
+
 Rect boundsOf(const std::vector<Vec>& points)
 {
     double left = points.front().x, right = left, top = points.front().y, bottom = top;

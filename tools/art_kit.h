@@ -65,6 +65,11 @@ platform::Placement picture(Span span, platform::Rect rect, platform::Look look)
 platform::Placement tween(Span span, platform::Rect rect, platform::Rect to, double alphaFrom, double alphaTo,
                           platform::Look look);
 
+// The pictures from index `from` on, which start with `fade`, come in over it: each is cut where
+// the fade ends, and its part within the fade goes from clear to its own opacity. Labels are
+// left as they are: they are always shown whole.
+void fadeIn(std::vector<platform::Placement>& scene, std::size_t from, Span fade);
+
 // The smallest rect around the points.
 platform::Rect boundsOf(const std::vector<Vec>& points);
 // A look of `shape` (polygon or line) whose points are given on the canvas, and the rect that

@@ -140,26 +140,33 @@ void addEnding(Placements& scene)
     const Span ending = spanOf(scene::kEndingFrames);
     const int length = ending.last - ending.first + 1;
     const Span climb{ending.first, ending.first + length / 4};
-    const Span light{climb.last - 40, climb.last + 60};
-    const Span morning{light.last - 30, scene::kLastActionFrame};
+    const Span morning{climb.last + 30, scene::kLastActionFrame};
+    // The stairs dissolve into the morning, under a glare that comes and goes: every frame of
+    // it shows something of one or the other.
+    const Span dawn{morning.first, morning.first + 40};
+    const Span stairs{climb.first, dawn.last};
+    const Span glareUp{climb.last - 40, dawn.first}, glareDown{dawn.first + 1, dawn.last + 20};
     const Span words{morning.first + 90, morning.first + 300};
     const Span rising{words.last + 1, words.last + 120};
     const Span thanks{rising.last + 1, ending.last};
 
     // Up the stairs: the steps come down to meet each footfall, the light grows.
-    drawStairwell(scene, climb);
+    drawStairwell(scene, stairs);
     scene.push_back(
-        tween(climb, {300, 230, 120, 200}, {-200, -150, 1120, 1200}, 0.2, 0.9, plain(0xfff0c0, Shape::Ellipse)));
-    for (int first = climb.first; first <= climb.last; first += kClimbStroke) {
-        const Span stroke{first, std::min(first + kClimbStroke - 1, climb.last)};
+        tween(stairs, {300, 230, 120, 200}, {-200, -150, 1120, 1200}, 0.2, 0.7, plain(0xfff0c0, Shape::Ellipse)));
+    for (int first = stairs.first; first <= stairs.last; first += kClimbStroke) {
+        const Span stroke{first, std::min(first + kClimbStroke - 1, stairs.last)};
         // the step below the lowest comes into view from under the canvas
         for (int s = -1; s < kSteps; ++s)
             scene.push_back(tween(stroke, stepAt(s + 1), stepAt(s), 1, 1, stepLook(std::max(s, 0))));
     }
     scene.push_back(caption(climb, "Up the stairs, toward the light."));
+    constexpr std::uint32_t kGlare = 0xfff8e8;
+    constexpr double kGlareMost = 0.45;  // the stairs and the morning still show through it
+    scene.push_back(tween(glareUp, kFullCanvas, kFullCanvas, 0, kGlareMost, plain(kGlare)));
 
-    // Into the light, and out into the morning.
-    scene.push_back(tween(light, kFullCanvas, kFullCanvas, 0, 1, plain(0xfff8e8)));
+    // Out into the morning.
+    const std::size_t morningStarts = scene.size();
     scene.push_back(picture(morning, kFullCanvas, blend(0x3a6aa8, 0xffb878)));
     scene.push_back(tween(morning, {280, 900, 160, 160}, {280, 260, 160, 160}, 1, 1, plain(0xffe070, Shape::Ellipse)));
     scene.push_back(polygon(morning, {{0, 900}, {200, 820}, {420, 860}, {720, 780}, {720, 1280}, {0, 1280}},
@@ -168,7 +175,8 @@ void addEnding(Placements& scene)
              0x3f6e34);  // behind, on its hill
     scene.push_back(polygon(morning, {{500, 860}, {530, 860}, {300, 1280}, {120, 1280}}, plain(0x8a7a58)));
     scene.push_back(tween(morning, {505, 850, 12, 30}, {250, 1010, 50, 120}, 1, 1, plain(0x2a2020, Shape::RoundRect)));
-    scene.push_back(tween({light.last, light.last + 30}, kFullCanvas, kFullCanvas, 1, 0, plain(0xfff8e8)));
+    fadeIn(scene, morningStarts, dawn);
+    scene.push_back(tween(glareDown, kFullCanvas, kFullCanvas, kGlareMost, 0, plain(kGlare)));
     scene.push_back(caption(words, "You are free. The sun comes up."));
     const Rect thanksAt{kMargin, 240, kCanvasWidth - 2 * kMargin, 2 * kTargetSize};
     const platform::Look thanksLook = labelled("Thank you for playing", colour::kCaption, 40);

@@ -3,7 +3,7 @@
 // (frame 2, held), where the same script can start again.
 #pragma once
 
-#include "journey.h"
+#include "support/journey.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 // each tap lands where the same screen, played headless beside it, shows the control.
 //
 //   xvfb-run -a -s "-screen 0 1280x1280x24" window_cpu
-#include "child_process.h"
 #include "playthrough.h"
+#include "support/child_process.h"
 
 #include "components/desktop_layout.h"
 #include "game/game.h"

@@ -7,15 +7,16 @@
 # Everything comes from Debian: emscripten, and the source packages of freetype, SDL2 and SDL2_ttf,
 # which are built once with emscripten into a prefix outside the clone and reused by later runs
 # (and by CI on the same machine). Emscripten's own ports would download and are not used.
+# scripts/install-deps.sh installs emscripten and adds the deb-src entries; this script changes
+# nothing on the system, it only builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 jobs=${ESCAPE_JOBS:-8}
 
 # Debian's emcc runs on Debian's node modules (acorn); a node from elsewhere does not see them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-bash scripts/install-deps.sh
+command -v emcmake >/dev/null || { echo "build-web: emscripten is missing: run scripts/install-deps.sh" >&2; exit 1; }
 
 # The source versions the cache was made for. When the archive no longer has one, the current
 # version is taken instead (and gets a prefix of its own).
@@ -39,17 +40,11 @@ for lib in "${libraries[@]}"; do version[$lib]=${pinned[$lib]}; done
 versions() { for lib in "${libraries[@]}"; do echo "$lib-${version[$lib]}"; done; }
 prefix=$(prefix_for $(versions))
 
-# The source packages come from deb-src entries for bookworm main, added if apt has none.
-enable_sources() {
+# The source packages come from the deb-src entries that scripts/install-deps.sh adds.
+choose_sources() {
   if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
-    cat >/etc/apt/sources.list.d/escape-web-src.sources <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    apt-get update -qq
+    echo "build-web: apt knows no source packages: run scripts/install-deps.sh" >&2
+    exit 1
   fi
   for lib in "${libraries[@]}"; do
     local available
@@ -93,7 +88,7 @@ mkdir -p "$cache"
 exec 9>"$cache/lock"
 flock 9  # one build of the libraries at a time, however many clones ask
 if [[ ! -d $prefix ]]; then
-  enable_sources
+  choose_sources
   prefix=$(prefix_for $(versions))
   [[ -d $prefix ]] || build_libraries
 fi
@@ -104,8 +99,6 @@ echo "build-web: libraries from $prefix"
 [[ -f build/CMakeCache.txt ]] || cmake -S . -B build >/dev/null
 cmake --build build --target artwork -j"$jobs"
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DESCAPE_ASSETS_DIR="$root/build/assets" >/dev/null
-cmake --build build-web -j"$jobs"
+ESCAPE_WEB_PREFIX=$prefix emcmake cmake --preset web >/dev/null
+cmake --build --preset web -j"$jobs"
 echo "build-web: the page is in build-web/dist/"

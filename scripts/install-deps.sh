@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, what building and testing the game needs. Run as root.
+# Installs, from Debian's archive, what building and testing the game needs. Run as root. Every
+# change to the system's package set-up is made here: the packages, and the deb-src entries from
+# which scripts/build-web.sh takes the sources of the browser build's libraries.
 # With --fuzz, also what the fuzzers need (clang and its sanitizer and libFuzzer runtimes); CI
 # does not fuzz.
 set -euo pipefail
@@ -30,4 +32,18 @@ if ((${#missing[@]})); then
   echo "installing: ${missing[*]}"
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+# The browser build compiles freetype, SDL2 and SDL2_ttf from Debian's source packages: deb-src
+# entries for bookworm main, added when apt knows of no source package.
+if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
+  echo "adding deb-src entries for bookworm main (the browser build's library sources)"
+  cat >/etc/apt/sources.list.d/escape-web-src.sources <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  apt-get update -qq
 fi

@@ -9,8 +9,8 @@
 #include "frontends/last_resort.h"
 #include "game/game.h"
 #include "platform/artwork_loader.h"
-#include "soak/random_player.h"
 #include "soak/soak_checks.h"
+#include "support/random_player.h"
 
 #include <chrono>
 #include <cstdint>
@@ -71,7 +71,7 @@ int soakRun(int argc, char** argv)
     }
     gameOptions.sceneEntered = [&](int frame) { framesEntered.insert(frame); };
     game::Game game(gameOptions);
-    soak::RandomPlayer player(game, options.seed);
+    random_play::RandomPlayer player(game, options.seed);
     soak::HeapWatch heap(std::max(kLeastWarmUp, options.events / 10), kHeapSlack);
 
     const auto started = std::chrono::steady_clock::now();

@@ -3,7 +3,7 @@
 #include "components/desktop_component.h"
 #include "frontends/script/script_driver.h"
 #include "game/play_session.h"
-#include "script/journey.h"
+#include "support/journey.h"
 
 #include <gtest/gtest.h>
 

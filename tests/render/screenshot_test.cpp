@@ -1,7 +1,7 @@
 // `--screenshot` through build/escape: a PNG of the screen the script ends on, drawn without a
 // display, and one clear line with exit code 2 when it cannot be made.
-#include "script/run_binary.h"
 #include "support/png_image.h"
+#include "support/run_binary.h"
 #include "support/software_output.h"
 
 #include "components/recording_component.h"

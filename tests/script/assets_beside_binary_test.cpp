@@ -1,6 +1,6 @@
 // The binary reads its files from the assets folder beside itself, wherever it is started from.
-#include "run_binary.h"
 #include "support/own_temp_path.h"
+#include "support/run_binary.h"
 
 #include <gtest/gtest.h>
 

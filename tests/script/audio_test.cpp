@@ -2,11 +2,11 @@
 // then the right one), the encounter caught and then escaped, the ending. Each cue must start on
 // the sample of its event's game time and sound as synthesized; everything else, with the ambience
 // muted, must be exact silence; and no sample may reach full scale.
-#include "journey.h"
-#include "run_script.h"
 #include "sound/sample_clock.h"
 #include "sound/sound_bank.h"
+#include "support/journey.h"
 #include "support/own_temp_path.h"
+#include "support/run_script.h"
 #include "support/wav_file.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Bad input gives one clear message naming the line or the file, and exit code 2.
-#include "journey.h"
-#include "run_binary.h"
-#include "run_script.h"
+#include "support/journey.h"
+#include "support/run_binary.h"
+#include "support/run_script.h"
 
 #include "frontends/script/script_lines.h"
 #include "support/own_temp_path.h"

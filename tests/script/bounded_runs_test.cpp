@@ -1,7 +1,7 @@
 // Runs that many scripts share, or that must end quickly whatever the script says: a preloaded
 // artwork, and a limit on the game time a whole script may let pass.
-#include "journey.h"
-#include "run_script.h"
+#include "support/journey.h"
+#include "support/run_script.h"
 
 #include "game/game.h"
 

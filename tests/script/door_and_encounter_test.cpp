@@ -1,6 +1,6 @@
 // The code door, the timed encounter and its timer, and the ending.
-#include "journey.h"
-#include "run_script.h"
+#include "support/journey.h"
+#include "support/run_script.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // to its end (those named bad_* stop at their first line, as bad scripts do), and every seed
 // artwork loads. An input that once made a fuzzer fail goes into the same folders, so that it
 // is replayed here with every test run.
-#include "run_script.h"
+#include "support/run_script.h"
 
 #include "platform/artwork_loader.h"
 

@@ -1,7 +1,7 @@
 // Walking the location map through the script driver, with nothing but the trace to go on.
-#include "journey.h"
-#include "run_script.h"
 #include "scene/location_table.h"
+#include "support/journey.h"
+#include "support/run_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Prop clips as a player meets them: pressed on a location or a story screen, again mid-animation.
 // Where each prop stands is read from the shipped artwork.
-#include "journey.h"
 #include "platform/artwork_loader.h"
 #include "props/prop_table.h"
-#include "run_script.h"
+#include "support/journey.h"
+#include "support/run_script.h"
 
 #include <gtest/gtest.h>
 

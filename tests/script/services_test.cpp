@@ -1,6 +1,6 @@
 // The services bridge through the script driver: every operation on the wire, answers, refusals
 // and status reports turned into events.
-#include "run_script.h"
+#include "support/run_script.h"
 
 #include <gtest/gtest.h>
 

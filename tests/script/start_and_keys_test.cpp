@@ -1,6 +1,6 @@
 // Start-up, the title screen, the intro and the phone's keys, as the script driver shows them.
-#include "journey.h"
-#include "run_script.h"
+#include "support/journey.h"
+#include "support/run_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // When the bridge opens, keeps and closes its context on the native services component.
-#include "bridge_fixture.h"
+#include "support/bridge_fixture.h"
 
 namespace bridge_test {
 namespace {

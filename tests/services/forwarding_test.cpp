@@ -1,6 +1,6 @@
 // Each forwarding operation reaches its native function with its wire arguments in order, and
 // returns normally whatever the component does.
-#include "bridge_fixture.h"
+#include "support/bridge_fixture.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 // How the component's status reports become VantuEvents for the bridge's listeners.
-#include "bridge_fixture.h"
+#include "support/bridge_fixture.h"
 
 namespace bridge_test {
 namespace {

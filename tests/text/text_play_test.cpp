@@ -5,9 +5,9 @@
 #include "frontends/script/script_driver.h"
 #include "frontends/text/screen_text.h"
 #include "game/game.h"
-#include "script/journey.h"
-#include "script/run_binary.h"
-#include "script/run_script.h"
+#include "support/journey.h"
+#include "support/run_binary.h"
+#include "support/run_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What keeps the window from opening is told in one line, with exit code 2, never a crash.
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 #include "game/asset_dir.h"
-#include "script/run_binary.h"
+#include "support/run_binary.h"
 
 #include <gtest/gtest.h>
 

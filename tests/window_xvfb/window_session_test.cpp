@@ -1,14 +1,14 @@
 // The window on a virtual X server, played with xdotool at the places that `locate` gives: a
 // click, Back and the quit dialog, a held screen that costs no CPU, and the session's record
 // replayed by the script driver to the same trace.
-#include "child_process.h"
-#include "virtual_display.h"
+#include "support/child_process.h"
+#include "support/virtual_display.h"
 
 #include "components/desktop_component.h"
 #include "components/desktop_layout.h"
 #include "render/canvas_fit.h"
-#include "script/run_binary.h"
-#include "script/run_script.h"
+#include "support/run_binary.h"
+#include "support/run_script.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // pointer and press its keys. Xvfb and xdotool are installed by scripts/install-deps.sh.
 #pragma once
 
-#include "child_process.h"
+#include "support/child_process.h"
 
 #include <gtest/gtest.h>
 

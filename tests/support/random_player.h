@@ -2,9 +2,9 @@
 // presses, releases and clicks on shown controls and beside them, every key, texts of any bytes
 // and of any length up to 1 MiB, waits and ticks, status reports with random codes, calls of
 // every bridge operation, listeners on the bridge, and the native component coming and going.
-// Now and then it also jumps the main scene to a held screen, as the random play test does, so
-// that a run reaches the door, the encounter and the ending often instead of by rare luck.
-// The same seed gives the same events.
+// Now and then it also jumps the main scene to a held screen, so that a run reaches the door,
+// the encounter and the ending often instead of by rare luck. The same seed gives the same
+// events. The soak and the random play test both drive the game with it.
 #pragma once
 
 #include "components/recording_component.h"
@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace soak {
+namespace random_play {
 
 class RandomPlayer {
 public:
@@ -78,4 +78,4 @@ private:
     std::vector<int> locationFrames_;
 };
 
-}  // namespace soak
+}  // namespace random_play

@@ -1,4 +1,4 @@
-#include "soak/random_player.h"
+#include "support/random_player.h"
 
 #include "frontends/script/bridge_calls.h"
 #include "platform/keys.h"
@@ -13,7 +13,7 @@
 #include <limits>
 #include <utility>
 
-namespace soak {
+namespace random_play {
 
 namespace {
 
@@ -320,4 +320,4 @@ void RandomPlayer::showOrHide()
         stage.attach(game_.scene());
 }
 
-}  // namespace soak
+}  // namespace random_play

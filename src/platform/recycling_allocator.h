@@ -2,7 +2,9 @@
 // screen changes (a location shows some forty pictures): blocks given back are kept, one list for
 // each type, and handed out again, so that taking and giving back a block costs a few
 // instructions where the general allocator does much more. The lists belong to the thread;
-// what one keeps is freed when the thread ends.
+// what one keeps is freed when the thread ends. Under AddressSanitizer nothing is kept: every
+// block goes back to the system at once, so that a use of a display object after it was removed
+// is reported instead of reading the block's next owner.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +12,18 @@
 #include <new>
 
 namespace platform {
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kRecyclesBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kRecyclesBlocks = false;
+#else
+inline constexpr bool kRecyclesBlocks = true;
+#endif
+#else
+inline constexpr bool kRecyclesBlocks = true;
+#endif
 
 template <typename T>
 class RecyclingAllocator {
@@ -25,7 +39,7 @@ public:
     T* allocate(std::size_t n)
     {
         Spare*& spare = kept().first;
-        if (n != 1 || !spare)
+        if (!kRecyclesBlocks || n != 1 || !spare)
             return static_cast<T*>(::operator new(n * sizeof(T)));
         Spare* block = spare;
         spare = block->next;
@@ -33,7 +47,7 @@ public:
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
-        if (n != 1) {
+        if (!kRecyclesBlocks || n != 1) {
             ::operator delete(p);
             return;
         }

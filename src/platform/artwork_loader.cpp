@@ -1,5 +1,6 @@
 #include "platform/artwork_loader.h"
 
+#include "platform/artwork_file.h"
 #include "platform/json_repeated_keys.h"
 #include "platform/printable.h"
 
@@ -8,13 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -779,30 +777,6 @@ Artwork parseArtwork(const std::string& text, const std::string& origin) { retur
 
 Artwork parseArtwork(std::string&& text, const std::string& origin) { return parse(text, &text, origin); }
 
-Artwork loadArtworkFile(const std::string& path)
-{
-    const Where top(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        top.fail("is a directory, not an artwork file");
-    const auto tooLarge = [&] { top.fail("too large: more than " + std::to_string(kMaxArtworkBytes >> 20) + " MiB"); };
-    const std::uintmax_t size = std::filesystem::file_size(path, error);  // known for a regular file only
-    if (!error && size > kMaxArtworkBytes)
-        tooLarge();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        top.fail(std::string("cannot open: ") + std::strerror(errno));
-    std::string text;
-    std::vector<char> chunk(64 * 1024);
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (text.size() + got > kMaxArtworkBytes)
-            tooLarge();
-        text.append(chunk.data(), got);
-    }
-    if (in.bad())
-        top.fail(std::string("cannot read: ") + std::strerror(errno));
-    return parseArtwork(std::move(text), path);
-}
+Artwork loadArtworkFile(const std::string& path) { return parseArtwork(readArtworkFile(path), path); }
 
 }  // namespace platform

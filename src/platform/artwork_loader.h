@@ -15,11 +15,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The file is read whole before it is parsed: past this size it is refused, before reading where
-// the size is known and while reading where it is not (a pipe, a device), so that an endless or
-// huge stream cannot use up memory.
+// The file is read whole before it is parsed: past this size it is refused, by its size before
+// reading and again while reading, so that a huge file cannot use up memory.
 inline constexpr std::uintmax_t kMaxArtworkBytes = 16u << 20;
 
+// Reads the file as readArtworkFile does (a regular file only) and parses it.
 Artwork loadArtworkFile(const std::string& path);
 // Parses artwork from text; `origin` names the source in error messages. Given the text to
 // keep, the loader frees it as soon as it is parsed, and the parsed document as the model is

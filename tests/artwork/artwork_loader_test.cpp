@@ -378,7 +378,7 @@ TEST(ArtworkFile, DirectoryIsNotAnArtworkFile)
     EXPECT_EQ(loadMessage(directory), directory + ": is a directory, not an artwork file");
 }
 
-TEST(ArtworkFile, AFileOrStreamBeyondTheSizeLimitIsRefusedWithoutReadingItAll)
+TEST(ArtworkFile, AFileBeyondTheSizeLimitOrAStreamIsRefusedWithoutReadingIt)
 {
     // Sparse: as large as it says, without taking the disk.
     const std::string large = testing_support::ownTempPath("large_artwork.json");
@@ -387,8 +387,9 @@ TEST(ArtworkFile, AFileOrStreamBeyondTheSizeLimitIsRefusedWithoutReadingItAll)
     EXPECT_EQ(loadMessage(large), large + ": too large: more than 16 MiB");
     std::filesystem::remove(large);
 
-    // Endless, and of no size known beforehand.
-    EXPECT_EQ(loadMessage("/dev/zero"), "/dev/zero: too large: more than 16 MiB");
+    // Endless, and of no size known beforehand: no artwork file at all.
+    EXPECT_EQ(loadMessage("/dev/zero"),
+              "/dev/zero: is not a regular file (a pipe, a device or a socket), not an artwork file");
 }
 
 const char* const kValid = R"({

@@ -209,7 +209,8 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotTakeAndSaysWhy)
         {"--script /dev/zero", "script line 1: longer than 8 MiB"},
         {"--script " + script + " --script " + script, "escape: --script given twice"},
         {"--script - --artwork " + artwork + " --artwork " + artwork, "escape: --artwork given twice"},
-        {"--script - --artwork /dev/zero", "/dev/zero: too large: more than 16 MiB"},
+        {"--script - --artwork /dev/zero",
+         "/dev/zero: is not a regular file (a pipe, a device or a socket), not an artwork file"},
         {"--fly\x01\xff", "escape: unknown option --fly\\x01\\xff"},
     };
     for (const Case& c : cases) {

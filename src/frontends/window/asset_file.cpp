@@ -1,5 +1,6 @@
 #include "frontends/window/asset_file.h"
 
+#include "platform/artwork_file.h"
 #include "platform/artwork_loader.h"
 
 #include <SDL.h>
@@ -17,8 +18,13 @@ struct RWopsCloser {
 
 }  // namespace
 
-std::string readAssetFile(const std::string& path, std::uintmax_t mostBytes)
+std::string readArtworkAsset(const std::string& path)
 {
+#ifndef __ANDROID__
+    // On a desktop the file is read as every front end reads it, with the same checks and words.
+    return platform::readArtworkFile(path);
+#else
+    constexpr std::uintmax_t mostBytes = platform::kMaxArtworkBytes;
     const auto fail = [&](const std::string& what) { throw platform::ArtworkError(path + ": " + what); };
     std::unique_ptr<SDL_RWops, RWopsCloser> file(SDL_RWFromFile(path.c_str(), "rb"));
     if (!file)
@@ -34,6 +40,7 @@ std::string readAssetFile(const std::string& path, std::uintmax_t mostBytes)
         text.append(chunk.data(), got);
     }
     return text;
+#endif
 }
 
 }  // namespace sdlfront

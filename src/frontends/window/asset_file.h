@@ -2,13 +2,12 @@
 // phone a file inside the app's assets folder, found by its path relative to that folder.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace sdlfront {
 
-// The whole file; throws platform::ArtworkError naming the file when it cannot be opened or
-// read, or holds more than `mostBytes`.
-std::string readAssetFile(const std::string& path, std::uintmax_t mostBytes);
+// The whole artwork file; throws platform::ArtworkError naming the file when it cannot be opened
+// or read, is no regular file, or holds more than platform::kMaxArtworkBytes.
+std::string readArtworkAsset(const std::string& path);
 
 }  // namespace sdlfront

@@ -55,7 +55,7 @@ WindowGame::WindowGame(const WindowOptions& options)
     gameOptions.artworkPath = options.artworkPath;
     // Read through SDL_RWops, which on a phone finds the file inside the app's assets.
     auto loaded = std::make_shared<platform::Artwork>(
-        platform::parseArtwork(readAssetFile(options.artworkPath, platform::kMaxArtworkBytes), options.artworkPath));
+        platform::parseArtwork(readArtworkAsset(options.artworkPath), options.artworkPath));
     game::checkArtworkFitsGame(*loaded, options.artworkPath);
     gameOptions.artwork = loaded;
     gameOptions.sceneEntered = [this](int frame) { audio_.frameEntered(frame); };

@@ -1,0 +1,65 @@
+// Hostile inputs through build/escape as a user could give them: each must end with its exit code
+// and one line on standard error, within a time and a peak of memory far beyond what it needs
+// (so that a loaded machine cannot break the bounds, while a hang or a run away still does).
+#include "script/run_binary.h"
+#include "support/bounded_run.h"
+#include "support/own_temp_path.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Hostile {
+    const char* what;
+    std::string arguments;  // after build/escape
+    std::string input = "/dev/null";
+    std::string output = "/dev/null";
+    int exitCode = 2;
+    std::string line;  // the whole of standard error, less its line end
+    long mostMiB = 200;
+};
+
+void expectHandled(const Hostile& c)
+{
+    const auto run = testing_support::runBounded(std::string(ESCAPE_BINARY) + " " + c.arguments, c.input, c.output,
+                                                 testing_support::ownTempPath("hostile_errors.txt"), 20s);
+    EXPECT_FALSE(run.killed) << c.what << ": still running after 20 s";
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.what << "; told: " << run.errors;
+    EXPECT_EQ(run.errors, c.line + "\n") << c.what;
+    EXPECT_LE(run.peakMiB, c.mostMiB) << c.what << ": peak resident memory in MiB";
+}
+
+// A FIFO that nobody writes to: opening it to read waits for a writer unless told not to.
+std::string fifoWithoutWriter()
+{
+    const std::string path = testing_support::ownTempPath("artwork_fifo");
+    unlink(path.c_str());
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    return path;
+}
+
+TEST(HostileInput, AnArtworkThatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
+{
+    const std::string fifo = fifoWithoutWriter();
+    const std::string directory = testing::TempDir();
+    const std::string notRegular = ": is not a regular file (a pipe, a device or a socket), not an artwork file";
+    const Hostile cases[] = {
+        {"a FIFO to the script driver", "--script - --artwork " + fifo, "/dev/null", "/dev/null", 2, fifo + notRegular},
+        {"a FIFO to the terminal", "--text --artwork " + fifo, "/dev/null", "/dev/null", 2, fifo + notRegular},
+        {"an endless device", "--script - --artwork /dev/zero", "/dev/null", "/dev/null", 2, "/dev/zero" + notRegular},
+        {"a directory", "--text --artwork " + directory, "/dev/null", "/dev/null", 2,
+         directory + ": is a directory, not an artwork file"},
+    };
+    for (const Hostile& c : cases)
+        expectHandled(c);
+    unlink(fifo.c_str());
+}
+
+}  // namespace

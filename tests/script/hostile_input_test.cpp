@@ -1,9 +1,9 @@
 // Hostile inputs through build/escape as a user could give them: each must end with its exit code
 // and one line on standard error, within a time and a peak of memory far beyond what it needs
 // (so that a loaded machine cannot break the bounds, while a hang or a run away still does).
-#include "script/run_binary.h"
 #include "support/bounded_run.h"
 #include "support/own_temp_path.h"
+#include "support/run_binary.h"
 
 #include <gtest/gtest.h>
 

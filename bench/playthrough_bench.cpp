@@ -3,6 +3,7 @@
 #include "bench_artwork.h"
 #include "playthrough.h"
 
+#include "frontends/exit_codes.h"
 #include "frontends/script/script_driver.h"
 
 #include <benchmark/benchmark.h>
@@ -32,7 +33,7 @@ void BM_ScriptedPlaythrough(benchmark::State& state)
         script += bench::kPlaythrough;
     for (auto _ : state) {
         std::istringstream in(script);
-        if (script::runScript(in, out, errors, options) != script::kExitOk)
+        if (script::runScript(in, out, errors, options) != frontends::kExitOk)
             state.SkipWithError(errors.str().c_str());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

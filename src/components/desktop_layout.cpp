@@ -1,4 +1,5 @@
 #include "components/desktop_layout.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +57,7 @@ double textHeight(const std::string& text, double width, int fontSize)
     for (;;) {
         const std::size_t end = text.find('\n', begin);
         const std::string line = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        const auto characters = std::count_if(line.begin(), line.end(),
-                                              [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+        const auto characters = platform::utf8::characterCount(line);
         lines += std::max(1.0, std::ceil(static_cast<double>(characters) / perLine));
         if (end == std::string::npos)
             break;

@@ -3,6 +3,7 @@
 // "escape: ..." goes to standard error, and the exit code is 2. Nothing ends by std::terminate.
 #pragma once
 
+#include "frontends/exit_codes.h"
 #include "platform/printable.h"
 
 #include <exception>
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace frontends {
-
-inline constexpr int kExitFailed = 2;
 
 // Runs body (which returns the exit code) and answers its exit code, or kExitFailed when it
 // throws. out is flushed before the message so that the two stay in order on a terminal.

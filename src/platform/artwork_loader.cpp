@@ -3,6 +3,7 @@
 #include "platform/artwork_file.h"
 #include "platform/json_repeated_keys.h"
 #include "platform/printable.h"
+#include "platform/utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,10 +55,7 @@ std::string cut(std::string text, std::size_t limit)
 {
     if (text.size() <= limit)
         return text;
-    std::size_t at = limit;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-        --at;
-    return text.substr(0, at) + "...";
+    return text.substr(0, utf8::characterStart(text, limit)) + "...";
 }
 
 // A name from the file as a message quotes it.

@@ -2,6 +2,7 @@
 
 #include "platform/stage.h"
 #include "platform/timeline.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -38,11 +39,7 @@ void TextField::deleteBackward()
 {
     if (text_.empty())
         return;
-    // Continuation bytes look like 10xxxxxx; the character starts at the first byte that does not.
-    std::size_t start = text_.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xc0) == 0x80)
-        --start;
-    text_.erase(start);
+    text_.erase(utf8::characterStart(text_, text_.size() - 1));
 }
 
 }  // namespace platform

@@ -1,12 +1,12 @@
 #include "platform/printable.h"
 
+#include "platform/utf8.h"
+
 #include <cstdint>
 
 namespace platform {
 
 namespace {
-
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // The length of the well-formed UTF-8 sequence at the start of text, or 0 when there is none.
 std::size_t sequenceLength(std::string_view text)
@@ -34,7 +34,7 @@ std::size_t sequenceLength(std::string_view text)
     if (text.size() < length || byte(1) < low || byte(1) > high)
         return 0;
     for (std::size_t i = 2; i < length; ++i) {
-        if (!isContinuation(byte(i)))
+        if (!utf8::isContinuation(text[i]))
             return 0;
     }
     return length;

@@ -1,20 +1,13 @@
 #include "render/text_layout.h"
 
+#include "platform/utf8.h"
+
 #include <algorithm>
 #include <sstream>
 
 namespace sdlfront {
 
 namespace {
-
-// The length in bytes of the UTF-8 character that starts at text[at].
-std::size_t characterLength(const std::string& text, std::size_t at)
-{
-    std::size_t end = at + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
-        ++end;
-    return end - at;
-}
 
 // Appends the lines of one paragraph (no line breaks in it).
 void wrapParagraph(const std::string& paragraph, int width, const MeasureText& measure, std::vector<std::string>& lines)
@@ -32,7 +25,7 @@ void wrapParagraph(const std::string& paragraph, int width, const MeasureText& m
         line.clear();
         // A word too wide on its own line is cut, as many whole characters on each line as fit.
         for (std::size_t at = 0; at < word.size();) {
-            const std::size_t n = characterLength(word, at);
+            const std::size_t n = platform::utf8::nextCharacter(word, at) - at;
             if (!line.empty() && measure(line + word.substr(at, n)) > width) {
                 lines.push_back(line);
                 line.clear();
@@ -53,7 +46,7 @@ std::vector<std::string> breakLines(const std::string& text, int width, TextFlow
         std::string line = text;
         std::replace(line.begin(), line.end(), '\n', ' ');
         while (!line.empty() && measure(line) > width)
-            line.erase(0, characterLength(line, 0));
+            line.erase(0, platform::utf8::nextCharacter(line, 0));
         lines.push_back(line);
         return lines;
     }

@@ -9,6 +9,7 @@
 
 #include "platform/event_dispatcher.h"
 #include "platform/native_extension.h"
+#include "services/bridge_operations.h"
 #include "services/extension_id.h"
 
 #include <cstdint>
@@ -55,45 +56,11 @@ public:
     static void removeEventListener(const std::string& type, const platform::ListenerPtr& listener,
                                     bool useCapture = false);
 
-    // Adverts and notices of the application's life.
-    static void showAd(std::int32_t mode, std::int32_t pos);
-    static void hideAd(std::int32_t mode);
-    static void closeBanner();
-    static void onStart();
-    static void onStop();
-    static void onPause();
-    static void onResume();
-    static void onDestroy();
-    static void onQuit();
-
-    // More games, web view, free coins, music, billing.
-    static void showMoreGame();
-    static void showUrlInWebView(const platform::Text& url);
-    static bool hasMoreGame();
-    static platform::Text getMoreUrl();
-    static bool hasFreeCoin();
-    static bool isMusicOn();
-    static void showFreeCoin();
-    static void doBilling(std::int32_t billingId);
-
-    // Game services.
-    static void signIn();
-    static void signOut();
-    static void showLeaderboards(const platform::Text& id);
-    static void showAllLeaderboards();
-    static void showAchievements();
-    static void submitScore(const platform::Text& id, std::int32_t score);
-    static void unlockAchievement(const platform::Text& id);
-    static void revealAchievement(const platform::Text& id);
-    static void incrementAchievement(const platform::Text& id, std::int32_t num);
-    static void saveToCloud(const platform::Text& id, const platform::Text& data);
-
-    // Sharing, short notices and dialogs.
-    static void share(bool capture);
-    static void shareCustom(const platform::Text& title, const platform::Text& desc, bool capture);
-    static void toast(const platform::Text& msg, bool isLong);
-    static void showAlertDialog(const platform::Text& title, const platform::Text& msg, const platform::Text& leftBtn,
-                                const platform::Text& centerBtn, const platform::Text& rightBtn, bool cancelable);
+    // The forwarding operations, as services/bridge_operations.h lists them: showAd(mode, pos),
+    // toast(msg, isLong), showAlertDialog(title, msg, leftBtn, centerBtn, rightBtn, cancelable)...
+#define VANTU_SDK_DECLARE(answer, operation, function, parameters, wire) static answer operation parameters;
+    VANTU_SDK_FORWARDING_OPERATIONS(VANTU_SDK_DECLARE)
+#undef VANTU_SDK_DECLARE
 
 protected:
     // Turns a status report of the component into a VantuEvent for the listeners.
@@ -101,7 +68,7 @@ protected:
 
 private:
     friend struct VantuSDKTestPeer;
-    // The table of forwarding operations and the call that follows it.
+    // What every forwarding operation does with its wire arguments.
     struct Forwardings;
 
     static constexpr const char* EXTENSION_ID = kExtensionId;

@@ -1,6 +1,7 @@
 // A session played in real time through the play session, as the window drives it, recorded, and replayed by the
 // script driver: the same trace, line for line, timers and ticks included.
 #include "components/desktop_component.h"
+#include "frontends/exit_codes.h"
 #include "frontends/script/script_driver.h"
 #include "game/play_session.h"
 #include "support/journey.h"
@@ -169,7 +170,7 @@ TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)
         std::ostringstream out, err;
         script::DriverOptions options;
         options.artworkPath = ESCAPE_ARTWORK_PATH;
-        ASSERT_EQ(script::runScript(replay, out, err, options), script::kExitOk) << err.str();
+        ASSERT_EQ(script::runScript(replay, out, err, options), frontends::kExitOk) << err.str();
         const auto played = lines(player.traced()), replayed = lines(out.str());
         EXPECT_EQ(replayed, played) << "seed " << seed << "; the record:\n" << player.record();
         EXPECT_NE(std::find(played.begin(), played.end(), "enter 386"), played.end())

@@ -17,7 +17,7 @@ plays() {  # plays BINARY: a short script from a folder that holds nothing of th
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 plays "$tmp/prefix/bin/escape"
-version=$("$tmp/prefix/bin/escape" --version)
+version=$("$tmp/prefix/bin/escape" --version | head -n 1)
 [[ $version =~ ^escape\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 desktop-file-validate "$tmp/prefix/share/applications/escape.desktop" || fail "the menu entry is not valid"
 for size in 16 32 48 64 128 256; do

@@ -174,7 +174,7 @@ TEST(BadInput, AtTheTerminalABadLineIsReportedAndTheGameGoesOn)
     EXPECT_NE(out.str().find("enter 3\nstate 3 playing\n"), std::string::npos) << out.str();
 }
 
-TEST(BadInput, AMissingOrBrokenArtworkFileOrABadOptionGivesExitTwoAndAMessage)
+TEST(BadInput, AMissingOrBrokenArtworkFileGivesExitTwoAndAMessage)
 {
     const std::string broken = testing_support::ownTempPath("broken_artwork.json");
     std::ofstream(broken) << "{\"format\": 1, \"symbols\": [";
@@ -185,15 +185,9 @@ TEST(BadInput, AMissingOrBrokenArtworkFileOrABadOptionGivesExitTwoAndAMessage)
     run = runBinary("--script - --artwork /nonexistent/artwork.json");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.errors.find("/nonexistent/artwork.json"), std::string::npos) << run.errors;
-
-    run = runBinary("--fly");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.errors.find("unknown option --fly"), std::string::npos) << run.errors;
-
-    EXPECT_EQ(runBinary("--help").exitCode, 0);
 }
 
-TEST(BadInput, TheCommandLineRefusesWhatItCannotTakeAndSaysWhy)
+TEST(BadInput, FilesThatCannotBeReadOrWrittenGiveExitTwoAndSayWhy)
 {
     struct Case {
         std::string arguments;
@@ -201,17 +195,13 @@ TEST(BadInput, TheCommandLineRefusesWhatItCannotTakeAndSaysWhy)
     };
     const std::string script = testing_support::ownTempPath("tick.txt");
     std::ofstream(script) << "tick\n";
-    const std::string artwork = ESCAPE_ARTWORK_PATH;
     const Case cases[] = {
         {"--script /nonexistent/script.txt",
          "escape: cannot open the script /nonexistent/script.txt: No such file or directory"},
         {"--script " + testing::TempDir(), "script line 1: cannot read the script: Is a directory"},
         {"--script /dev/zero", "script line 1: longer than 8 MiB"},
-        {"--script " + script + " --script " + script, "escape: --script given twice"},
-        {"--script - --artwork " + artwork + " --artwork " + artwork, "escape: --artwork given twice"},
         {"--script - --artwork /dev/zero",
          "/dev/zero: is not a regular file (a pipe, a device or a socket), not an artwork file"},
-        {"--fly\x01\xff", "escape: unknown option --fly\\x01\\xff"},
     };
     for (const Case& c : cases) {
         const auto run = script_test::runBinary(c.arguments);

@@ -2,6 +2,7 @@
 // piped in. Animations run in real time, so the intro makes a run take a few seconds.
 #include "components/desktop_component.h"
 #include "components/recording_component.h"
+#include "frontends/exit_codes.h"
 #include "frontends/script/script_driver.h"
 #include "frontends/text/screen_text.h"
 #include "game/game.h"
@@ -203,7 +204,7 @@ TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
     };
     std::istringstream in(script);
     std::ostringstream out, err;
-    ASSERT_EQ(script::runScript(in, out, err, options), script::kExitOk) << err.str();
+    ASSERT_EQ(script::runScript(in, out, err, options), frontends::kExitOk) << err.str();
     EXPECT_NE(out.str().find("native showAd 2 102\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("log Menu key is pressed.\n"), std::string::npos) << out.str();
     ASSERT_FALSE(replayedScreen.empty());

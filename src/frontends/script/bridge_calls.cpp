@@ -69,8 +69,10 @@ BridgeCall bridgeCall(std::string_view op)
 const std::vector<BridgeCall>& bridgeCalls()
 {
 #define BRIDGE_CALL(op) bridgeCall<&VantuSDK::op>(#op),
+#define FORWARDING_CALL(answer, op, function, parameters, wire) BRIDGE_CALL(op)
     static const std::vector<BridgeCall> calls{VANTU_SDK_OWN_OPERATIONS(BRIDGE_CALL)
-                                                   VANTU_SDK_FORWARDING_OPERATIONS(BRIDGE_CALL)};
+                                                   VANTU_SDK_FORWARDING_OPERATIONS(FORWARDING_CALL)};
+#undef FORWARDING_CALL
 #undef BRIDGE_CALL
     return calls;
 }

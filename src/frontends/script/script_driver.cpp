@@ -1,6 +1,7 @@
 #include "frontends/script/script_driver.h"
 
 #include "components/recording_component.h"
+#include "frontends/exit_codes.h"
 #include "frontends/last_resort.h"
 #include "frontends/script/bridge_calls.h"
 #include "frontends/script/script_audio.h"
@@ -28,6 +29,10 @@
 #include <vector>
 
 namespace script {
+
+using frontends::kExitExpectFailed;
+using frontends::kExitFailed;
+using frontends::kExitOk;
 
 namespace {
 
@@ -434,7 +439,7 @@ LineOutcome runLine(ScriptDriver& driver, const std::string& line)
         driver.run(tokenize(line));
         return {};
     } catch (const ScriptError& e) {
-        return {kExitBadInput, e.what()};
+        return {kExitFailed, e.what()};
     } catch (const ExpectFailed& e) {
         return {kExitExpectFailed, e.what()};
     }
@@ -454,7 +459,7 @@ int runEachLine(ScriptDriver& driver, std::istream& in, std::ostream& out, std::
         return true;
     };
     if (traceLost())
-        return kExitBadInput;
+        return kExitFailed;
 
     int exitCode = kExitOk;
     ScriptLines lines(in);
@@ -464,14 +469,14 @@ int runEachLine(ScriptDriver& driver, std::istream& in, std::ostream& out, std::
             return exitCode;
         if (read == ScriptLines::Read::Failed) {
             err << "script line " << lines.number() + 1 << ": cannot read the script: " << lines.failure() << '\n';
-            return kExitBadInput;
+            return kExitFailed;
         }
         const LineOutcome outcome =
             read == ScriptLines::Read::TooLong
-                ? LineOutcome{kExitBadInput, "longer than " + std::to_string(kMaxLineBytes >> 20) + " MiB"}
+                ? LineOutcome{kExitFailed, "longer than " + std::to_string(kMaxLineBytes >> 20) + " MiB"}
                 : runLine(driver, line);
         if (traceLost())
-            return kExitBadInput;
+            return kExitFailed;
         if (outcome.exitCode == kExitOk)
             continue;
         err << "script line " << lines.number() << ": " << outcome.message << '\n';
@@ -492,7 +497,7 @@ int runLines(std::istream& in, std::ostream& out, std::ostream& err, const Drive
     } catch (const platform::ArtworkError& e) {
         out.flush();
         err << e.what() << '\n';
-        return kExitBadInput;
+        return kExitFailed;
     }
     const int exitCode = runEachLine(*driver, in, out, err, options);
     // What sounded until the script stopped, however it stopped. A sound file that cannot be

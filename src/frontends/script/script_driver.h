@@ -1,8 +1,8 @@
 // The headless script driver: runs the game with no window on a virtual clock, one command a
 // line, and writes a trace of what the game does.
 //
-// Exit codes: 0 when the script ran to its end, 1 when an `expect` failed, 2 for a bad script
-// line or a bad artwork file.
+// Exit codes (frontends/exit_codes.h): kExitOk when the script ran to its end, kExitExpectFailed
+// when an `expect` failed, kExitFailed for a bad script line or a bad artwork file.
 #pragma once
 
 #include "platform/artwork.h"
@@ -37,13 +37,9 @@ struct DriverOptions {
     std::string audioPath;
     sound::SoundOptions sound;
     // Run once the script has stopped, however it stopped, with the stage as the script left
-    // it (a screenshot, say). What it throws ends the run in one line with exit code 2.
+    // it (a screenshot, say). What it throws ends the run in one line with kExitFailed.
     std::function<void(const platform::Stage&)> atEnd;
 };
-
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitExpectFailed = 1;
-inline constexpr int kExitBadInput = 2;
 
 int runScript(std::istream& in, std::ostream& out, std::ostream& err, const DriverOptions& options);
 

@@ -1,6 +1,7 @@
 #include "frontends/text/text_frontend.h"
 
 #include "components/desktop_component.h"
+#include "frontends/exit_codes.h"
 #include "frontends/text/line_reader.h"
 #include "frontends/text/screen_text.h"
 #include "game/key_names.h"
@@ -25,6 +26,9 @@
 #include <unistd.h>
 
 namespace textfront {
+
+using frontends::kExitFailed;
+using frontends::kExitOk;
 
 namespace {
 
@@ -368,7 +372,7 @@ int runText(int input, std::ostream& out, std::ostream& err, const TextOptions& 
         frontend = std::make_unique<TextFrontend>(input, out, options);
     } catch (const platform::ArtworkError& e) {
         err << e.what() << '\n';
-        return kExitBadInput;
+        return kExitFailed;
     }
     return frontend->run();
 }

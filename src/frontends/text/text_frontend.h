@@ -23,11 +23,8 @@ struct TextOptions {
     bool adverts = false;  // full-screen adverts as placeholders to close, as on a phone
 };
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitBadInput = 2;
-
-// Reads lines from the file descriptor `input`; the game's lines go to `out`, errors to `err`. Exit codes: 0 when the input ended, the player chose
-// to leave or Ctrl-C (or SIGTERM) stopped the session, 2 for a bad artwork file.
+// Reads lines from the file descriptor `input`; the game's lines go to `out`, errors to `err`. Exit codes (frontends/exit_codes.h): kExitOk when the input ended, the player chose
+// to leave or Ctrl-C (or SIGTERM) stopped the session, kExitFailed for a bad artwork file.
 int runText(int input, std::ostream& out, std::ostream& err, const TextOptions& options);
 
 }  // namespace textfront

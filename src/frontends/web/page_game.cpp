@@ -1,5 +1,6 @@
 #include "frontends/web/page_game.h"
 
+#include "frontends/exit_codes.h"
 #include "frontends/window/sdl_video.h"
 #include "frontends/window/window_game.h"
 
@@ -54,7 +55,7 @@ int startInPage(const sdlfront::WindowOptions& options)
 {
     if (auto why = sdlfront::startVideo()) {
         std::cerr << "escape: no canvas to draw in (" << *why << ")\n";
-        return sdlfront::kExitWindowFailed;
+        return frontends::kExitFailed;
     }
     auto page = std::make_unique<Page>();
     page->game = std::make_unique<sdlfront::WindowGame>(options);

@@ -8,6 +8,7 @@
 //                       the script driver on the virtual clock; each trace line reaches the
 //                       console as one message and main answers the driver's exit code
 // The page's files are preloaded under /assets.
+#include "frontends/exit_codes.h"
 #include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
 #include "frontends/web/page_game.h"
@@ -29,7 +30,7 @@ int start(int argc, char** argv)
         std::ifstream file(argv[2]);
         if (!file) {
             std::cerr << "escape: cannot read the script " << argv[2] << "\n";
-            return script::kExitBadInput;
+            return frontends::kExitFailed;
         }
         script::DriverOptions options;
         options.artworkPath = artworkPath;
@@ -46,7 +47,7 @@ int start(int argc, char** argv)
             options.adverts = true;
         } else {
             std::cerr << "escape: the page takes ?script=FILE, or ?trace=1 and ?adverts=1\n";
-            return script::kExitBadInput;
+            return frontends::kExitFailed;
         }
     }
     return web::startInPage(options);

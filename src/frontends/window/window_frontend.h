@@ -26,10 +26,8 @@ struct WindowOptions {
     sound::SoundOptions sound;  // muted: starts muted (M switches)
 };
 
-inline constexpr int kExitWindowFailed = 2;
-
 // Call startVideo() first (sdl_video.h). Plays until the window is closed or the player leaves
-// by the quit dialog (exit code 0). Throws std::runtime_error, or platform::ArtworkError, for
+// by the quit dialog (kExitOk). Throws std::runtime_error, or platform::ArtworkError, for
 // what keeps the game from starting: the artwork, the window, the font.
 int runWindow(const WindowOptions& options);
 

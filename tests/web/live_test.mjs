@@ -117,8 +117,8 @@ test('Escape asks to leave; No goes back to the game, Yes to the page that says 
 // Plays a script's clicks in the live page, each where the native driver locates its control at
 // that point of the script, and waits after each until the page's trace has caught up with the
 // native driver's; the two must then be equal. Lines other than clicks only let time pass. A
-// full-screen advert that the game asks for is put away with Back, as a player would, which the
-// services component takes and the game never sees.
+// full-screen advert that the game asks for is only a notice that fades by itself on the desktop,
+// so the next click reaches the game at once.
 async function playAlong(page, trace, steps) {
   let script = '';
   for (const step of steps) {
@@ -129,8 +129,6 @@ async function playAlong(page, trace, steps) {
     const want = nativeTrace(escape, script);
     await trace.count(want.length);
     assert.deepEqual(trace.lines.slice(0, want.length), want, `after "${step}"`);
-    if (want[want.length - 1].startsWith('native showAd 2 '))
-      await page.keyboard.press('Escape');
   }
   return script;
 }

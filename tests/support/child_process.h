@@ -60,16 +60,20 @@ inline std::vector<std::string> environment(const std::map<std::string, std::opt
 class Child {
 public:
     // Standard output comes to this process through a pipe; standard error goes to `errorFile`.
-    // `extraFd`, when given, is the write end of a pipe handed to the program as fd 3.
+    // `extraFd`, when given, is the write end of a pipe handed to the program as fd 3;
+    // `inputFd`, when given, its standard input (otherwise /dev/null).
     Child(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& errorFile,
-          int extraFd = -1)
+          int extraFd = -1, int inputFd = -1)
     {
         int out[2];
         if (pipe2(out, O_CLOEXEC) != 0)  // no other program started meanwhile holds it open
             throw std::runtime_error("pipe failed");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        if (inputFd >= 0)
+            posix_spawn_file_actions_adddup2(&actions, inputFd, 0);
+        else
+            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (extraFd >= 0)
@@ -165,7 +169,8 @@ public:
                 return std::nullopt;
             drain(20ms);
         }
-        drain(50ms);  // what it wrote last
+        while (readSome(5000ms)) {  // what it wrote last, up to the end of its output
+        }
         return exitCode_;
     }
     std::optional<int> terminate(std::chrono::milliseconds timeout = 5000ms)

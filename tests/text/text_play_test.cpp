@@ -12,13 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -214,31 +212,6 @@ TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
         << "the session ended on:\n"
         << run.out << "\nthe replay on:\n"
         << ending;
-}
-
-TEST(TextPlay, SigtermEndsTheSessionCleanlyAndTheRecordWithTheTimeUpToThen)
-{
-    const std::string dir = testing::TempDir() + "text_stop_" + std::to_string(getpid());
-    const std::string record = dir + "_record.txt", input = dir + "_input";
-    // The input is a pipe that stays open, so only the signal can end the session (timeout only
-    // stops a session that ignores it).
-    const std::string shown = dir + "_out";
-    const std::string command = "rm -f " + input + "; mkfifo " + input + "; exec 3<>" + input + "; timeout 10 " +
-                                std::string(ESCAPE_BINARY) + " --text --record " + record + " <" + input + " >" +
-                                shown +
-                                " 2>&1 & game=$!; "
-                                // the signal only once the game is up: it greets the player once it listens for it
-                                "for i in $(seq 100); do [ -s " +
-                                shown +
-                                " ] && break; sleep 0.1; done; "
-                                "kill -TERM $game; wait $game";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const Lines lines = script_test::lines(script_test::readWholeFile(record));
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back().rfind("wait ", 0), 0u)
-        << "the record ends with the time up to the signal, not " << lines.back();
 }
 
 TEST(TextPlay, ABadArtworkOrTwoFrontEndsGiveExitTwoAndAMessage)

@@ -109,6 +109,9 @@ TEST_F(WindowSession, ClickBackAndTheQuitDialogIdleWithoutCpuAndTheRecordReplays
     key("Escape");
     const auto quit = game->waitForLine("native onQuit", 5s);
     ASSERT_TRUE(quit) << "Escape is Back: the quit notice should follow";
+    ASSERT_GE(*quit, 2u);
+    // The lines around it, once the last of them has come.
+    ASSERT_TRUE(game->waitForLine("key back prevented", 5s, *quit));
     const auto& lines = game->lines();
     EXPECT_EQ((std::vector<std::string>(lines.begin() + std::ptrdiff_t(*quit) - 2,
                                         lines.begin() + std::ptrdiff_t(*quit) + 2)),

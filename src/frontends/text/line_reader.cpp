@@ -31,11 +31,11 @@ LineReader::Result LineReader::next(std::string& line, std::optional<std::chrono
             return Result::Line;
         if (ended_)
             return Result::Ended;
-        pollfd watched{fd_, POLLIN, 0};
-        const int ready = poll(&watched, 1, timeout ? static_cast<int>(timeout->count()) : -1);
+        pollfd watched[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        const int ready = poll(watched, wakeFd_ >= 0 ? 2 : 1, timeout ? static_cast<int>(timeout->count()) : -1);
         if (ready < 0 && errno == EINTR)
             return Result::TimedOut;  // a signal: the caller looks at the time again
-        if (ready == 0)
+        if (ready == 0 || (wakeFd_ >= 0 && (watched[1].revents & POLLIN)))
             return Result::TimedOut;
         char chunk[4096];
         const ssize_t got = ready < 0 ? -1 : read(fd_, chunk, sizeof chunk);

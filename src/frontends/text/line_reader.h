@@ -10,18 +10,21 @@ namespace textfront {
 
 class LineReader {
 public:
-    explicit LineReader(int fd) : fd_(fd) {}
+    // A wait also ends once `wakeFd` (when given) turns readable: a signal's self-pipe.
+    explicit LineReader(int fd, int wakeFd = -1) : fd_(fd), wakeFd_(wakeFd) {}
 
     enum class Result { Line, TimedOut, Ended };
 
-    // The next line, without its end; waits at most `timeout` (none: as long as it takes). The
-    // last line counts even without a line end. Ended once the input is closed and read.
+    // The next line, without its end; waits at most `timeout` (none: as long as it takes), and
+    // TimedOut as well when woken. The last line counts even without a line end. Ended once the
+    // input is closed and read.
     Result next(std::string& line, std::optional<std::chrono::milliseconds> timeout);
 
 private:
     bool takeLine(std::string& line);
 
     int fd_;
+    int wakeFd_;
     std::string buffered_;
     bool ended_ = false;
 };

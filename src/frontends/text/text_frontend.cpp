@@ -4,6 +4,7 @@
 #include "frontends/exit_codes.h"
 #include "frontends/text/line_reader.h"
 #include "frontends/text/screen_text.h"
+#include "frontends/text/stop_signals.h"
 #include "game/key_names.h"
 #include "game/play_session.h"
 #include "platform/artwork_loader.h"
@@ -13,14 +14,12 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <csignal>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -70,37 +69,6 @@ Command parse(const std::string& line)
     return {Command::Kind::Unknown, {}, trimmed};
 }
 
-// Ctrl-C or a SIGTERM ends the session as the end of the input does, once: a second one stops
-// the program at once.
-volatile std::sig_atomic_t stopAsked = 0;
-
-extern "C" void askToStop(int) { stopAsked = 1; }
-
-class StopOnSignals {
-public:
-    StopOnSignals()
-    {
-        stopAsked = 0;
-        struct sigaction action {};
-        action.sa_handler = askToStop;
-        action.sa_flags = SA_RESETHAND;  // and no SA_RESTART: a wait for input ends at once
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &previousInt_);
-        sigaction(SIGTERM, &action, &previousTerm_);
-    }
-    ~StopOnSignals()
-    {
-        sigaction(SIGINT, &previousInt_, nullptr);
-        sigaction(SIGTERM, &previousTerm_, nullptr);
-    }
-    StopOnSignals(const StopOnSignals&) = delete;
-    StopOnSignals& operator=(const StopOnSignals&) = delete;
-
-private:
-    struct sigaction previousInt_ {};
-    struct sigaction previousTerm_ {};
-};
-
 class TextFrontend {
 public:
     TextFrontend(int input, std::ostream& out, const TextOptions& options);
@@ -124,6 +92,8 @@ private:
     void type(const std::string& text);
 
     std::ostream& out_;
+    // Ctrl-C, SIGTERM, SIGHUP or SIGQUIT ends the session as the end of the input does.
+    StopSignals signals_;
     LineReader reader_;
     bool interactive_;  // a person types at a terminal
     Clock::time_point start_;
@@ -146,7 +116,7 @@ private:
 };
 
 TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& options)
-    : out_(out), reader_(input), interactive_(isatty(input) != 0), start_(Clock::now())
+    : out_(out), reader_(input, signals_.wakeFd()), interactive_(isatty(input) != 0), start_(Clock::now())
 {
     auto desktop = std::make_shared<components::DesktopComponent>(
         // Its notes are left out: the terminal already tells in words what it shows and what
@@ -170,11 +140,10 @@ Micros TextFrontend::elapsed() const
 
 int TextFrontend::run()
 {
-    const StopOnSignals stopOnSignals;
     say(kGreeting);
     for (;;) {
         catchUp();
-        if (stopAsked)
+        if (signals_.asked())
             return finish(kExitOk);
         if (session_->wantsToLeave()) {
             say("Goodbye.");
@@ -194,7 +163,7 @@ int TextFrontend::run()
         if (inputEnded_) {
             if (waiting_.empty() || !wake)
                 return finish(kExitOk);
-            std::this_thread::sleep_for(std::chrono::microseconds(*wake - elapsed()));
+            signals_.sleepFor(std::chrono::milliseconds((*wake - elapsed() + 999) / 1000));
             continue;
         }
         std::optional<std::chrono::milliseconds> timeout;

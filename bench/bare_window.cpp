@@ -1,8 +1,11 @@
 // The lower limit for the window's start-up: a bare SDL2 + SDL2_ttf program that opens a window,
 // loads the game's font, draws one line of text and presents one frame, then ends.
-// bench/process_bench runs it beside `escape --exit-after-first-frame`.
+// bench/process_bench runs it beside `escape --exit-after-first-frame`. It picks its renderer as
+// the game's window does (render/window_renderer.h); SDL_RENDER_DRIVER picks one for both.
 //
 //   bare_window FONT WIDTH HEIGHT
+#include "render/window_renderer.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -31,9 +34,7 @@ int main(int argc, char** argv)
                                           std::atoi(argv[3]), SDL_WINDOW_RESIZABLE);
     if (!window)
         return fail("cannot create the window");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = sdlfront::createWindowRenderer(window);
     if (!renderer)
         return fail("cannot draw in the window");
     TTF_Font* font = TTF_OpenFont(argv[1], 32);

@@ -17,17 +17,20 @@ constexpr double kCaretGap = 3;
 
 int roundToInt(double v) { return static_cast<int>(std::lround(v)); }
 
-VertexPrecision precisionOf(SDL_Renderer* target)
+bool isSoftware(SDL_Renderer* target)
 {
     SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return software ? VertexPrecision::WholePixels : VertexPrecision::Subpixel;
+    return SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas)
-    : target_(target), precision_(precisionOf(target)), canvas_(canvas), texts_(target, fontPath)
+DrawPath drawPathFor(SDL_Renderer* target) { return isSoftware(target) ? DrawPath::Spans : DrawPath::Geometry; }
+
+Renderer::Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas, std::optional<DrawPath> path)
+    : target_(target), path_(path.value_or(drawPathFor(target))),
+      precision_(isSoftware(target) ? VertexPrecision::WholePixels : VertexPrecision::Subpixel), canvas_(canvas),
+      texts_(target, fontPath)
 {
 }
 
@@ -82,9 +85,9 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     // Nothing spills out of the canvas into the bars.
-    const SDL_Rect canvas{roundToInt(fit_.originX), roundToInt(fit_.originY), roundToInt(canvas_.width * fit_.scale),
-                          roundToInt(canvas_.height * fit_.scale)};
-    SDL_RenderSetClipRect(target_, &canvas);
+    canvasArea_ = {roundToInt(fit_.originX), roundToInt(fit_.originY), roundToInt(canvas_.width * fit_.scale),
+                   roundToInt(canvas_.height * fit_.scale)};
+    SDL_RenderSetClipRect(target_, &canvasArea_);
 
     for (const platform::DisplayItem& item : shown) {
         const platform::Placement& placement = *item.object->placement();
@@ -114,9 +117,13 @@ void Renderer::drawLook(const platform::Look& look, const platform::Rect& rect, 
 {
     if (opacity <= 0)
         return;
-    mesh_.clear();
-    appendShape(mesh_, look, rect, fit_, opacity, precision_);
-    drawMesh(target_, mesh_);
+    if (path_ == DrawPath::Spans) {
+        spans_.draw(target_, look, rect, fit_, opacity, canvasArea_);
+    } else {
+        mesh_.clear();
+        appendShape(mesh_, look, rect, fit_, opacity, precision_);
+        drawMesh(target_, mesh_);
+    }
     if (text.empty() && !caret)
         return;
 

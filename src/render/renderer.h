@@ -10,6 +10,7 @@
 #include "platform/display_list.h"
 #include "render/canvas_fit.h"
 #include "render/shape_mesh.h"
+#include "render/span_fill.h"
 #include "render/text_cache.h"
 
 #include <SDL.h>
@@ -21,11 +22,20 @@
 
 namespace sdlfront {
 
+// How shapes reach SDL: as triangles (SDL_RenderGeometry), which a GPU draws best, or as runs
+// of pixels (SpanFill), which SDL's software renderer draws in a fraction of the time.
+enum class DrawPath { Geometry, Spans };
+
+// The path that suits the renderer: spans on SDL's software renderer, geometry on the others.
+DrawPath drawPathFor(SDL_Renderer* target);
+
 class Renderer {
 public:
     // Throws std::runtime_error naming the font file when it cannot be opened. The renderer
-    // draws in output pixels: leave its logical size and scale unset.
-    Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas);
+    // draws in output pixels: leave its logical size and scale unset. Shapes take the path that
+    // suits the target unless one is given.
+    Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas,
+             std::optional<DrawPath> path = std::nullopt);
 
     // Draws one frame to the current render target: clears (letterbox bars included), maps
     // the canvas into the output size keeping its aspect, draws the display list (with the
@@ -61,11 +71,14 @@ private:
                   double textOpacity, TextFlow flow, bool caret);
 
     SDL_Renderer* target_;
+    DrawPath path_;
     VertexPrecision precision_;
     CanvasSize canvas_;
     TextCache texts_;
-    CanvasFit fit_;  // for the frame being drawn
-    Mesh mesh_;      // kept to reuse its storage from item to item
+    CanvasFit fit_;          // for the frame being drawn
+    SDL_Rect canvasArea_{};  // where the canvas lies in the output, for the frame being drawn
+    Mesh mesh_;              // kept to reuse its storage from item to item
+    SpanFill spans_;
     std::optional<std::uint64_t> lastDrawn_;
 };
 

@@ -50,13 +50,14 @@ inline Rgb pixelOf(SDL_Surface* surface, int x, int y)
 
 class SoftwareOutput {
 public:
-    SoftwareOutput(int width, int height, sdlfront::CanvasSize canvas)
+    SoftwareOutput(int width, int height, sdlfront::CanvasSize canvas,
+                   std::optional<sdlfront::DrawPath> path = std::nullopt)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
           target_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr)
     {
         if (!target_)
             throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-        renderer_.emplace(target_.get(), ESCAPE_FONT_PATH, canvas);
+        renderer_.emplace(target_.get(), ESCAPE_FONT_PATH, canvas, path);
     }
 
     sdlfront::Renderer& renderer() { return *renderer_; }

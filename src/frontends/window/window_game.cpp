@@ -4,6 +4,7 @@
 #include "game/artwork_fit.h"
 #include "platform/artwork_loader.h"
 #include "render/sdl_error.h"
+#include "render/window_renderer.h"
 
 #include <SDL.h>
 
@@ -25,9 +26,7 @@ WindowSize fittingSize(const platform::Artwork& artwork)
 
 RendererPtr makeTarget(SDL_Window* window)
 {
-    SDL_Renderer* target = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!target)
-        target = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* target = createWindowRenderer(window);
     if (!target)
         throwSdlError("cannot draw in the window");
     return RendererPtr(target);

@@ -1,4 +1,4 @@
-// The code door at the end of the map, with its keypad, and the passage behind it.
+// The code door at the end of the map, with its field and Open button, and the passage behind it.
 #include "colour.h"
 #include "story_screens.h"
 #include "view_art.h"
@@ -11,8 +11,8 @@ using platform::Shape;
 
 namespace {
 
-constexpr Rect kDoor{160, 216, 400, 560};
-constexpr Rect kKeypad{80, 796, 560, 244};
+constexpr Rect kDoor{160, 316, 400, 460};  // below the caption and its second line
+constexpr Rect kPlate{80, 796, 560, 244};
 constexpr Rect kField{112, 816, 496, 100};
 constexpr Rect kOpenKey{232, 932, 256, kTargetSize};
 constexpr std::uint32_t kDisplay = 0x0b2a14;
@@ -28,17 +28,19 @@ void drawDoor(Placements& scene, Span span)
         polygon(span, archPoints({d.x - 40, d.y - 40, d.w + 80, d.h + 60}, 120), blend(0x5a5a62, 0x34343a)));
     scene.push_back(polygon(span, archPoints(d, 100), blend(0x6a4020, 0x3a2010, GradientDirection::Right)));
     for (const double x : {d.x + 40, d.x + d.w / 2 + 20})
-        for (const double y : {d.y + 140, d.y + 360})
-            scene.push_back(picture(span, {x, y, d.w / 2 - 60, 180}, blend(0x5a3418, 0x3a2010)));
-    for (const double y : {d.y + 110, d.y + d.h - 90})
+        for (const double y : {d.y + d.h * 0.25, d.y + d.h * 0.64})
+            scene.push_back(picture(span, {x, y, d.w / 2 - 60, d.h * 0.3}, blend(0x5a3418, 0x3a2010)));
+    for (const double y : {d.y + d.h * 0.2, d.y + d.h * 0.84})
         scene.push_back(picture(span, {d.x, y, d.w, 22}, plain(0x2a2a2a)));
-    scene.push_back(picture(span, {d.x + d.w - 90, d.y + 300, 44, 44}, plain(0xb08a30, Shape::Ellipse)));
-    scene.push_back(picture(span, {d.x + d.w - 80, d.y + 310, 24, 24}, plain(0x3a2010, Shape::Ellipse)));
+    const double ringY = d.y + d.h * 0.54;
+    scene.push_back(picture(span, {d.x + d.w - 90, ringY, 44, 44}, plain(0xb08a30, Shape::Ellipse)));
+    scene.push_back(picture(span, {d.x + d.w - 80, ringY + 10, 24, 24}, plain(0x3a2010, Shape::Ellipse)));
 }
 
-void drawKeypad(Placements& scene, Span span)
+// The brass plate that holds the field and its Open button.
+void drawPlate(Placements& scene, Span span)
 {
-    const Rect& k = kKeypad;
+    const Rect& k = kPlate;
     scene.push_back(picture(span, {k.x - 6, k.y - 6, k.w + 12, k.h + 12}, plain(0x3a2a10, Shape::RoundRect)));
     scene.push_back(picture(span, k, blend(0xc8a048, 0x7a5a20, GradientDirection::Down, Shape::RoundRect)));
     for (const double x : {k.x + 14, k.x + k.w - 26})
@@ -55,7 +57,7 @@ void addCodeDoor(Placements& scene, const MapNames& names)
     const Span door = onFrame(scene::kDoorFrame);
     const ScreenWords& words = wordsOf(scene::kDoorFrame);
     drawDoor(scene, door);
-    drawKeypad(scene, door);
+    drawPlate(scene, door);
     // The empty field says what it is for: a tap starts typing there.
     scene.push_back(textField(std::string(scene::kDoorField), door, kField, kDisplay, kDigits, "Tap to type"));
     scene.push_back(picture(door, {kOpenKey.x - 6, kOpenKey.y - 6, kOpenKey.w + 12, kOpenKey.h + 12},
@@ -65,6 +67,7 @@ void addCodeDoor(Placements& scene, const MapNames& names)
     addWayBack(scene, door, std::string(back.control), storyLabel(back, names));
     addTitle(scene, door, std::string(words.title));
     scene.push_back(caption(door, words.caption));
+    scene.push_back(caption(door, words.hint, kHintRect));
 }
 
 void addBehindTheDoor(Placements& scene, const MapNames& names, const PropPlan& plan)

@@ -15,8 +15,8 @@ struct Screen {
 };
 constexpr Screen kScreens[] = {
     {2, {"Escape", "A storm, a hill, and a house that waits."}},
-    {97, {"The front door", "It slams shut behind you. Inside, it is dark."}},
-    {349, {"Code door", "Six digits open this door."}},
+    {97, {"The front door", "It locks behind you. Find another way out."}},
+    {349, {"Code door", "Six digits open this door.", "Look for them in an alcove on the way."}},
     {350, {"Behind the door", "Something breathes in the dark ahead."}},
     {351, {"It is here!", ""}},
     {386, {"Caught", "It drags you back behind the door."}},
@@ -73,9 +73,9 @@ const scene::Binding& bindingOf(int heldFrame, std::string_view control)
     throw std::runtime_error("frame " + std::to_string(heldFrame) + " binds no " + std::string(control));
 }
 
-platform::Placement caption(Span span, std::string_view text)
+platform::Placement caption(Span span, std::string_view text, const platform::Rect& rect)
 {
-    return picture(span, kCaptionRect, labelled(std::string(text), colour::kCaption, 30));
+    return picture(span, rect, labelled(std::string(text), colour::kCaption, 30));
 }
 
 Span spanOf(scene::FrameSpan frames) { return {frames.first, frames.last}; }

@@ -13,10 +13,11 @@ namespace art {
 
 using Placements = std::vector<platform::Placement>;
 
-// The title and caption of a held screen of the story.
+// The title and caption of a held screen of the story, and a second line under the caption.
 struct ScreenWords {
     std::string_view title;
     std::string_view caption;  // empty: none
+    std::string_view hint = {};
 };
 const ScreenWords& wordsOf(int heldFrame);
 
@@ -24,9 +25,10 @@ const ScreenWords& wordsOf(int heldFrame);
 std::string storyLabel(const scene::Binding& binding, const MapNames& names);
 const scene::Binding& bindingOf(int heldFrame, std::string_view control);
 
-// A caption under the title, over the picture.
+// A caption under the title, over the picture, and a second line under it.
 inline constexpr platform::Rect kCaptionRect{kMargin, 128, kCanvasWidth - 2 * kMargin, 72};
-platform::Placement caption(Span span, std::string_view text);
+inline constexpr platform::Rect kHintRect{kMargin, kCaptionRect.y + kCaptionRect.h + 8, kCaptionRect.w, 72};
+platform::Placement caption(Span span, std::string_view text, const platform::Rect& rect = kCaptionRect);
 
 Span spanOf(scene::FrameSpan frames);
 

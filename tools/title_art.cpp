@@ -138,8 +138,6 @@ void addIntro(Placements& scene)
     scene.push_back(polygon({flash, flash + 1},
                             {{140, 150}, {200, 300}, {160, 300}, {230, 470}, {130, 280}, {170, 280}}, plain(0xe0e8ff)));
     scene.push_back(tween({flash, flash + 4}, kFullCanvas, kFullCanvas, 0.7, 0, plain(0xdfe6ff)));
-    scene.push_back(caption(storm, "A storm drives you up the hill."));
-    scene.push_back(caption(hill, "An old house. Its door stands open."));
 
     // inside: the door swings shut on the night
     const Span closed{scene::kIntroLastFrame, scene::kIntroLastFrame};
@@ -157,7 +155,8 @@ void addIntro(Placements& scene)
     scene.push_back(picture(closed, opening, blend(0x6a4424, 0x3a2412, GradientDirection::Right)));
     scene.push_back(
         picture(closed, {opening.x + opening.w - 50, opening.y + 330, 18, 18}, plain(0xc8a040, Shape::Ellipse)));
-    scene.push_back(caption(inside, "The door slams shut behind you."));
+    // One short caption over the whole intro, which lasts 53 ticks: long enough to read it.
+    scene.push_back(caption({intro.first, closed.last}, "Shelter, at last?"));
 }
 
 void addFrontDoor(Placements& scene, const MapNames& names, const PropPlan& plan)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -483,6 +484,32 @@ TEST(ShippedArtwork, MapButtonsNameTheTitleOfWhereTheyLead)
         for (const Placement& p : symbol.placements)
             EXPECT_TRUE(p.kind != PlacementKind::Button || !p.look.label.empty()) << name << ": " << p.name;
     }
+}
+
+// The intro plays by itself, so each of its words must stay long enough to be read: 1.5 s and
+// 0.2 s a word, counted over the frames the intro really shows (frame 55 jumps over 56 to 95).
+TEST(ShippedArtwork, EveryCaptionOfTheIntroStaysLongEnoughToRead)
+{
+    std::vector<int> shown;
+    for (int f = scene::kIntroFrames.first; f <= scene::kIntroFrames.last; ++f)
+        shown.push_back(f);
+    shown.push_back(scene::kIntroLastFrame);
+    int captions = 0;
+    for (const Placement& p : mainScene().placements) {
+        if (p.look.label.empty())
+            continue;
+        const auto onScreen = std::count_if(shown.begin(), shown.end(), [&](int f) { return p.covers(f); });
+        if (onScreen == 0)
+            continue;
+        ++captions;
+        std::istringstream words(p.look.label);
+        const auto count =
+            std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+        const double seconds = static_cast<double>(onScreen) / shipped().ticksPerSecond;
+        EXPECT_GE(seconds, 1.5 + 0.2 * static_cast<double>(count))
+            << "\"" << p.look.label << "\" (" << count << " words) shows for " << onScreen << " frames";
+    }
+    EXPECT_GT(captions, 0) << "the intro says nothing";
 }
 
 TEST(ShippedArtwork, OneLocationShowsTheDoorCode)

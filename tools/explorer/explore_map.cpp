@@ -161,7 +161,8 @@ private:
     // without a full memory: the one way they keep in mind).
     void walkTo(int place)
     {
-        for (int p : map_.walk(at_, [this](int q) { return seen_.contains(q); }, [place](int q) { return q == place; }))
+        for (int p : map_.walk(
+                 at_, [this](int q) { return seen_.contains(q); }, [place](int q) { return q == place; }))
             moveTo(p);
     }
 
@@ -253,8 +254,8 @@ void report(const char* name, std::vector<Try> tries)
     const auto doorFirst = std::count_if(tries.begin(), tries.end(), [](const Try& t) { return t.doorFirst; });
     const auto lost = std::count_if(tries.begin(), tries.end(), [](const Try& t) { return t.moves >= kGiveUp; });
     std::cout << std::left << std::setw(32) << name << std::right << " median " << std::setw(6) << at(50)
-              << "  quartiles " << std::setw(6) << at(25) << std::setw(7) << at(75) << "  worst "
-              << std::setw(6) << tries.back().moves << "  door first " << std::setw(3)
+              << "  quartiles " << std::setw(6) << at(25) << std::setw(7) << at(75) << "  worst " << std::setw(6)
+              << tries.back().moves << "  door first " << std::setw(3)
               << 100 * doorFirst / static_cast<long>(tries.size()) << "%";
     if (lost)
         std::cout << "  lost " << lost;
@@ -281,11 +282,14 @@ int main(int argc, char** argv)
     const art::MapNames names(scene::locationTable());
     const Map map(names);
     const auto movesTo = [&map](int place) {
-        return map.walk(kHall, [](int) { return true; }, [place](int q) { return q == place; }).size();
+        return map
+            .walk(
+                kHall, [](int) { return true; }, [place](int q) { return q == place; })
+            .size();
     };
     std::cout << "the code on " << names.nameOf(art::kClueLocation) << ", " << movesTo(art::kClueLocation)
-              << " moves from the hall; the door " << movesTo(kDoorPlace) + 1 << " moves away; "
-              << tries << " tries, seed " << seed << "\n";
+              << " moves from the hall; the door " << movesTo(kDoorPlace) + 1 << " moves away; " << tries
+              << " tries, seed " << seed << "\n";
     struct Row {
         const char* name;
         Player player;

@@ -20,7 +20,7 @@ BENCHMARK(BM_SynthesizeSounds)->Unit(benchmark::kMillisecond);
 void BM_MixASecond(benchmark::State& state)
 {
     sound::Mixer mixer(std::make_shared<const sound::SoundBank>(sound::makeSoundBank()));
-    mixer.setAmbience(scene::LocationKind::Junction);
+    mixer.setAmbience(sound::Ambience::Junction);
     mixer.play(sound::Cue::Heartbeat);
     std::vector<std::int16_t> piece(512);
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // The title screen, the intro (a storm, the hill and the house, the door closing behind the
 // player) and the screen just inside the front door.
 #include "colour.h"
+#include "scene/story_moments.h"
 #include "story_screens.h"
 #include "view_art.h"
 
@@ -134,7 +135,7 @@ void addIntro(Placements& scene)
     addHouse(scene, outside, {250, 880, 220, 183}, {-160, 380, 1040, 867}, kNightHill);
     addRain(scene, storm, 1400);
     addRain(scene, hill, 1400);
-    const int flash = storm.first + 5;
+    const int flash = scene::kIntroFlashFrame;  // the sound's thunder follows it
     scene.push_back(polygon({flash, flash + 1},
                             {{140, 150}, {200, 300}, {160, 300}, {230, 470}, {130, 280}, {170, 280}}, plain(0xe0e8ff)));
     scene.push_back(tween({flash, flash + 4}, kFullCanvas, kFullCanvas, 0.7, 0, plain(0xdfe6ff)));

@@ -1,6 +1,7 @@
 // The ambience: for each kind of location a low loop of hum and moving air, made so that its
-// end runs on into its start without a seam.
+// end runs on into its start without a seam; the storm's loops are in storm_sounds.cpp.
 #include "sound/sound_bank.h"
+#include "sound/story_sounds.h"
 
 namespace sound {
 
@@ -34,9 +35,7 @@ constexpr AmbienceRecipe kRecipes[] = {
     {49.0, 1.0f, 73.5, 0.8f, 180, 150, 3.0f, 0.25, 0.4f, 0.11f},
 };
 
-}  // namespace
-
-Samples makeAmbience(scene::LocationKind kind)
+Samples locationAmbience(scene::LocationKind kind)
 {
     const AmbienceRecipe& r = kRecipes[static_cast<std::size_t>(kind)];
     const std::size_t loop = samplesIn(kLoopSeconds);
@@ -49,15 +48,35 @@ Samples makeAmbience(scene::LocationKind kind)
         const float airLevel = r.airLevel * (1 - r.swellDepth * (0.5f + 0.5f * swell.sine()));
         s = r.humLevel * hum.sine() + r.overtoneLevel * overtone.sine() + airLevel * air(noise.next());
     }
-    // The overrun carries on from the loop's last sample; blended over the start, it makes the
-    // start carry on from there too.
-    Samples out(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(loop));
-    for (std::size_t i = 0; i < fold; ++i) {
-        const float w = static_cast<float>(i) / static_cast<float>(fold);
-        out[i] = w * made[i] + (1 - w) * made[loop + i];
-    }
+    Samples out = seamlessLoop(made, loop);
     normalize(out, r.peak);
     return out;
+}
+
+}  // namespace
+
+const char* ambienceName(Ambience ambience)
+{
+    constexpr const char* kNames[kAmbienceCount] = {"side view",   "passage", "junction",
+                                                    "title storm", "storm",   "indoors"};
+    return kNames[static_cast<std::size_t>(ambience)];
+}
+
+// The first ambiences are the kinds of location, in their order.
+Ambience ambienceOf(scene::LocationKind kind) { return static_cast<Ambience>(kind); }
+
+Samples makeAmbience(Ambience ambience)
+{
+    switch (ambience) {
+    case Ambience::TitleStorm:
+        return titleStorm();
+    case Ambience::Storm:
+        return stormOutside();
+    case Ambience::Indoors:
+        return stormIndoors();
+    default:
+        return locationAmbience(static_cast<scene::LocationKind>(ambience));
+    }
 }
 
 }  // namespace sound

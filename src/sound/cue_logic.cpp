@@ -1,6 +1,7 @@
 #include "sound/cue_logic.h"
 
-#include "scene/story_frames.h"
+#include "scene/location_table.h"
+#include "scene/story_moments.h"
 
 namespace sound {
 
@@ -12,34 +13,71 @@ struct FrameCue {
     Cue cue;
 };
 constexpr FrameCue kFrameCues[] = {
-    {scene::kDoorFrame, Cue::Creak},
-    {scene::kEncounterFrame, Cue::Heartbeat},
-    {scene::kFailureFrames.first, Cue::Sting},
-    {scene::kSuccessFrames.first, Cue::Victory},
+    {scene::kIntroFlashFrame, Cue::Thunder},   {scene::kIntroDoorShutFrame, Cue::Slam},
+    {scene::kDoorFrame, Cue::Creak},           {scene::kEncounterFrame, Cue::Heartbeat},
+    {scene::kFailureFrames.first, Cue::Sting}, {scene::kSuccessFrames.first, Cue::Victory},
+    {scene::kEndingLightFrame, Cue::Light},    {scene::kEndingMorningFrame, Cue::Morning},
+    {scene::kEndingTheEndFrame, Cue::TheEnd},
 };
 
-SoundCommand play(Cue cue) { return {SoundCommand::Action::Play, cue, std::nullopt}; }
+// The cues that sound only while the scene stays within their frames: leaving them stops them.
+struct HeldCue {
+    Cue cue;
+    scene::FrameSpan frames;
+};
+constexpr scene::FrameSpan kWholeEnding{scene::kEndingFrames.first, scene::kLastActionFrame};
+constexpr HeldCue kHeldCues[] = {
+    {Cue::Heartbeat, {scene::kEncounterFrame, scene::kEncounterFrame}},
+    {Cue::Light, kWholeEnding},
+    {Cue::Morning, kWholeEnding},
+};
+
+bool within(int frame, scene::FrameSpan span) { return frame >= span.first && frame <= span.last; }
+
+bool isClimbStroke(int frame)
+{
+    return within(frame, scene::kEndingClimb) && (frame - scene::kEndingClimb.first) % scene::kClimbStrokeFrames == 0;
+}
+
+// Off the map: the storm outside, then the rain heard from the hall until the map begins.
+std::optional<Ambience> storyAmbienceAt(int frame)
+{
+    if (frame == scene::kTitleFrame)
+        return Ambience::TitleStorm;
+    if (within(frame, scene::kIntroFrames))
+        return Ambience::Storm;
+    if (frame >= scene::kIntroDoorShutFrame && frame < scene::kFirstLocation)
+        return Ambience::Indoors;
+    return std::nullopt;
+}
+
+SoundCommand play(Cue cue) { return {SoundCommand::Action::Play, cue, std::nullopt, false}; }
 
 }  // namespace
 
 std::vector<SoundCommand> CueLogic::frameEntered(int frame)
 {
     std::vector<SoundCommand> commands;
-    if (frame_ == scene::kEncounterFrame && frame != scene::kEncounterFrame)
-        commands.push_back({SoundCommand::Action::Stop, Cue::Heartbeat, std::nullopt});
+    for (const HeldCue& held : kHeldCues) {
+        if (within(frame_, held.frames) && !within(frame, held.frames))
+            commands.push_back({SoundCommand::Action::Stop, held.cue, std::nullopt, false});
+    }
     frame_ = frame;
 
     const scene::HeldFrame* location = scene::findLocation(frame);
     if (location)
         commands.push_back(play(Cue::Step));
+    else if (isClimbStroke(frame))
+        commands.push_back(play(Cue::Stair));
     for (const FrameCue& c : kFrameCues) {
         if (c.frame == frame)
             commands.push_back(play(c.cue));
     }
-    const auto ambience = location ? std::optional(scene::locationKind(*location)) : std::nullopt;
+    const auto ambience = location ? ambienceOf(scene::locationKind(*location)) : storyAmbienceAt(frame);
     if (ambience != ambience_) {
         ambience_ = ambience;
-        commands.push_back({SoundCommand::Action::Ambience, Cue::Step, ambience});
+        // The title's storm keeps time with its lightning, which starts again with the title.
+        commands.push_back({SoundCommand::Action::Ambience, Cue::Step, ambience, ambience == Ambience::TitleStorm});
     }
     return commands;
 }

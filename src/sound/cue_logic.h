@@ -1,13 +1,18 @@
 // What the game's events sound like. Fed with what the game does, in order, it answers with what
 // the mixer is to do:
-// - entering a location: a step, and the ambience of the location's kind (none off the map);
+// - the title screen: the storm, its thunder keeping time with the title's lightning (it starts
+//   again with each entry into the title);
+// - the intro: the storm, a thunderclap with the lightning, the front door slamming, and the rain
+//   heard from inside until the map begins;
+// - entering a location: a step, and the ambience of the location's kind;
 // - the code door coming into view: a creak;
 // - the door's button clicked: a buzz if the door stays shut, a chime if it opens;
 // - the encounter: a heartbeat for as long as it lasts, then a sting when caught or a rising tone
-//   for the way out.
+//   for the way out;
+// - the ending: a step with each stroke of the climb, the light, the morning (cut off with the
+//   ending, by the Back key), and the bells of "The End", which ring on into the title.
 #pragma once
 
-#include "scene/location_table.h"
 #include "sound/sound_bank.h"
 
 #include <optional>
@@ -19,8 +24,9 @@ namespace sound {
 struct SoundCommand {
     enum class Action { Play, Stop, Ambience };
     Action action;
-    Cue cue = Cue::Step;                          // for Play and Stop
-    std::optional<scene::LocationKind> ambience;  // for Ambience: none off the map
+    Cue cue = Cue::Step;               // for Play and Stop
+    std::optional<Ambience> ambience;  // for Ambience: none
+    bool fromStart = false;            // for Ambience: as Mixer::setAmbience
 
     bool operator==(const SoundCommand&) const = default;
 };
@@ -33,7 +39,7 @@ public:
 
 private:
     int frame_ = 0;
-    std::optional<scene::LocationKind> ambience_;
+    std::optional<Ambience> ambience_;
 };
 
 }  // namespace sound

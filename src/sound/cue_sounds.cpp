@@ -1,5 +1,6 @@
 // The cues: short sounds made of a few oscillators, filters and envelopes each.
 #include "sound/sound_bank.h"
+#include "sound/story_sounds.h"
 
 #include <cmath>
 
@@ -9,7 +10,8 @@ namespace {
 
 // How loud each cue is at its loudest, by Cue: the step soft, the sting loud. With the ambience
 // under them they leave headroom before the mixer's limiter.
-constexpr std::array<float, kCueCount> kPeaks = {0.22f, 0.30f, 0.26f, 0.30f, 0.40f, 0.42f, 0.32f};
+constexpr std::array<float, kCueCount> kPeaks = {0.22f, 0.30f, 0.26f, 0.30f, 0.40f, 0.42f, 0.32f,
+                                                 0.48f, 0.45f, 0.24f, 0.22f, 0.20f, 0.30f};
 
 // A low thump with a scuff of filtered noise.
 Samples step()
@@ -60,26 +62,6 @@ Samples buzz()
         out[i] = dull(level * 0.5f * (a.square() + b.square()));
     }
     fadeOut(out, 0.02);
-    return out;
-}
-
-// A bell: the partials of a struck bar, each dying away at its own pace.
-Samples bell(double hz, double seconds)
-{
-    struct Partial {
-        double ratio;
-        float level;
-        double tau;
-    };
-    constexpr Partial kPartials[] = {{1.0, 1.0f, 0.5}, {2.0, 0.35f, 0.35}, {2.76, 0.25f, 0.25}, {5.4, 0.1f, 0.12}};
-    Samples out(samplesIn(seconds));
-    for (const Partial& p : kPartials) {
-        Oscillator tone(hz * p.ratio);
-        Attack strike(0.002);
-        Decay level(p.tau);
-        for (float& s : out)
-            s += p.level * strike.next() * tone.sine() * level.next();
-    }
     return out;
 }
 
@@ -156,18 +138,42 @@ Samples victory()
     return out;
 }
 
+// A near strike's thunder; the title's are part of its storm.
+Samples thunderclap() { return thunder(true); }
+
 }  // namespace
+
+Samples bell(double hz, double seconds)
+{
+    struct Partial {
+        double ratio;
+        float level;
+        double tau;
+    };
+    constexpr Partial kPartials[] = {{1.0, 1.0f, 0.5}, {2.0, 0.35f, 0.35}, {2.76, 0.25f, 0.25}, {5.4, 0.1f, 0.12}};
+    Samples out(samplesIn(seconds));
+    for (const Partial& p : kPartials) {
+        Oscillator tone(hz * p.ratio);
+        Attack strike(0.002);
+        Decay level(p.tau);
+        for (float& s : out)
+            s += p.level * strike.next() * tone.sine() * level.next();
+    }
+    return out;
+}
 
 const char* cueName(Cue cue)
 {
-    constexpr const char* kNames[kCueCount] = {"step", "creak", "buzz", "chime", "heartbeat", "sting", "victory"};
+    constexpr const char* kNames[kCueCount] = {"step",    "creak", "buzz",  "chime", "heartbeat", "sting",  "victory",
+                                               "thunder", "slam",  "stair", "light", "morning",   "the end"};
     return kNames[static_cast<std::size_t>(cue)];
 }
 
 CueSound makeCue(Cue cue)
 {
     using Make = Samples (*)();
-    constexpr Make kMakers[kCueCount] = {step, creak, buzz, chime, heartbeat, sting, victory};
+    constexpr Make kMakers[kCueCount] = {step,        creak, buzz,  chime,      heartbeat, sting, victory,
+                                         thunderclap, slam,  stair, lightSwell, morning,   theEnd};
     CueSound sound{kMakers[static_cast<std::size_t>(cue)](), cue == Cue::Heartbeat};
     normalize(sound.samples, kPeaks[static_cast<std::size_t>(cue)]);
     return sound;
@@ -178,8 +184,8 @@ SoundBank makeSoundBank()
     SoundBank bank;
     for (std::size_t c = 0; c < kCueCount; ++c)
         bank.cues[c] = makeCue(static_cast<Cue>(c));
-    for (auto kind : {scene::LocationKind::SideView, scene::LocationKind::Passage, scene::LocationKind::Junction})
-        bank.ambience[static_cast<std::size_t>(kind)] = makeAmbience(kind);
+    for (std::size_t a = 0; a < kAmbienceCount; ++a)
+        bank.ambience[a] = makeAmbience(static_cast<Ambience>(a));
     return bank;
 }
 

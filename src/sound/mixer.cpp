@@ -66,11 +66,17 @@ void Mixer::Voice::addTo(std::span<float> mix)
     }
 }
 
+void Mixer::Voices::addTo(std::span<float> mix)
+{
+    sounding.addTo(mix);
+    fading.addTo(mix);
+}
+
 Mixer::Mixer(std::shared_ptr<const SoundBank> bank) : bank_(std::move(bank)) {}
 
 void Mixer::play(Cue cue)
 {
-    CueVoices& voices = cues_[static_cast<std::size_t>(cue)];
+    Voices& voices = cues_[static_cast<std::size_t>(cue)];
     if (voices.sounding.samples) {
         voices.fading = voices.sounding;
         voices.fading.fadeTo(0, perSample(kRestartFadeSeconds));
@@ -86,15 +92,21 @@ void Mixer::stop(Cue cue)
         voice.fadeTo(0, perSample(kStopFadeSeconds));
 }
 
-void Mixer::setAmbience(std::optional<scene::LocationKind> kind)
+void Mixer::setAmbience(std::optional<Ambience> ambience, bool fromStart)
 {
-    for (std::size_t k = 0; k < ambience_.size(); ++k) {
-        Voice& voice = ambience_[k];
-        const bool wanted = kind && static_cast<std::size_t>(*kind) == k;
-        if (wanted && !voice.samples)
-            voice.start(bank_->ambience[k], true, 0, 1, perSample(kCrossfadeSeconds));
-        else if (voice.samples)
-            voice.fadeTo(wanted ? 1.0f : 0.0f, perSample(kCrossfadeSeconds));
+    const float crossfade = perSample(kCrossfadeSeconds);
+    for (std::size_t a = 0; a < ambience_.size(); ++a) {
+        Voices& voices = ambience_[a];
+        const bool wanted = ambience && static_cast<std::size_t>(*ambience) == a;
+        if (wanted && voices.sounding.samples && fromStart) {
+            voices.fading = voices.sounding;
+            voices.fading.fadeTo(0, crossfade);
+            voices.sounding.samples = nullptr;
+        }
+        if (wanted && !voices.sounding.samples)
+            voices.sounding.start(bank_->ambience[a], true, 0, 1, crossfade);
+        else if (voices.sounding.samples)
+            voices.sounding.fadeTo(wanted ? 1.0f : 0.0f, crossfade);
     }
 }
 
@@ -104,12 +116,10 @@ void Mixer::render(std::span<std::int16_t> out)
     for (std::size_t done = 0; done < out.size(); done += kBlock) {
         const std::span<float> block(mix.data(), std::min(kBlock, out.size() - done));
         std::fill(block.begin(), block.end(), 0.0f);
-        for (CueVoices& voices : cues_) {
-            voices.sounding.addTo(block);
-            voices.fading.addTo(block);
-        }
-        for (Voice& voice : ambience_)
-            voice.addTo(block);
+        for (Voices& voices : cues_)
+            voices.addTo(block);
+        for (Voices& voices : ambience_)
+            voices.addTo(block);
         std::transform(block.begin(), block.end(), out.begin() + static_cast<std::ptrdiff_t>(done), toSample);
     }
 }

@@ -1,5 +1,5 @@
 // Plays the bank's sounds into one channel of 16-bit samples: the cues as they are started and
-// stopped, and the ambience of one kind of location, crossfaded when the kind changes.
+// stopped, and one ambience at a time, crossfaded when it changes.
 //
 // Whatever plays at once, no sample reaches full scale: above half scale a soft limiter bends
 // the sum toward nine tenths of it. Where nothing sounds, every sample is exactly zero.
@@ -23,8 +23,10 @@ public:
     void play(Cue cue);
     // Fades the cue out quickly; nothing if it is not sounding.
     void stop(Cue cue);
-    // The ambience of that kind from now on, crossfaded from the one before; nullopt: none.
-    void setAmbience(std::optional<scene::LocationKind> kind);
+    // That ambience from now on, crossfaded from the one before; nullopt: none. One that still
+    // sounds goes on where it is, unless `fromStart`: then it fades in again from its start (for
+    // a loop that keeps time with the picture), what sounded of it fading out.
+    void setAmbience(std::optional<Ambience> ambience, bool fromStart = false);
 
     // The next out.size() samples, following on from the last ones rendered.
     void render(std::span<std::int16_t> out);
@@ -41,14 +43,15 @@ private:
         void fadeTo(float toGain, float perSample);
         void addTo(std::span<float> mix);
     };
-    // Each cue has a voice sounding and one fading out after a restart.
-    struct CueVoices {
+    // Each cue and each ambience has a voice sounding and one fading out after a restart.
+    struct Voices {
         Voice sounding, fading;
+        void addTo(std::span<float> mix);
     };
 
     std::shared_ptr<const SoundBank> bank_;
-    std::array<CueVoices, kCueCount> cues_;
-    std::array<Voice, 3> ambience_;  // by scene::LocationKind
+    std::array<Voices, kCueCount> cues_;
+    std::array<Voices, kAmbienceCount> ambience_;
 };
 
 }  // namespace sound

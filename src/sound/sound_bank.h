@@ -1,5 +1,6 @@
-// The game's sounds, synthesized once at start-up: a short sound for each cue and a loop of
-// ambience for each kind of location.
+// The game's sounds, synthesized once at start-up: a short sound for each cue, and loops of
+// ambience for the storm of the title and the intro, for inside the front door, and for each kind
+// of location.
 #pragma once
 
 #include "scene/location_table.h"
@@ -18,10 +19,30 @@ enum class Cue {
     Heartbeat,  // under the encounter's countdown; loops until the encounter ends
     Sting,      // caught
     Victory,    // the rising tone of the way out
+    Thunder,    // the intro's lightning
+    Slam,       // the front door shuts behind the player
+    Stair,      // a step of the ending's climb
+    Light,      // the ending's light swells over the stairs
+    Morning,    // birds and a warm chord: the ending's morning, as long as it lasts
+    TheEnd,     // the bells of "The End"
 };
-inline constexpr std::size_t kCueCount = 7;
+inline constexpr std::size_t kCueCount = 13;
 
 const char* cueName(Cue cue);
+
+// What sounds under a held screen, and on under the animations.
+enum class Ambience {
+    SideView,  // the kinds of location, as scene::LocationKind
+    Passage,
+    Junction,
+    TitleStorm,  // rain, and thunder after each of the title's flashes; keeps time with them
+    Storm,       // the intro's rain and wind
+    Indoors,     // the storm heard through the shut front door
+};
+inline constexpr std::size_t kAmbienceCount = 6;
+
+const char* ambienceName(Ambience ambience);
+Ambience ambienceOf(scene::LocationKind kind);
 
 struct CueSound {
     Samples samples;  // ends in silence
@@ -30,16 +51,17 @@ struct CueSound {
 
 struct SoundBank {
     std::array<CueSound, kCueCount> cues;
-    std::array<Samples, 3> ambience;  // by scene::LocationKind; each loops without a seam
+    std::array<Samples, kAmbienceCount> ambience;  // by Ambience; each loops without a seam
 
     const CueSound& cue(Cue c) const { return cues[static_cast<std::size_t>(c)]; }
-    const Samples& ambienceOf(scene::LocationKind kind) const { return ambience[static_cast<std::size_t>(kind)]; }
+    const Samples& ambienceOf(Ambience a) const { return ambience[static_cast<std::size_t>(a)]; }
 };
 
 SoundBank makeSoundBank();
 
-// The parts of the bank (in cue_sounds.cpp and ambience_sounds.cpp).
+// The parts of the bank (in cue_sounds.cpp, story_sounds.cpp, ambience_sounds.cpp and
+// storm_sounds.cpp).
 CueSound makeCue(Cue cue);
-Samples makeAmbience(scene::LocationKind kind);
+Samples makeAmbience(Ambience ambience);
 
 }  // namespace sound

@@ -26,7 +26,7 @@ void Soundtrack::apply(const std::vector<SoundCommand>& commands)
             break;
         case SoundCommand::Action::Ambience:
             if (options_.ambience)
-                mixer_.setAmbience(c.ambience);
+                mixer_.setAmbience(c.ambience, c.fromStart);
             break;
         }
     }

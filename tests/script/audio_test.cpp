@@ -1,7 +1,9 @@
-// The sound of a scripted playthrough, as `--audio` writes it: title, map, the door (a wrong code,
-// then the right one), the encounter caught and then escaped, the ending. Each cue must start on
-// the sample of its event's game time and sound as synthesized; everything else, with the ambience
-// muted, must be exact silence; and no sample may reach full scale.
+// The sound of a scripted playthrough, as `--audio` writes it: title, intro, map, the door (a wrong
+// code, then the right one), the encounter caught and then escaped, the ending. Each cue must start
+// on the sample of its event's game time and sound as synthesized; everything else, with the
+// ambience muted, must be exact silence; with it, the title, the intro and the ending are never
+// silent and the title's thunder follows its lightning; and no sample may reach full scale.
+#include "scene/story_moments.h"
 #include "sound/sample_clock.h"
 #include "sound/sound_bank.h"
 #include "support/journey.h"
@@ -41,6 +43,14 @@ Micros tickAtOrAfter(Micros t)
     return tick(n);
 }
 
+// The time of the nth tick after t: when a scene set playing at t enters its nth next frame.
+Micros ticksAfter(Micros t, int n)
+{
+    for (int i = 0; i < n; ++i)
+        t = tickAtOrAfter(t + 1);
+    return t;
+}
+
 struct HeardCue {
     Cue cue;
     Micros at;
@@ -70,6 +80,11 @@ struct Playthrough {
         if (cue)
             cues.push_back({*cue, now, std::nullopt, command});
     }
+    // A cue of the animation that the last line set playing, as it enters its nth next frame.
+    void ahead(int ticks, Cue cue, const std::string& what)
+    {
+        cues.push_back({cue, ticksAfter(now, ticks), std::nullopt, what});
+    }
     // The heartbeat heard last stops when `at` comes.
     void stopHeartbeat(Micros at)
     {
@@ -82,13 +97,26 @@ struct Playthrough {
     }
 };
 
-Playthrough playthrough()
+// Where the playthrough stands on held screens of the story, for the checks of its stretches.
+struct Moments {
+    Micros title, intro, hall, firstLocation, ending, titleAgain;
+};
+
+Playthrough playthrough(Moments* moments = nullptr)
 {
+    Moments m{};
     Playthrough p;
     p.tick();  // the title screen
-    p.wait(1000);
+    m.title = p.now;
+    p.wait(10000);
     p.line("click q_btn");  // the intro plays, then holds on its closing screen
-    p.wait(3000);
+    m.intro = p.now;
+    const int introTicks = scene::kIntroFrames.last - scene::kIntroFrames.first + 1;
+    p.ahead(scene::kIntroFlashFrame - scene::kIntroFrames.first, Cue::Thunder, "the intro's lightning");
+    p.ahead(introTicks, Cue::Slam, "the front door shut");
+    m.hall = ticksAfter(p.now, introTicks + 1);
+    p.wait(7000);  // the thunder rolls away
+    m.firstLocation = p.now;
     p.line("click q1_btn", Cue::Step);
     std::istringstream map(kFirstLocationToLast + "click q650_btn\n");
     for (std::string click; std::getline(map, click);) {
@@ -118,8 +146,18 @@ Playthrough playthrough()
     p.line("expect frame 409 held");
     p.line("click q663_btn");
     p.line("click q664_btn");  // the ending, then the title again
-    p.wait(33000);
+    m.ending = p.now;
+    const int first = scene::kEndingFrames.first;
+    for (int stroke = first; stroke <= scene::kEndingClimb.last; stroke += scene::kClimbStrokeFrames)
+        p.ahead(stroke - first, Cue::Stair, "a step of the climb");
+    p.ahead(scene::kEndingLightFrame - first, Cue::Light, "the light");
+    p.ahead(scene::kEndingMorningFrame - first, Cue::Morning, "the morning");
+    p.ahead(scene::kEndingTheEndFrame - first, Cue::TheEnd, "The End");
+    m.titleAgain = ticksAfter(p.now, scene::kLastActionFrame - first + 2);
+    p.wait(34000);
     p.line("expect frame 2 held");
+    if (moments)
+        *moments = m;
     return p;
 }
 
@@ -167,9 +205,24 @@ int loudest(const Pcm& s)
     return most;
 }
 
+Pcm between(const Pcm& wav, Micros from, Micros to)
+{
+    return Pcm(wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(from)),
+               wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(to)));
+}
+
+double rmsOf(const Pcm& s)
+{
+    double sum = 0;
+    for (std::int16_t x : s)
+        sum += static_cast<double>(x) * x;
+    return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size())) / 32768;
+}
+
 TEST(Audio, EachCueOfAPlaythroughSoundsAtItsEventAndNothingElseSoundsWithTheAmbienceMuted)
 {
-    const Playthrough p = playthrough();
+    Moments m{};
+    const Playthrough p = playthrough(&m);
     const BinaryRun run = runWithAudio(p.script, "--no-ambience");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const Pcm& wav = run.wav.samples;
@@ -177,52 +230,89 @@ TEST(Audio, EachCueOfAPlaythroughSoundsAtItsEventAndNothingElseSoundsWithTheAmbi
     ASSERT_EQ(run.wav.channels, 1);
     ASSERT_EQ(wav.size(), sampleAt(p.now)) << "the sound does not last as long as the script's game time";
 
-    std::vector<bool> sounding(wav.size(), false);
+    // What the cues add up to. Where a cue is cut off, its fade is not checked sample by sample;
+    // where cues overlap loudly enough for the limiter, only that something sounds.
+    std::vector<float> expected(wav.size(), 0.0f);
+    std::vector<bool> sounding(wav.size(), false), loose(wav.size(), false);
+    std::vector<std::string> whose(wav.size());
     for (const HeardCue& heard : p.cues) {
         const sound::CueSound& cue = bank().cue(heard.cue);
         const std::size_t start = sampleAt(heard.at);
-        // A cue comes in after a heartbeat stopped at its start: compare once that has faded.
-        const bool afterHeartbeat = std::any_of(p.cues.begin(), p.cues.end(), [&](const HeardCue& other) {
-            return other.stoppedAt && *other.stoppedAt == heard.at;
-        });
-        const std::size_t from = afterHeartbeat ? kStopFade : 0;
         const std::size_t length = heard.stoppedAt ? sampleAt(*heard.stoppedAt) - start : cue.samples.size();
         ASSERT_LE(start + length, wav.size()) << heard.event;
-        for (std::size_t i = from; i < length; ++i) {
-            const std::int16_t want = pcm(cue.samples[i % cue.samples.size()]);
-            ASSERT_EQ(wav[start + i], want) << sound::cueName(heard.cue) << " of \"" << heard.event << "\" at "
-                                            << heard.at << " us: sample " << i << " of the cue differs";
+        for (std::size_t i = 0; i < length; ++i) {
+            expected[start + i] += cue.samples[i % cue.samples.size()];
+            sounding[start + i] = true;
+            whose[start + i] += std::string(sound::cueName(heard.cue)) + " of \"" + heard.event + "\" ";
         }
-        std::fill_n(sounding.begin() + static_cast<std::ptrdiff_t>(start),
-                    std::min(wav.size() - start, length + (heard.stoppedAt ? kStopFade : 0)), true);
+        if (heard.stoppedAt) {
+            for (std::size_t i = start + length; i < std::min(wav.size(), start + length + kStopFade); ++i)
+                sounding[i] = loose[i] = true;
+        }
     }
     for (std::size_t i = 0; i < wav.size(); ++i) {
-        ASSERT_TRUE(sounding[i] || wav[i] == 0) << "sample " << i << " (" << static_cast<double>(i) / sound::kSampleRate
-                                                << " s) is " << wav[i] << " where no cue sounds";
+        const double at = static_cast<double>(i) / sound::kSampleRate;
+        if (!sounding[i]) {
+            ASSERT_EQ(wav[i], 0) << "sample " << i << " (" << at << " s) is " << wav[i] << " where no cue sounds";
+        } else if (!loose[i] && std::abs(expected[i]) <= 0.5f) {
+            ASSERT_LE(std::abs(int{wav[i]} - pcm(expected[i])), 1)
+                << "sample " << i << " (" << at << " s) differs from " << whose[i];
+        }
     }
-    // The closing screen of the intro, held for a second, and a location held between steps.
-    EXPECT_EQ(loudest(Pcm(wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(3'000'000)),
-                          wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(4'000'000)))),
-              0);
-    EXPECT_EQ(loudest(Pcm(wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(4'200'000)),
-                          wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(4'500'000)))),
-              0);
+    // Held screens are silent once their cues have rung out: the title from the start, the hall
+    // once the thunder has rolled away, and a location between steps.
+    EXPECT_EQ(loudest(between(wav, 0, m.intro)), 0);
+    EXPECT_EQ(loudest(between(wav, m.firstLocation - 1'000'000, m.firstLocation)), 0);
+    EXPECT_EQ(loudest(between(wav, m.firstLocation + 200'000, m.firstLocation + 500'000)), 0);
+    EXPECT_EQ(loudest(between(wav, m.titleAgain + 1'000'000, p.now)), 0);
     EXPECT_LT(loudest(wav), 32767);
 }
 
-TEST(Audio, WithTheAmbienceTheMapIsNeverSilentNothingClipsAndTheTraceIsUnchanged)
+TEST(Audio, WithTheAmbienceTheStoryAndTheMapAreNeverSilentNothingClipsAndTheTraceIsUnchanged)
 {
-    const Playthrough p = playthrough();
+    Moments m{};
+    const Playthrough p = playthrough(&m);
     const BinaryRun run = runWithAudio(p.script, "");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const Pcm& wav = run.wav.samples;
     ASSERT_EQ(wav.size(), sampleAt(p.now));
-    auto span = [&](Micros from, Micros to) {
-        return Pcm(wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(from)),
-                   wav.begin() + static_cast<std::ptrdiff_t>(sampleAt(to)));
+    // Every half second of each stretch, its fade-in aside, carries sound: about -50 dBFS at
+    // the least (the title's rain alone is near -31, the ending's quietest moments near -40).
+    constexpr double kFloor = 0.003;
+    const struct {
+        const char* what;
+        Micros from, to;
+    } kStretches[] = {
+        {"the title", m.title + 600'000, m.intro},
+        {"the intro", m.intro, m.hall},
+        {"the intro's closing screen", m.hall, m.firstLocation},
+        {"the first location, held", m.firstLocation + 200'000, m.firstLocation + 500'000},
+        {"the ending", m.ending, m.titleAgain},
+        {"the title again", m.titleAgain + 600'000, p.now},
     };
-    EXPECT_EQ(loudest(span(0, 4'000'000)), 0) << "the title and the intro are off the map: no ambience";
-    EXPECT_GT(loudest(span(4'200'000, 4'500'000)), 100) << "no ambience on the first location, held";
+    for (const auto& stretch : kStretches) {
+        for (Micros t = stretch.from; t + 250'000 <= stretch.to; t += 250'000) {
+            const Micros to = std::min(stretch.to, t + 500'000);
+            EXPECT_GT(rmsOf(between(wav, t, to)), kFloor) << stretch.what << " is silent from " << t << " us to " << to;
+        }
+    }
+    // The title's thunder follows each of its flashes, counted from each entry into the title:
+    // the second after a flash is louder than the half second before it.
+    int flashes = 0;
+    for (const auto& [entered, left] : {std::pair{m.title, m.intro}, std::pair{m.titleAgain, p.now}}) {
+        for (Micros cycle = entered; cycle < left; cycle += scene::kTitleStormCycleMs * Micros{1000}) {
+            for (const scene::TitleFlash& flash : scene::kTitleFlashes) {
+                const Micros at = cycle + flash.atMs * Micros{1000};
+                if (at + 1'000'000 > left)
+                    continue;
+                const double before = rmsOf(between(wav, at - 500'000, at));
+                const double after = rmsOf(between(wav, at, at + 1'000'000));
+                EXPECT_GT(after, 1.5 * before) << "no thunder after the title's flash at " << at << " us";
+                ++flashes;
+            }
+        }
+    }
+    EXPECT_EQ(flashes, 3);
     EXPECT_LT(loudest(wav), 32767) << "a sample at full scale";
 
     const auto inProcess = script_test::runScript(p.script);

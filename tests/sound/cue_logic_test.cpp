@@ -15,7 +15,8 @@ struct Step {
     Lines sounds;       // the commands it gives, described
 };
 
-// "play step", "stop heartbeat", "ambience passage", "ambience none".
+// "play step", "stop heartbeat", "ambience passage", "ambience title storm from its start",
+// "ambience none".
 std::string describe(const sound::SoundCommand& command)
 {
     using Action = sound::SoundCommand::Action;
@@ -23,8 +24,8 @@ std::string describe(const sound::SoundCommand& command)
         return std::string(command.action == Action::Play ? "play " : "stop ") + sound::cueName(command.cue);
     if (!command.ambience)
         return "ambience none";
-    constexpr const char* kKinds[] = {"side view", "passage", "junction"};  // by scene::LocationKind
-    return std::string("ambience ") + kKinds[static_cast<std::size_t>(*command.ambience)];
+    return std::string("ambience ") + sound::ambienceName(*command.ambience) +
+           (command.fromStart ? " from its start" : "");
 }
 
 Lines hear(sound::CueLogic& logic, const std::string& event)
@@ -60,9 +61,13 @@ TEST(CueLogic, AJourneySoundsEachCueAtItsEvent)
 {
     play({
         {"enter 1", {}},
-        {"enter 2", {}},
+        {"enter 2", {"ambience title storm from its start"}},
         {"click q_btn", {}},
-        {"enter 3", {}},
+        {"enter 3", {"ambience storm"}},
+        {"enter 7", {}},
+        {"enter 8", {"play thunder"}},  // the lightning
+        {"enter 54", {}},
+        {"enter 96", {"play slam", "ambience indoors"}},  // the door has swung shut
         {"enter 97", {}},
         {"enter 98", {"play step", "ambience junction"}},    // the hall: three ways on
         {"enter 99", {"play step"}},                         // another junction: the ambience stays
@@ -84,18 +89,40 @@ TEST(CueLogic, AJourneySoundsEachCueAtItsEvent)
         {"click vrag2", {}},
         {"enter 388", {"stop heartbeat", "play victory"}},
         {"enter 409", {}},
-        {"enter 412", {}},
+        {"enter 412", {"play stair"}},  // the climb: a step with each stroke
+        {"enter 413", {}},
+        {"enter 424", {"play stair"}},
+        {"enter 558", {"play light"}},
+        {"enter 592", {"play stair"}},  // the last stroke
+        {"enter 604", {}},
+        {"enter 628", {"play morning"}},
+        {"enter 1097", {"play the end"}},
         {"enter 1158", {}},
-        {"enter 1", {}},
+        {"enter 1", {"stop light", "stop morning"}},
+        {"enter 2", {"ambience title storm from its start"}},
     });
 }
 
-TEST(CueLogic, LeavingTheEncounterAnyOtherWayStopsTheHeartbeat)
+TEST(CueLogic, BackCutsOffWhatLastsWhileItsScreenDoes)
 {
     play({
         {"enter 351", {"play heartbeat"}},
         {"enter 1", {"stop heartbeat"}},  // Back, to the title
-        {"enter 2", {}},
+        {"enter 2", {"ambience title storm from its start"}},
+        {"enter 628", {"play morning", "ambience none"}},
+        {"enter 1", {"stop light", "stop morning"}},
+    });
+}
+
+TEST(CueLogic, TheTitlesStormStartsAgainWithEachEntryIntoTheTitle)
+{
+    play({
+        {"enter 2", {"ambience title storm from its start"}},
+        {"enter 1", {"ambience none"}},  // Back on the title
+        {"enter 2", {"ambience title storm from its start"}},
+        {"enter 3", {"ambience storm"}},
+        {"enter 1", {"ambience none"}},  // Back during the intro
+        {"enter 2", {"ambience title storm from its start"}},
     });
 }
 
@@ -104,7 +131,7 @@ TEST(CueLogic, TheMapAmbienceEndsOffTheMapAndComesBackOnIt)
     play({
         {"enter 98", {"play step", "ambience junction"}},
         {"enter 1", {"ambience none"}},  // the hall's way back to the title
-        {"enter 2", {}},
+        {"enter 2", {"ambience title storm from its start"}},
         {"enter 98", {"play step", "ambience junction"}},
         {"enter 348", {"play step", "ambience passage"}},
         {"enter 349", {"play creak", "ambience none"}},

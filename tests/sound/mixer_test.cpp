@@ -78,15 +78,15 @@ TEST(Mixer, TheHeartbeatLoopsUntilStoppedThenFadesToSilence)
 
 TEST(Mixer, TheAmbienceCrossfadesToTheNewKindAndFadesOutToSilence)
 {
-    using scene::LocationKind;
+    using sound::Ambience;
     const std::size_t crossfade = kSampleRate * 6 / 10 + 1;  // 0.6 s
     sound::Mixer mixer(bank());
-    mixer.setAmbience(LocationKind::SideView);
+    mixer.setAmbience(Ambience::SideView);
     render(mixer, kSampleRate);
-    mixer.setAmbience(LocationKind::Passage);
+    mixer.setAmbience(Ambience::Passage);
     const Pcm got = render(mixer, 2 * crossfade);
     // Once the crossfade is over, only the new loop sounds, from where it started.
-    const Pcm passage = pcm(bank()->ambienceOf(LocationKind::Passage));
+    const Pcm passage = pcm(bank()->ambienceOf(Ambience::Passage));
     for (std::size_t i = crossfade; i < got.size(); ++i)
         ASSERT_EQ(got[i], passage[i]) << "sample " << i << " after the change";
     mixer.setAmbience(std::nullopt);
@@ -98,7 +98,7 @@ TEST(Mixer, TheAmbienceCrossfadesToTheNewKindAndFadesOutToSilence)
 TEST(Mixer, NoPileUpReachesFullScale)
 {
     sound::Mixer mixer(bank());
-    mixer.setAmbience(scene::LocationKind::Junction);
+    mixer.setAmbience(sound::Ambience::Junction);
     int loudest = 0;
     for (int round = 0; round < 40; ++round) {
         for (std::size_t c = 0; c < sound::kCueCount; ++c)

@@ -43,15 +43,18 @@ TEST(SoundBank, EveryCueIsAudibleClearOfTheLimiterAndEndsInSilence)
 TEST(SoundBank, EachAmbienceLoopsWithoutASeamAndSoundsUnlikeTheOthers)
 {
     for (std::size_t k = 0; k < bank().ambience.size(); ++k) {
+        const auto ambience = static_cast<sound::Ambience>(k);
         const Samples& s = bank().ambience[k];
         float steepest = 0;
         for (std::size_t i = 1; i < s.size(); ++i)
             steepest = std::max(steepest, std::abs(s[i] - s[i - 1]));
         const float seam = std::abs(s.front() - s.back());
-        EXPECT_LE(seam, steepest) << "ambience " << k << ": the loop jumps by " << seam
+        EXPECT_LE(seam, steepest) << sound::ambienceName(ambience) << ": the loop jumps by " << seam
                                   << " where it wraps, more than anywhere inside it (" << steepest << ")";
-        EXPECT_GT(peak(s), 0.02f) << "ambience " << k;
-        EXPECT_LE(peak(s), 0.15f) << "ambience " << k << " is not low";
+        EXPECT_GT(peak(s), 0.02f) << sound::ambienceName(ambience);
+        // The title's thunder stands out of its rain, and stays clear of the limiter.
+        const float most = ambience == sound::Ambience::TitleStorm ? 0.45f : 0.15f;
+        EXPECT_LE(peak(s), most) << sound::ambienceName(ambience) << " is not low";
     }
     // Alike sounds correlate: two of the same loop give 1.
     for (std::size_t a = 0; a < bank().ambience.size(); ++a) {
@@ -63,7 +66,9 @@ TEST(SoundBank, EachAmbienceLoopsWithoutASeamAndSoundsUnlikeTheOthers)
                 xx += x[i] * x[i];
                 yy += y[i] * y[i];
             }
-            EXPECT_LT(std::abs(xy) / std::sqrt(xx * yy), 0.5) << "ambiences " << a << " and " << b << " sound alike";
+            EXPECT_LT(std::abs(xy) / std::sqrt(xx * yy), 0.5)
+                << sound::ambienceName(static_cast<sound::Ambience>(a)) << " and "
+                << sound::ambienceName(static_cast<sound::Ambience>(b)) << " sound alike";
         }
     }
 }

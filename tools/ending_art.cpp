@@ -2,6 +2,7 @@
 // the stairs into the light and out into the morning.
 #include "colour.h"
 #include "exit_art.h"
+#include "scene/story_moments.h"
 #include "story_screens.h"
 #include "view_art.h"
 
@@ -22,7 +23,7 @@ constexpr int kWayOutFrame = 411;
 constexpr Rect kStairs{120, 430, 480, 622};  // the staircase's touch target on 409
 constexpr Rect kWindow{140, 300, 440, 600};
 constexpr int kSteps = 7;
-constexpr int kClimbStroke = 12;  // frames for one step of the climb
+constexpr int kClimbStroke = scene::kClimbStrokeFrames;  // frames for one step of the climb
 
 Placement faded(Placement p, double alpha)
 {
@@ -137,15 +138,15 @@ void addEscape(Placements& scene, const MapNames& names)
 
 void addEnding(Placements& scene)
 {
+    // The moments the sound follows: the climb's strokes, the glare, the morning, "The End".
     const Span ending = spanOf(scene::kEndingFrames);
-    const int length = ending.last - ending.first + 1;
-    const Span climb{ending.first, ending.first + length / 4};
-    const Span morning{climb.last + 30, scene::kLastActionFrame};
+    const Span climb = spanOf(scene::kEndingClimb);
+    const Span morning{scene::kEndingMorningFrame, scene::kLastActionFrame};
     // The stairs dissolve into the morning, under a glare that comes and goes: every frame of
     // it shows something of one or the other.
     const Span dawn{morning.first, morning.first + 40};
     const Span stairs{climb.first, dawn.last};
-    const Span glareUp{climb.last - 40, dawn.first}, glareDown{dawn.first + 1, dawn.last + 20};
+    const Span glareUp{scene::kEndingLightFrame, dawn.first}, glareDown{dawn.first + 1, dawn.last + 20};
     const Span words{morning.first + 90, morning.first + 300};
     const Span rising{words.last + 1, words.last + 120};
     const Span thanks{rising.last + 1, ending.last};
@@ -182,7 +183,7 @@ void addEnding(Placements& scene)
     const platform::Look thanksLook = labelled("Thank you for playing", colour::kCaption, 40);
     scene.push_back(tween(rising, {kMargin, 900, thanksAt.w, thanksAt.h}, thanksAt, 1, 1, thanksLook));
     scene.push_back(picture(thanks, thanksAt, thanksLook));
-    scene.push_back(picture({thanks.last - 60, scene::kLastActionFrame},
+    scene.push_back(picture({scene::kEndingTheEndFrame, scene::kLastActionFrame},
                             {kMargin, 540, kCanvasWidth - 2 * kMargin, 2 * kTargetSize},
                             labelled("The End", colour::kPlaque, 64)));
 }

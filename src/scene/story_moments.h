@@ -30,8 +30,8 @@ inline constexpr std::array<TitleFlash, 2> kTitleFlashes{{{1500, true}, {6000, f
 // morning, and "The End".
 inline constexpr FrameSpan kEndingClimb{kEndingFrames.first, kEndingFrames.first + 186};
 inline constexpr int kClimbStrokeFrames = 12;
-inline constexpr int kEndingLightFrame = kEndingClimb.last - 40;  // the light grows over the stairs
-inline constexpr int kEndingMorningFrame = kEndingLightFrame + 70;
+inline constexpr int kEndingLightFrame = kEndingClimb.last - 40;    // a glare grows over the stairs
+inline constexpr int kEndingMorningFrame = kEndingClimb.last + 30;  // and dissolves them into it
 inline constexpr int kEndingTheEndFrame = kEndingFrames.last - 60;
 
 }  // namespace scene

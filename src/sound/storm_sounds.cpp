@@ -79,7 +79,8 @@ Samples roll(double seconds, double onset, std::uint32_t seed)
         double rise;
         double tau;
     };
-    constexpr Peal kPeals[] = {{0.0, 1.0f, 0.08, 0.7}, {0.45, 0.7f, 0.15, 0.8}, {1.1, 0.5f, 0.2, 0.9}, {1.9, 0.3f, 0.3, 1.0}};
+    constexpr Peal kPeals[] = {
+        {0.0, 1.0f, 0.08, 0.7}, {0.45, 0.7f, 0.15, 0.8}, {1.1, 0.5f, 0.2, 0.9}, {1.9, 0.3f, 0.3, 1.0}};
     Samples out(samplesIn(seconds));
     const Samples body = rumble(seconds, seed);
     for (const Peal& p : kPeals) {

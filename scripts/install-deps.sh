@@ -11,7 +11,7 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   # the soak's sanitizers (g++ brings them; named for what needs them)
   libasan8 libubsan1
   # the window, its renderer and the font it draws labels in; libpng writes screenshots
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libpng-dev
+  libsdl2-dev libx11-dev libsdl2-ttf-dev fonts-dejavu-core libpng-dev
   # the window's tests: a virtual X server and a pointer and keyboard driven from the test
   xvfb xdotool
   # the browser build (scripts/build-web.sh), its test in headless Chromium, and the README's way

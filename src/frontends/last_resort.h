@@ -13,6 +13,9 @@
 
 namespace frontends {
 
+// Room for a message with the library's reason it quotes, whole (SDL's, say): still one line.
+inline constexpr std::size_t kMostMessageCharacters = 1000;
+
 // Runs body (which returns the exit code) and answers its exit code, or kExitFailed when it
 // throws. out is flushed before the message so that the two stay in order on a terminal.
 template <typename Body>
@@ -27,7 +30,7 @@ int runAsFrontEnd(std::ostream& out, std::ostream& err, Body&& body) noexcept
         fixed = "out of memory";
     } catch (const std::exception& e) {
         try {
-            described = platform::printable(e.what());
+            described = platform::printable(e.what(), kMostMessageCharacters);
         } catch (...) {
             fixed = kUndescribed;
         }

@@ -62,13 +62,15 @@ void appendEscaped(std::string& out, std::string_view bytes)
 
 }  // namespace
 
-std::string printable(std::string_view text)
+std::string printable(std::string_view text) { return printable(text, kPrintableLength); }
+
+std::string printable(std::string_view text, std::size_t mostCharacters)
 {
     std::string out;
     std::size_t characters = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (characters >= kPrintableLength)
+        if (characters >= mostCharacters)
             return out + "...";
         const std::size_t length = sequenceLength(text.substr(i));
         const std::string_view sequence = text.substr(i, length ? length : 1);

@@ -12,5 +12,8 @@ namespace platform {
 inline constexpr std::size_t kPrintableLength = 80;
 
 std::string printable(std::string_view text);
+// The same, cut after `mostCharacters` instead: for a message of the game's own that quotes a
+// library's words, such as SDL's reason, which must reach the reader whole.
+std::string printable(std::string_view text, std::size_t mostCharacters);
 
 }  // namespace platform

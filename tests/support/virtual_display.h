@@ -41,7 +41,15 @@ public:
         if (name_.empty())
             throw std::runtime_error("Xvfb did not start (is it installed? scripts/install-deps.sh installs it)");
     }
-    ~VirtualDisplay() { server_->terminate(); }
+    ~VirtualDisplay() { stop(); }
+
+    // Ends the server: its clients lose their connection.
+    void stop()
+    {
+        if (server_)
+            server_->terminate();
+        server_.reset();
+    }
 
     const std::string& name() const { return name_; }
     std::vector<std::string> environment(std::map<std::string, std::optional<std::string>> changes = {}) const

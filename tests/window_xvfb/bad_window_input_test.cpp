@@ -2,11 +2,16 @@
 #include "support/virtual_display.h"
 
 #include "game/asset_dir.h"
+#include "support/own_temp_path.h"
 #include "support/run_binary.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +60,43 @@ TEST(BadWindowInput, AWindowThatCannotBeMadeOrAMissingFontIsOneLine)
     };
     for (const BadCase& c : cases)
         expectOneLine(c);
+    fs::remove_all(copy);
+}
+
+TEST(BadWindowInput, AnArtworkFaultIsWordedAsTheOtherFrontEndsWordIt)
+{
+    xvfb_test::VirtualDisplay display;
+    const std::string fifo = testing_support::ownTempPath("window_artwork_fifo");
+    unlink(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string broken = testing_support::ownTempPath("window_broken_artwork.json");
+    std::ofstream(broken) << "{\"format\": 1, \"symbols\": [";
+    // A path long enough that a message cut at 80 characters would lose the reason.
+    const std::string missing = testing::TempDir() + std::string(100, 'd') + "/artwork.json";
+    for (const std::string& artwork : {testing::TempDir(), fifo, broken, missing}) {
+        const auto script = script_test::runBinary("--script - --artwork " + artwork);
+        ASSERT_EQ(script.exitCode, 2) << artwork;
+        const auto window =
+            script_test::runBinary("--artwork " + artwork, "", "DISPLAY=" + display.name() + " " + ESCAPE_BINARY);
+        EXPECT_EQ(window.exitCode, 2) << artwork;
+        EXPECT_EQ(window.errors, script.errors) << artwork;
+    }
+    unlink(fifo.c_str());
+}
+
+TEST(BadWindowInput, SdlsReasonIsToldWhole)
+{
+    xvfb_test::VirtualDisplay display;
+    // A copy of the game without its font, in a folder whose name is long enough that a line cut
+    // at 80 characters would lose SDL's reason.
+    const fs::path copy = fs::path(testing::TempDir()) / ("escape_" + std::string(90, 'x') + std::to_string(getpid()));
+    fs::create_directories(copy / "assets");
+    fs::copy_file(ESCAPE_BINARY, copy / "escape", fs::copy_options::overwrite_existing);
+    fs::copy_file(ESCAPE_ARTWORK_PATH, copy / "assets" / game::kArtworkFile, fs::copy_options::overwrite_existing);
+    const auto run = script_test::runBinary("", "", "DISPLAY=" + display.name() + " " + (copy / "escape").string());
+    const std::string font = (copy / "assets" / game::kFontFile).string();
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors, "escape: cannot open the font " + font + ": Couldn't open " + font + "\n");
     fs::remove_all(copy);
 }
 

@@ -2,9 +2,9 @@
 
 #include "components/desktop_component.h"
 #include "frontends/exit_codes.h"
+#include "frontends/stop_signals.h"
 #include "frontends/text/line_reader.h"
 #include "frontends/text/screen_text.h"
-#include "frontends/text/stop_signals.h"
 #include "game/key_names.h"
 #include "game/play_session.h"
 #include "platform/artwork_loader.h"
@@ -93,7 +93,7 @@ private:
 
     std::ostream& out_;
     // Ctrl-C, SIGTERM, SIGHUP or SIGQUIT ends the session as the end of the input does.
-    StopSignals signals_;
+    frontends::StopSignals signals_;
     LineReader reader_;
     bool interactive_;  // a person types at a terminal
     Clock::time_point start_;

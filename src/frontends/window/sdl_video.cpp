@@ -41,6 +41,8 @@ std::optional<std::string> startVideo()
     // On a phone, Back comes to the game as SDL_SCANCODE_AC_BACK instead of closing the app: the
     // game decides what Back does.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The window catches the stop signals itself (window_frontend.cpp), SIGHUP and SIGQUIT too.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool asked = std::getenv("SDL_VIDEODRIVER") != nullptr;
     const Drivers drivers = visibleDrivers();
     // Where a desktop has no display server named, that is the reason to give, rather than

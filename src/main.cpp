@@ -8,6 +8,7 @@
 #include "frontends/window/sdl_video.h"
 #include "frontends/window/window_frontend.h"
 #include "game/asset_dir.h"
+#include "game/screen_feedback.h"
 #include "platform/printable.h"
 #include "render/screenshot.h"
 
@@ -40,6 +41,8 @@ int print(const std::string& text, const char* what)
 
 int runScriptFile(const Settings& settings, const std::string& fontPath)
 {
+    // The picture shows what a player would see: the pressed look, the seen marks and the rest.
+    game::ScreenFeedback feedback;
     script::DriverOptions options;
     options.artworkPath = settings.artworkPath;
     options.hidden = settings.hidden;
@@ -47,8 +50,12 @@ int runScriptFile(const Settings& settings, const std::string& fontPath)
     options.audioPath = settings.audioPath;
     options.sound = {settings.mute, !settings.noAmbience};
     if (!settings.screenshotPath.empty()) {
-        options.atEnd = [path = settings.screenshotPath, fontPath](const platform::Stage& stage) {
-            sdlfront::writeScreenshot(path, fontPath, stage, {});
+        options.feedback = &feedback;
+        options.atEnd = [path = settings.screenshotPath, fontPath, &feedback](const platform::Stage& stage) {
+            game::Picture picture;
+            feedback.picture(stage, picture);
+            sdlfront::Screenshooter(fontPath).write(path, stage.artwork(), picture.shown, stage.focusedField(),
+                                                    picture.over);
         };
     }
     if (settings.scriptPath == "-") {

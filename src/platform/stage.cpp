@@ -195,6 +195,12 @@ void Stage::press(Control& control)
     route(control, false);
 }
 
+const Control* Stage::pressedControl() const
+{
+    const auto down = pressed_.lock();
+    return down && down->isAttached() ? down.get() : nullptr;
+}
+
 void Stage::release(Control* over)
 {
     auto down = pressed_.lock();
@@ -249,8 +255,8 @@ void Stage::route(Control& target, bool isClick)
         if (stop.handler)
             stop.handler->run(notice);
     }
-    if (routeDoneObserver_)
-        routeDoneObserver_(target, isClick);
+    for (const auto& observer : routeDoneObservers_)
+        observer(target, isClick);
 }
 
 void Stage::click(Control& control)

@@ -83,10 +83,13 @@ public:
     void click(Control& control);
     // Told of each press and click once its handlers have run (the control is still alive
     // then): for front ends that follow what an input did, such as whether a click opened a door.
+    // Each observer is kept and told in the order they came.
     void observeRoutesDone(std::function<void(const Control& target, bool isClick)> observer)
     {
-        routeDoneObserver_ = std::move(observer);
+        routeDoneObservers_.push_back(std::move(observer));
     }
+    // The control the pointer went down on and has not come up from yet, while it is shown.
+    const Control* pressedControl() const;
 
     // --- keys: the application object's key-down events ---
     EventDispatcher& application() { return application_; }
@@ -166,7 +169,7 @@ private:
     std::weak_ptr<TextField> focused_;
     EventDispatcher application_;
     std::function<void(const std::string&)> logSink_;
-    std::function<void(const Control&, bool)> routeDoneObserver_;
+    std::vector<std::function<void(const Control&, bool)>> routeDoneObservers_;
 };
 
 }  // namespace platform

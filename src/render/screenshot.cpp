@@ -72,13 +72,19 @@ void Screenshooter::prepare(int width, int height, CanvasSize canvas)
 void Screenshooter::write(const std::string& pngPath, const platform::Stage& stage,
                           const std::vector<components::OverlayItem>& overlays, int width, int height)
 {
-    const platform::Artwork& artwork = stage.artwork();
+    write(pngPath, stage.artwork(), stage.displayList(), stage.focusedField(), overlays, width, height);
+}
+
+void Screenshooter::write(const std::string& pngPath, const platform::Artwork& artwork,
+                          const platform::DisplayList& shown, const platform::TextField* focused,
+                          const std::vector<components::OverlayItem>& overlays, int width, int height)
+{
     if (width <= 0 || height <= 0) {
         width = static_cast<int>(std::lround(artwork.canvasWidth));
         height = static_cast<int>(std::lround(artwork.canvasHeight));
     }
     prepare(width, height, {artwork.canvasWidth, artwork.canvasHeight});
-    renderer_->draw(stage.displayList(), stage.focusedField(), overlays);
+    renderer_->draw(shown, focused, overlays);
     SDL_RenderPresent(software_.get());
     shrink(*large_, width, height, rgb_.data());
     writeRgbPng(pngPath, width, height, rgb_.data());

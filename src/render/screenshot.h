@@ -26,6 +26,10 @@ public:
     // std::runtime_error with the reason on failure (a missing font, an unwritable path).
     void write(const std::string& pngPath, const platform::Stage& stage,
                const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
+    // The same for a display list given (the stage's, changed by a front end), on that artwork.
+    void write(const std::string& pngPath, const platform::Artwork& artwork, const platform::DisplayList& shown,
+               const platform::TextField* focused, const std::vector<components::OverlayItem>& overlays,
+               int width = 0, int height = 0);
 
 private:
     void prepare(int width, int height, CanvasSize canvas);
@@ -41,6 +45,10 @@ private:
 
 // One screenshot, as Screenshooter::write takes it.
 void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Stage& stage,
+                     const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
+// The same for a display list given (the stage's, changed by a front end), on that artwork.
+void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Artwork& artwork,
+                     const platform::DisplayList& shown, const platform::TextField* focused,
                      const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
 
 }  // namespace sdlfront

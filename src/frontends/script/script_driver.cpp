@@ -9,6 +9,7 @@
 #include "frontends/script/script_tokens.h"
 #include "game/key_names.h"
 #include "game/play_session.h"
+#include "game/screen_feedback.h"
 #include "game/trace_writer.h"
 #include "platform/artwork_loader.h"
 #include "platform/printable.h"
@@ -154,12 +155,20 @@ ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
     if (options.services)
         gameOptions.services = recording_;
     gameOptions.trace = &trace_;
-    if (!options.audioPath.empty()) {
+    if (!options.audioPath.empty())
         audio_ = std::make_unique<ScriptAudio>(options.audioPath, options.sound);
+    if (audio_ || options.feedback) {
         // Frame 1 is entered while the game is being made, at time 0.
-        gameOptions.sceneEntered = [this](int frame) { audio_->frameEntered(frame, session_ ? stage().now() : 0); };
+        gameOptions.sceneEntered = [this, feedback = options.feedback](int frame) {
+            if (audio_)
+                audio_->frameEntered(frame, session_ ? stage().now() : 0);
+            if (feedback)
+                feedback->sceneEntered(frame);
+        };
     }
     session_ = std::make_unique<game::PlaySession>(gameOptions);
+    if (options.feedback)
+        options.feedback->watch(stage());
     if (audio_) {
         stage().observeRoutesDone([this](const platform::Control& target, bool isClick) {
             audio_->controlRouted(target.name(), isClick, stage().now());

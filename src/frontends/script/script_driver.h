@@ -17,6 +17,9 @@
 namespace platform {
 class Stage;
 }
+namespace game {
+class ScreenFeedback;
+}
 
 namespace script {
 
@@ -36,6 +39,9 @@ struct DriverOptions {
     // Where to write the sound of the run, a WAV file on the virtual clock; empty: nowhere.
     std::string audioPath;
     sound::SoundOptions sound;
+    // When set, told what the game does (frames entered, presses and clicks) so that a picture
+    // drawn at the end shows the feedback a player would see then; the trace is the same.
+    game::ScreenFeedback* feedback = nullptr;
     // Run once the script has stopped, however it stopped, with the stage as the script left
     // it (a screenshot, say). What it throws ends the run in one line with kExitFailed.
     std::function<void(const platform::Stage&)> atEnd;

@@ -1,0 +1,218 @@
+#include "game/screen_feedback.h"
+
+#include "platform/control.h"
+#include "scene/location_table.h"
+#include "scene/story_frames.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace game {
+
+namespace {
+
+using components::OverlayItem;
+using platform::Micros;
+
+// The pressed look: the control's own shape lit in its label's colour (the signs are dark), its
+// label drawn again over that so that it stays as sharp as before.
+constexpr double kPressedLight = 0.3;
+
+// The seen mark: a tick on a small dark disc at the top right corner of the sign.
+constexpr double kMarkSize = 34;
+constexpr std::uint32_t kMarkDisc = 0x1b1410;
+constexpr std::uint32_t kMarkTick = 0xa8d890;
+constexpr double kMarkOpacity = 0.85;
+
+// The refused code: the field swings this far to each side, three times, dying away.
+constexpr double kShakeReach = 16;
+constexpr int kShakeSwings = 3;
+// What lies just around the field, as a frame of it, is at most this much larger than it.
+constexpr double kFrameArea = 1.5;
+
+// A place the seen mark tells of: a location of the map, or the door.
+bool isPlace(int frame) { return scene::findLocation(frame) || frame == scene::kDoorFrame; }
+
+// The held-frame record of the screen on that frame, for its ways out; null for a frame that
+// holds no screen.
+const scene::HeldFrame* screenRecord(int frame)
+{
+    if (const scene::HeldFrame* location = scene::findLocation(frame))
+        return location;
+    const auto& story = scene::storyHeldFrames();
+    const auto found = std::find_if(story.begin(), story.end(), [frame](const auto& f) { return f.frame == frame; });
+    return found != story.end() ? &*found : nullptr;
+}
+
+// Where the sign itself lies in a control's rect: the outline its points draw, or the whole
+// rect.
+platform::Rect signRect(const platform::Look& look, const platform::Rect& rect)
+{
+    if (look.shape != platform::Shape::Polygon || look.points.empty())
+        return rect;
+    double left = 1, top = 1, right = 0, bottom = 0;
+    for (const platform::Point& p : look.points) {
+        left = std::min(left, p.u);
+        right = std::max(right, p.u);
+        top = std::min(top, p.v);
+        bottom = std::max(bottom, p.v);
+    }
+    return {rect.x + left * rect.w, rect.y + top * rect.h, (right - left) * rect.w, (bottom - top) * rect.h};
+}
+
+const platform::DisplayItem* itemOf(const platform::DisplayList& shown, const platform::Control& object)
+{
+    const auto found = std::find_if(shown.begin(), shown.end(), [&](const auto& i) { return i.object == &object; });
+    return found != shown.end() ? &*found : nullptr;
+}
+
+}  // namespace
+
+void ScreenFeedback::watch(platform::Stage& stage)
+{
+    stage.observeRoutesDone(
+        [this, &stage](const platform::Control& target, bool isClick) { controlRouted(stage, target, isClick); });
+}
+
+void ScreenFeedback::sceneEntered(int frame)
+{
+    frame_ = frame;
+    if (isPlace(frame))
+        seen_.insert(frame);
+}
+
+void ScreenFeedback::controlRouted(const platform::Stage& stage, const platform::Control& target, bool isClick)
+{
+    if (target.name() != scene::kDoorButton)
+        return;
+    if (!isClick) {
+        // The door as the player sees it before the click that may open it.
+        if (frame_ == scene::kDoorFrame)
+            keepDoorPicture(stage);
+        return;
+    }
+    // The click's route has run: the door has opened, or it is still there.
+    if (frame_ == scene::kDoorFrame)
+        shakeFrom_ = stage.now();
+    else if (frame_ == scene::kBehindDoorFrame && !doorPicture_.empty())
+        fadeFrom_ = stage.now();
+}
+
+void ScreenFeedback::picture(const platform::Stage& stage, Picture& out)
+{
+    stage.displayList(out.shown);
+    out.over.clear();
+    const Micros now = stage.now();
+    if (frame_ == scene::kDoorFrame)
+        shakeField(out.shown, now);
+    markSeenWays(out);
+    if (const platform::Control* pressed = stage.pressedControl())
+        showPressed(*pressed, out);
+    if (fadeFrom_ && now < *fadeFrom_ + kDoorFade) {
+        const double left = 1.0 - static_cast<double>(now - *fadeFrom_) / static_cast<double>(kDoorFade);
+        for (OverlayItem item : doorPicture_) {
+            item.opacity *= left;
+            out.over.push_back(std::move(item));
+        }
+    }
+}
+
+std::optional<Micros> ScreenFeedback::nextChange(Micros now) const
+{
+    std::optional<Micros> next;
+    for (const auto& [from, length] : {std::pair{shakeFrom_, kShake}, std::pair{fadeFrom_, kDoorFade}}) {
+        if (from && now < *from + length) {
+            const Micros step = std::min(now + kStep, *from + length);
+            next = next ? std::min(*next, step) : step;
+        }
+    }
+    return next;
+}
+
+void ScreenFeedback::markSeenWays(Picture& out) const
+{
+    const scene::HeldFrame* screen = screenRecord(frame_);
+    if (!screen)
+        return;
+    for (const platform::DisplayItem& item : out.shown) {
+        const auto& name = item.object->name();
+        const auto way = std::find_if(screen->bindings.begin(), screen->bindings.end(),
+                                      [&](const scene::Binding& b) { return b.control == name; });
+        if (way == screen->bindings.end() || !isPlace(way->target) || !seen(way->target))
+            continue;
+        const platform::Rect sign = signRect(item.object->placement()->look, item.rect);
+        const platform::Rect disc{sign.x + sign.w - kMarkSize * 0.75, sign.y - kMarkSize * 0.25, kMarkSize,
+                                  kMarkSize};
+        platform::Look round;
+        round.shape = platform::Shape::Ellipse;
+        round.fill = kMarkDisc;
+        platform::Look tick;
+        tick.shape = platform::Shape::Line;
+        tick.fill = kMarkTick;
+        tick.width = 4;
+        tick.points = {{0.26, 0.52}, {0.44, 0.70}, {0.76, 0.32}};
+        out.over.push_back({disc, round, item.opacity * kMarkOpacity});
+        out.over.push_back({disc, tick, item.opacity * kMarkOpacity});
+    }
+}
+
+void ScreenFeedback::showPressed(const platform::Control& pressed, Picture& out) const
+{
+    const platform::DisplayItem* item = itemOf(out.shown, pressed);
+    if (!item)
+        return;
+    const platform::Look& look = pressed.placement()->look;
+    platform::Look shade = look;
+    shade.label.clear();
+    shade.fill = look.ink;
+    shade.gradient.reset();
+    // Shapes that fill no area (a clip drawn only by what it holds) are shaded as a whole.
+    if (shade.shape == platform::Shape::None || shade.shape == platform::Shape::Line) {
+        shade.shape = platform::Shape::RoundRect;
+        shade.radius = 16;
+    }
+    out.over.push_back({item->rect, shade, item->opacity * kPressedLight});
+    if (!look.label.empty() && pressed.kind() == platform::PlacementKind::Button) {
+        platform::Look label = look;
+        label.shape = platform::Shape::None;
+        out.over.push_back({item->rect, label, item->opacity});
+    }
+}
+
+void ScreenFeedback::shakeField(platform::DisplayList& shown, Micros now) const
+{
+    if (!shakeFrom_ || now >= *shakeFrom_ + kShake)
+        return;
+    const double t = static_cast<double>(now - *shakeFrom_) / static_cast<double>(kShake);
+    const double dx = kShakeReach * std::sin(2 * std::numbers::pi * kShakeSwings * t) * (1 - t);
+    const auto field = std::find_if(shown.begin(), shown.end(),
+                                    [](const platform::DisplayItem& i) { return i.object->name() == scene::kDoorField; });
+    if (field == shown.end())
+        return;
+    // The field moves with the frame drawn just around it, so that it does not slide out of it.
+    const platform::Rect f = field->rect;
+    for (platform::DisplayItem& item : shown) {
+        const platform::Rect& r = item.rect;
+        const bool around = !item.object->isControl() && r.x <= f.x && r.y <= f.y && r.x + r.w >= f.x + f.w &&
+                            r.y + r.h >= f.y + f.h && r.w * r.h <= kFrameArea * f.w * f.h;
+        if (&item == &*field || around)
+            item.rect.x += dx;
+    }
+}
+
+void ScreenFeedback::keepDoorPicture(const platform::Stage& stage)
+{
+    doorPicture_.clear();
+    for (const platform::DisplayItem& item : stage.displayList()) {
+        OverlayItem drawn{item.rect, item.object->placement()->look, item.opacity};
+        // A clip shows only what it places; a field shows its text, or its hint while empty.
+        if (item.object->kind() == platform::PlacementKind::Clip)
+            drawn.look.label.clear();
+        if (const auto* field = dynamic_cast<const platform::TextField*>(item.object); field && !field->text().empty())
+            drawn.look.label = field->text();
+        doorPicture_.push_back(std::move(drawn));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+// What the front ends that draw add to the artwork's picture, so that a player sees what each
+// input did:
+// - the control under the pointer looks pressed while the pointer is down on it;
+// - a way out whose place was already seen in this session carries a small tick;
+// - the door's field shakes for a moment when the door refuses its code (an empty one too);
+// - the door fades into the screen behind it when the code opens it.
+// None of it changes the game or holds it up: a click moves on to the next screen at once, and
+// the fade lies over that screen while it can already be played. What was seen is kept in memory
+// for as long as the game runs, and nowhere else.
+#pragma once
+
+#include "components/overlay.h"
+#include "platform/display_list.h"
+#include "platform/stage.h"
+
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace game {
+
+// A picture to draw: the stage's display list, with the feedback applied to it in place (a
+// field shaken), and what lies over it, in paint order, before the services component's own.
+struct Picture {
+    platform::DisplayList shown;
+    std::vector<components::OverlayItem> over;
+};
+
+class ScreenFeedback {
+public:
+    static constexpr platform::Micros kShake = 400'000;     // a refused code
+    static constexpr platform::Micros kDoorFade = 500'000;  // the door opening
+    static constexpr platform::Micros kStep = 16'667;       // how often a moving picture is redrawn
+
+    // Hears the stage's presses and clicks (after their handlers), at the stage's time.
+    void watch(platform::Stage& stage);
+    // Told each frame the main scene enters.
+    void sceneEntered(int frame);
+    // A press or a click on the control, once its handlers have run.
+    void controlRouted(const platform::Stage& stage, const platform::Control& target, bool isClick);
+
+    // What the stage shows now, with the feedback; `out` is cleared and refilled, so that a
+    // front end can keep one picture and reuse its storage.
+    void picture(const platform::Stage& stage, Picture& out);
+    // When the picture next changes by itself (a shake or a fade going on), if it does.
+    std::optional<platform::Micros> nextChange(platform::Micros now) const;
+
+    // The place on that frame was entered in this session.
+    bool seen(int frame) const { return seen_.contains(frame); }
+
+private:
+    void markSeenWays(Picture& out) const;
+    void showPressed(const platform::Control& pressed, Picture& out) const;
+    void shakeField(platform::DisplayList& shown, platform::Micros now) const;
+    void keepDoorPicture(const platform::Stage& stage);
+
+    int frame_ = 0;
+    std::unordered_set<int> seen_;
+    std::optional<platform::Micros> shakeFrom_;
+    std::optional<platform::Micros> fadeFrom_;
+    std::vector<components::OverlayItem> doorPicture_;  // the door as its button went down
+};
+
+}  // namespace game

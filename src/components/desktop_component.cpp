@@ -152,7 +152,7 @@ Answer DesktopComponent::showAd(const std::string& asked, const WireArgs& args)
         const Micros now = clock_();
         const bool waiting = !notices_.empty() && notices_.back().message == kAdvertNotice && now < notices_.back().end;
         if (!waiting)
-            addNotice(std::string(kAdvertNotice), kShortNotice);
+            addNotice(std::string(kAdvertNotice), kShortNotice, true);
         report(VantuEvent::ON_AD_SHOW, kAdvertLevel);
         report(VantuEvent::ON_AD_HIDE, kAdvertLevel);
     } else if (mode == VantuSDK::AD_MODE_INTERSTITIAL) {
@@ -205,12 +205,12 @@ Answer DesktopComponent::toast(const std::string& /*asked*/, const WireArgs& arg
     return std::nullopt;
 }
 
-void DesktopComponent::addNotice(std::string message, Micros length)
+void DesktopComponent::addNotice(std::string message, Micros length, bool inStrip)
 {
     const Micros now = clock_();
     std::erase_if(notices_, [now](const Notice& n) { return n.end <= now; });
     const Micros start = notices_.empty() ? now : std::max(now, notices_.back().end);
-    notices_.push_back({std::move(message), start, start + length});
+    notices_.push_back({std::move(message), start, start + length, inStrip});
 }
 
 Answer DesktopComponent::alertDialog(const std::string& /*asked*/, const WireArgs& args)
@@ -371,7 +371,7 @@ std::vector<OverlayItem> DesktopComponent::overlays(Micros now) const
         const Micros fadeFrom = n->end - kNoticeFade;
         const double opacity =
             now < fadeFrom ? 1.0 : static_cast<double>(n->end - now) / static_cast<double>(kNoticeFade);
-        items.push_back(layout::notice(n->message, opacity));
+        items.push_back(n->inStrip ? layout::stripNotice(n->message, opacity) : layout::notice(n->message, opacity));
     }
     return items;
 }

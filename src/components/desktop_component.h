@@ -89,6 +89,7 @@ private:
         std::string message;
         platform::Micros start;
         platform::Micros end;
+        bool inStrip = false;  // in the bottom strip, where no control of the game lies
     };
 
     // The functions, one a row: a name, the kinds of its wire arguments and what it does.
@@ -109,7 +110,7 @@ private:
     bool showing(ModalKind kind) const;
     void pick(std::size_t choice);
     void close(std::string_view how);  // takes the top modal away
-    void addNotice(std::string message, platform::Micros length);
+    void addNotice(std::string message, platform::Micros length, bool inStrip = false);
     const Notice* noticeAt(platform::Micros now) const;
 
     Notes notes_;

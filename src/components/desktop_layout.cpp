@@ -34,6 +34,7 @@ constexpr std::uint32_t kNotice = 0x303030;
 constexpr double kShadeOpacity = 0.6;
 
 constexpr Rect kWholeCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+constexpr int kBottomCentre = 8;  // a place of the three-by-three grid
 
 Look look(Shape shape, std::uint32_t fill, std::string label = "", int fontSize = kTextSize)
 {
@@ -139,6 +140,11 @@ OverlayItem notice(const std::string& message, double opacity)
     const double bottom = kCanvasHeight - kBannerHeight - kMargin;
     return {
         {2 * kMargin, bottom - height, width, height}, look(Shape::RoundRect, kNotice, message, kNoticeSize), opacity};
+}
+
+OverlayItem stripNotice(const std::string& message, double opacity)
+{
+    return {bannerRect(kBottomCentre), look(Shape::Rect, kNotice, message, kNoticeSize), opacity};
 }
 
 }  // namespace components::desktop_layout

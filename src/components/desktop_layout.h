@@ -42,5 +42,8 @@ Modal advert();
 Modal dialog(const std::string& title, const std::string& message, const std::vector<std::string>& buttons);
 // A short notice above the bottom strip.
 OverlayItem notice(const std::string& message, double opacity);
+// A short notice in the bottom strip itself, where adverts are shown and no control of the game
+// lies: over the banner, if there is one.
+OverlayItem stripNotice(const std::string& message, double opacity);
 
 }  // namespace components::desktop_layout

@@ -142,8 +142,7 @@ void ScreenFeedback::markSeenWays(Picture& out) const
         if (way == screen->bindings.end() || !isPlace(way->target) || !seen(way->target))
             continue;
         const platform::Rect sign = signRect(item.object->placement()->look, item.rect);
-        const platform::Rect disc{sign.x + sign.w - kMarkSize * 0.75, sign.y - kMarkSize * 0.25, kMarkSize,
-                                  kMarkSize};
+        const platform::Rect disc{sign.x + sign.w - kMarkSize * 0.75, sign.y - kMarkSize * 0.25, kMarkSize, kMarkSize};
         platform::Look round;
         round.shape = platform::Shape::Ellipse;
         round.fill = kMarkDisc;
@@ -186,8 +185,9 @@ void ScreenFeedback::shakeField(platform::DisplayList& shown, Micros now) const
         return;
     const double t = static_cast<double>(now - *shakeFrom_) / static_cast<double>(kShake);
     const double dx = kShakeReach * std::sin(2 * std::numbers::pi * kShakeSwings * t) * (1 - t);
-    const auto field = std::find_if(shown.begin(), shown.end(),
-                                    [](const platform::DisplayItem& i) { return i.object->name() == scene::kDoorField; });
+    const auto field = std::find_if(shown.begin(), shown.end(), [](const platform::DisplayItem& i) {
+        return i.object->name() == scene::kDoorField;
+    });
     if (field == shown.end())
         return;
     // The field moves with the frame drawn just around it, so that it does not slide out of it.

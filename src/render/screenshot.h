@@ -28,8 +28,8 @@ public:
                const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
     // The same for a display list given (the stage's, changed by a front end), on that artwork.
     void write(const std::string& pngPath, const platform::Artwork& artwork, const platform::DisplayList& shown,
-               const platform::TextField* focused, const std::vector<components::OverlayItem>& overlays,
-               int width = 0, int height = 0);
+               const platform::TextField* focused, const std::vector<components::OverlayItem>& overlays, int width = 0,
+               int height = 0);
 
 private:
     void prepare(int width, int height, CanvasSize canvas);

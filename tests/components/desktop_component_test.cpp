@@ -298,7 +298,8 @@ TEST_F(DesktopTest, OnTheDesktopTheFullScreenAdvertIsANoticeThatLeavesTheGameFre
     EXPECT_EQ(desktop->describe(), Lines{"Notice: " + notice});
     const OverlayItem* shown = shownItem(notice);
     ASSERT_NE(shown, nullptr);
-    EXPECT_LE(shown->rect.w * shown->rect.h, layout::kCanvasWidth * layout::kCanvasHeight / 10) << "a small notice";
+    EXPECT_GE(shown->rect.y, layout::kCanvasHeight - components::kBannerStripHeight)
+        << "in the bottom strip, over no control of the game";
 
     // Adverts asked for close together (a late timer at the retry screen) leave one notice.
     VantuSDK::showAd(2, 102);

@@ -57,12 +57,16 @@ WindowGame::WindowGame(const WindowOptions& options)
         platform::parseArtwork(readArtworkAsset(options.artworkPath), options.artworkPath));
     game::checkArtworkFitsGame(*loaded, options.artworkPath);
     gameOptions.artwork = loaded;
-    gameOptions.sceneEntered = [this](int frame) { audio_.frameEntered(frame); };
+    gameOptions.sceneEntered = [this](int frame) {
+        audio_.frameEntered(frame);
+        feedback_.sceneEntered(frame);
+    };
     if (options.trace)
         gameOptions.trace = &trace_;
     session_ = std::make_unique<game::PlaySession>(gameOptions, services_, recorder_.get());
     stage_ = &session_->stage();
     audio_.listenTo(session_->stage());
+    feedback_.watch(session_->stage());
 
     const platform::Artwork& artwork = session_->stage().artwork();
     const WindowSize size = options.size.value_or(fittingSize(artwork));
@@ -87,6 +91,7 @@ WindowGame::WindowGame(const WindowOptions& options)
         audio_.toggleMute();
         services_->setMuted(audio_.muted());
     };
+    loopOptions.feedback = &feedback_;
     loop_ = std::make_unique<WindowLoop>(window_.get(), target_.get(), *renderer_, *session_, loopOptions);
 }
 

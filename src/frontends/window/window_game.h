@@ -8,6 +8,7 @@
 #include "frontends/window/window_frontend.h"
 #include "frontends/window/window_loop.h"
 #include "game/play_session.h"
+#include "game/screen_feedback.h"
 #include "game/session_recorder.h"
 #include "game/trace_writer.h"
 #include "render/renderer.h"
@@ -40,6 +41,7 @@ private:
     AudioOutput audio_;
     const platform::Stage* stage_ = nullptr;  // the services component's clock reads it
     std::shared_ptr<components::DesktopComponent> services_;
+    game::ScreenFeedback feedback_;
     std::unique_ptr<game::PlaySession> session_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     RendererPtr target_;

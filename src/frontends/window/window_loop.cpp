@@ -57,7 +57,12 @@ void WindowLoop::finish() { session_.end(clock_.gameTimeAt(SDL_GetTicks64())); }
 void WindowLoop::sleep()
 {
     SDL_Event event;
-    const auto next = clock_.paused() ? std::nullopt : session_.nextChange();
+    auto next = clock_.paused() ? std::nullopt : session_.nextChange();
+    if (options_.feedback && !clock_.paused()) {
+        if (const auto moving = options_.feedback->nextChange(session_.stage().now());
+            moving && (!next || *moving < *next))
+            next = moving;
+    }
     if (!next) {
         if (SDL_WaitEvent(&event))
             handle(event);
@@ -221,8 +226,15 @@ void WindowLoop::closeTextInputIfFieldGone()
 
 void WindowLoop::draw()
 {
-    session_.stage().displayList(shown_);
-    if (renderer_.drawIfChanged(shown_, session_.stage().focusedField(), session_.overlays())) {
+    if (options_.feedback) {
+        options_.feedback->picture(session_.stage(), picture_);
+    } else {
+        session_.stage().displayList(picture_.shown);
+        picture_.over.clear();
+    }
+    const std::vector<components::OverlayItem> services = session_.overlays();
+    picture_.over.insert(picture_.over.end(), services.begin(), services.end());
+    if (renderer_.drawIfChanged(picture_.shown, session_.stage().focusedField(), picture_.over)) {
         SDL_RenderPresent(target_);
         const bool first = !framePresented_;
         framePresented_ = true;

@@ -9,6 +9,7 @@
 #include "frontends/window/pointer_input.h"
 #include "frontends/window/text_input.h"
 #include "game/play_session.h"
+#include "game/screen_feedback.h"
 #include "render/renderer.h"
 
 #include <SDL_events.h>
@@ -24,6 +25,9 @@ struct LoopOptions {
     // Run once the first frame is out (unless the loop then ends): what can wait until the
     // player sees the window.
     std::function<void()> afterFirstFrame;
+    // What is drawn over the game's picture in answer to the player (pressed looks and the
+    // like), fed by the window's owner; none: the game's picture alone.
+    game::ScreenFeedback* feedback = nullptr;
 };
 
 class WindowLoop {
@@ -66,7 +70,7 @@ private:
     GameClock clock_;
     PointerInput pointer_;
     TextInput textInput_;
-    platform::DisplayList shown_;
+    game::Picture picture_;  // kept for its storage from frame to frame
     bool running_ = true;
     bool framePresented_ = false;
 };

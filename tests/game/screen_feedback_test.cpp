@@ -1,0 +1,175 @@
+// The feedback over the game's picture, on the shipped game played through the play session:
+// what lies over which control, and for how long, read from the picture a front end would draw.
+#include "game/play_session.h"
+#include "game/screen_feedback.h"
+#include "scene/story_frames.h"
+#include "support/journey.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using game::ScreenFeedback;
+using platform::Micros;
+
+class ScreenFeedbackTest : public testing::Test {
+protected:
+    ScreenFeedbackTest() { start(); }
+
+    // A new game on the title screen, with feedback of its own.
+    void start()
+    {
+        session_.reset();
+        feedback_ = std::make_unique<ScreenFeedback>();
+        game::GameOptions options;
+        options.artworkPath = ESCAPE_ARTWORK_PATH;
+        options.sceneEntered = [this](int frame) { feedback_->sceneEntered(frame); };
+        session_ = std::make_unique<game::PlaySession>(options);
+        feedback_->watch(session_->stage());
+    }
+
+    // Plays the script fragment's ticks and clicks, as a player's taps.
+    void play(const std::string& steps)
+    {
+        std::istringstream lines(steps);
+        for (std::string command, argument; lines >> command;) {
+            if (command == "tick") {
+                std::getline(lines, argument);
+                for (int n = argument.empty() ? 1 : std::stoi(argument); n > 0; --n)
+                    session_->advanceTo(session_->stage().nextTickTime());
+            } else if (command == "click") {
+                lines >> argument;
+                tap(argument);
+            } else if (command == "type") {
+                lines >> argument;
+                std::getline(lines, command);
+                setCode(command.substr(command.find('"') + 1, command.rfind('"') - command.find('"') - 1));
+            }
+        }
+    }
+    void tap(const std::string& name)
+    {
+        const auto control = session_->stage().findShown(name);
+        ASSERT_TRUE(control) << name << " is not shown";
+        session_->tap(control, session_->stage().now());
+    }
+    void setCode(const std::string& code)
+    {
+        auto field =
+            std::dynamic_pointer_cast<platform::TextField>(session_->stage().findShown(std::string(scene::kDoorField)));
+        ASSERT_TRUE(field);
+        session_->setText(*field, code, session_->stage().now());
+    }
+    void wait(Micros us) { session_->advanceTo(session_->stage().now() + us); }
+
+    game::Picture picture()
+    {
+        game::Picture p;
+        feedback_->picture(session_->stage(), p);
+        return p;
+    }
+    platform::Rect rectOf(const std::string& name)
+    {
+        return session_->stage().shownRect(*session_->stage().findShown(name));
+    }
+    // How many items lie over the picture within the control's rect (a seen mark straddles
+    // its sign's corner, so the rect is widened a little).
+    static std::size_t overlaysOn(const game::Picture& p, const platform::Rect& r)
+    {
+        constexpr double kSlack = 30;
+        return static_cast<std::size_t>(std::count_if(p.over.begin(), p.over.end(), [&](const auto& item) {
+            const platform::Rect& o = item.rect;
+            return o.x >= r.x - kSlack && o.y >= r.y - kSlack && o.x + o.w <= r.x + r.w + kSlack &&
+                   o.y + o.h <= r.y + r.h + kSlack;
+        }));
+    }
+
+    std::unique_ptr<ScreenFeedback> feedback_;
+    std::unique_ptr<game::PlaySession> session_;
+};
+
+TEST_F(ScreenFeedbackTest, AWayOutToAPlaceSeenThisSessionIsMarkedAndOnlyThat)
+{
+    play(script_test::kToFirstLocation + "click q8_btn\n");  // the hall, then the hallway (99)
+    auto p = picture();
+    EXPECT_GT(overlaysOn(p, rectOf("q10_btn")), 0u) << "back to the hall, just seen";
+    for (const char* unseen : {"q3_btn", "q4_btn", "q5_btn", "q6_btn"})
+        EXPECT_EQ(overlaysOn(p, rectOf(unseen)), 0u) << unseen << " leads where the player has not been";
+
+    play("click q6_btn\nclick q21_btn\n");  // to the gallery (106) and back
+    p = picture();
+    EXPECT_GT(overlaysOn(p, rectOf("q6_btn")), 0u);
+    EXPECT_EQ(overlaysOn(p, rectOf("q3_btn")), 0u);
+    EXPECT_TRUE(feedback_->seen(106));
+
+    start();  // a new game remembers nothing of the last
+    play(script_test::kToFirstLocation + "click q8_btn\n");
+    EXPECT_EQ(overlaysOn(picture(), rectOf("q6_btn")), 0u);
+    EXPECT_FALSE(feedback_->seen(106));
+}
+
+TEST_F(ScreenFeedbackTest, AControlLooksPressedOnlyWhileThePointerIsDownOnIt)
+{
+    play(script_test::kToFirstLocation + "click q8_btn\n");
+    const platform::Rect sign = rectOf("q4_btn");
+    const std::size_t before = overlaysOn(picture(), sign);
+    session_->pointerDown(sign.x + sign.w / 2, sign.y + sign.h / 2, session_->stage().now());
+    EXPECT_GT(overlaysOn(picture(), sign), before);
+    session_->pointerUp(1, 1, session_->stage().now());  // slid off: no click
+    EXPECT_EQ(overlaysOn(picture(), sign), before);
+    EXPECT_EQ(feedback_->nextChange(session_->stage().now()), std::nullopt) << "nothing moves by itself";
+}
+
+TEST_F(ScreenFeedbackTest, ARefusedCodeShakesTheFieldBrieflyAndLeavesItsText)
+{
+    play(script_test::kToDoor);
+    const platform::Rect still = rectOf(std::string(scene::kDoorField));
+    const auto fieldIn = [](const game::Picture& p) {
+        return std::find_if(p.shown.begin(), p.shown.end(),
+                            [](const auto& i) { return i.object->name() == scene::kDoorField; })
+            ->rect;
+    };
+    for (const std::string code : {"", "31690", "316907 "}) {
+        setCode(code);
+        tap(std::string(scene::kDoorButton));
+        const Micros at = session_->stage().now();
+        ASSERT_EQ(session_->scene().frameNumber(), scene::kDoorFrame) << "\"" << code << "\" opens nothing";
+        EXPECT_EQ(feedback_->nextChange(at), at + ScreenFeedback::kStep);
+        wait(ScreenFeedback::kShake / 12);  // a quarter of the first swing
+        EXPECT_NE(fieldIn(picture()).x, still.x) << "\"" << code << "\"";
+        EXPECT_EQ(rectOf(std::string(scene::kDoorField)), still) << "only the picture moves";
+        wait(ScreenFeedback::kShake);
+        EXPECT_EQ(fieldIn(picture()), still);
+        EXPECT_EQ(feedback_->nextChange(session_->stage().now()), std::nullopt);
+        const auto field =
+            std::dynamic_pointer_cast<platform::TextField>(session_->stage().findShown(std::string(scene::kDoorField)));
+        EXPECT_EQ(field->text(), code) << "the field keeps what was typed";
+    }
+}
+
+TEST_F(ScreenFeedbackTest, TheOpeningDoorFadesOverTheScreenBehindItWhichCanBePlayedAtOnce)
+{
+    play(script_test::kThroughDoor);
+    ASSERT_EQ(session_->scene().frameNumber(), scene::kBehindDoorFrame) << "the click goes through at once";
+    const Micros opened = session_->stage().now();
+    const std::size_t doorItems = picture().over.size();
+    EXPECT_GT(doorItems, 10u) << "the door's picture lies over the new screen";
+    wait(ScreenFeedback::kDoorFade / 2);
+    const auto half = picture();
+    const auto fading =
+        std::count_if(half.over.begin(), half.over.end(), [](const auto& i) { return i.opacity <= 0.5; });
+    EXPECT_GT(fading, 10) << "the door's picture, half gone";
+    EXPECT_LE(feedback_->nextChange(session_->stage().now()), opened + ScreenFeedback::kDoorFade);
+
+    tap("q661_btn");  // the screen behind the door takes taps while the fade lies over it
+    EXPECT_EQ(session_->scene().frameNumber(), scene::kEncounterFrame);
+    wait(ScreenFeedback::kDoorFade);
+    EXPECT_TRUE(picture().over.empty()) << "the fade is over";
+}
+
+}  // namespace

@@ -61,6 +61,20 @@ shoot door "$to_door
 press txtPas10
 release txtPas10
 type txtPas10 \"3169\""
+# What answers the player's presses: a sign held down, the ways back to places already seen
+# ticked, and the door's field shaken a moment after a wrong code (digits that are none of the
+# code's).
+shoot pressed-sign "$to_first_location
+click q8_btn
+press q4_btn"
+shoot seen-marks "$to_first_location
+click q8_btn
+click q6_btn
+click q21_btn"
+shoot door-refused "$to_door
+type txtPas10 \"2458\"
+click playBut10
+wait 33"
 # The countdown shows 3 for its first second and 1 for its last.
 shoot encounter-3 "$to_encounter
 tick 4"

@@ -18,7 +18,12 @@ namespace {
 
 constexpr std::string_view kEnemyControl = "vrag";  // a clip: the enemy itself is the control
 constexpr double kCorridorDepth = 0.22;
-constexpr Rect kEnemyRect{200, 280, 456, 772};
+// The two choices side by side, each about half the width: the stairs on the left wall, the
+// figure coming down the corridor on the right.
+constexpr Rect kEnemyRect{368, 280, 320, 772};
+constexpr double kStairsNear = 24, kStairsFar = 272;      // from the canvas' left edge
+constexpr double kStairsBottom = 0.07, kStairsTop = 0.7;  // of the wall's height: clear of the banner
+constexpr int kChoiceFont = 34;
 constexpr double kCountdownSide = 128;
 constexpr int kApproachSteps = 6;  // strokes of its sway as it comes
 
@@ -44,8 +49,8 @@ Rect figureAt(double t, int stroke)
 {
     const double farW = 90, farH = 210, nearW = kEnemyRect.w - 60, nearH = kEnemyRect.h - 12;
     const double w = farW + (nearW - farW) * t, h = farH + (nearH - farH) * t;
-    // it starts at the middle of the corridor's far end and ends right before the player
-    const double farCentre = kCanvasWidth / 2 - kEnemyRect.x;
+    // it starts at the corridor's far end, right of the middle, and ends right before the player
+    const double farCentre = kCanvasWidth / 2 + 70 - kEnemyRect.x;
     const double farBottom = RoomView(kCorridorDepth).farWall().y + RoomView(kCorridorDepth).farWall().h - kEnemyRect.y;
     const double sway = (stroke % 2 ? 1 : -1) * w * 0.06;
     const double centre = farCentre + (kEnemyRect.w / 2 - farCentre) * t + sway;
@@ -136,23 +141,24 @@ void addEncounter(Placements& scene, const MapNames& names)
     const Span here = onFrame(scene::kEncounterFrame);
     const RoomView room(kCorridorDepth);
     drawCorridor(scene, here, room);
-    for (const Slot& slot : slotsOf(room)) {
-        if (slot.side != Side::Left)
-            continue;
-        const scene::Binding& run = bindingOf(scene::kEncounterFrame, "vrag2");
-        // light comes down the stairs: the way to run stands out in the dark
-        Palette palette{kCorridorWall, kCorridorFar, kCorridorFloor, kCorridorCeiling, 0x3a2a1a, 0x6a3a3a, 0xffe0a0};
-        ExitArt stairs = drawExit(slot, Way::StairsUp, std::string(run.control), storyLabel(run, names), palette, here);
-        scene.insert(scene.end(), stairs.art.begin(), stairs.art.end());
-        scene.push_back(std::move(stairs.button));
-    }
+    // light comes down the stairs: the way to run stands out in the dark
+    const scene::Binding& run = bindingOf(scene::kEncounterFrame, "vrag2");
+    const Quad opening = room.leftWallPatch(kStairsNear, kStairsFar, kStairsBottom, kStairsTop);
+    const Slot slot{Side::Left, opening, opening.bounds()};
+    const Palette palette{kCorridorWall, kCorridorFar, kCorridorFloor, kCorridorCeiling, 0x3a2a1a, 0x6a3a3a, 0xffe0a0};
+    ExitArt stairs = drawExit(slot, Way::StairsUp, std::string(run.control), storyLabel(run, names), palette, here);
+    scene.insert(scene.end(), stairs.art.begin(), stairs.art.end());
+    stairs.button.look = signLook(slot.box, storyLabel(run, names), kChoiceFont);  // as plain as the figure
+    scene.push_back(std::move(stairs.button));
     Placement enemy = clip(std::string(kEnemyControl), kEnemySymbol, here, kEnemyRect);
     enemy.look.label = "Face it";  // what the terminal calls it; the window shows only the figure
     scene.push_back(std::move(enemy));
-    addTitle(scene, here, std::string(wordsOf(scene::kEncounterFrame).title));
+    const ScreenWords& words = wordsOf(scene::kEncounterFrame);
+    addTitle(scene, here, std::string(words.title));
+    scene.push_back(caption(here, words.caption));
     scene.push_back(clip("countdown", kCountdownSymbol, here,
-                         {(kCanvasWidth - kCountdownSide) / 2, kTitleRect.y + kTitleRect.h + kTargetGap, kCountdownSide,
-                          kCountdownSide}));
+                         {(kCanvasWidth - kCountdownSide) / 2, kCaptionRect.y + kCaptionRect.h + kTargetGap,
+                          kCountdownSide, kCountdownSide}));
 }
 
 void addCaught(Placements& scene, const MapNames& names)

@@ -155,23 +155,25 @@ double wordsHeight(const std::string& label, double width, int fontSize)
     return lines * 1.3 * fontSize;
 }
 
-double signHeight(const Rect& box, const std::string& label)
+double signHeight(const Rect& box, const std::string& label, int fontSize)
 {
-    const double words = wordsHeight(label, box.w - 2 * kSignInset, fontFor(box.w));
+    const double words = wordsHeight(label, box.w - 2 * kSignInset, fontSize);
     return std::min({box.h - 2 * kSignInset, kSignTallest, words + 2 * kSignPadding});
 }
 
 }  // namespace
 
-platform::Look signLook(const Rect& box, std::string label)
+platform::Look signLook(const Rect& box, std::string label, int fontSize)
 {
-    const double height = signHeight(box, label);
+    if (fontSize == 0)
+        fontSize = fontFor(box.w);
+    const double height = signHeight(box, label, fontSize);
     const double v0 = 0.5 - height / box.h / 2, v1 = 0.5 + height / box.h / 2;
     const double u0 = kSignInset / box.w, u1 = 1 - u0;
     platform::Look look = polygonLook({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, kSign);
     look.ink = colour::kInk;
     look.label = std::move(label);
-    look.fontSize = fontFor(box.w);
+    look.fontSize = fontSize;
     return look;
 }
 

@@ -19,7 +19,8 @@ struct ExitArt {
 ExitArt drawExit(const Slot& slot, Way way, std::string control, std::string label, const Palette& palette, Span span);
 
 // A sign over the middle of `box` (a rect's unit box), as a button's look: dark wood with
-// light words, sized so that a few wrapped lines fit.
-platform::Look signLook(const platform::Rect& box, std::string label);
+// light words, sized so that a few wrapped lines fit; the words' size by the box's width
+// unless given.
+platform::Look signLook(const platform::Rect& box, std::string label, int fontSize = 0);
 
 }  // namespace art

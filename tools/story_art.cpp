@@ -18,7 +18,7 @@ constexpr Screen kScreens[] = {
     {97, {"The front door", "It locks behind you. Find another way out."}},
     {349, {"Code door", "Six digits open this door.", "Look for them in an alcove on the way."}},
     {350, {"Behind the door", "Something breathes in the dark ahead."}},
-    {351, {"It is here!", ""}},
+    {351, {"It is here!", "Run for the stairs before it gets you!"}},
     {386, {"Caught", "It drags you back behind the door."}},
     {409, {"You got away", "A staircase leads up into the light."}},
     {411, {"The way out", "Daylight shines through a broken window."}},

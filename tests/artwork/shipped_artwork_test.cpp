@@ -450,6 +450,20 @@ TEST(ShippedArtwork, EnemyStandsOutFromWhatLiesBehindIt)
     EXPECT_GT(parts, 0);
 }
 
+// The way out of the encounter is no smaller a choice than the figure that catches the player,
+// and its words are as large as a caption's.
+TEST(ShippedArtwork, EncountersWayOutIsAsLargeAsTheFigure)
+{
+    const auto run = placementsNamed(mainScene(), "vrag2");
+    const auto enemy = placementsNamed(mainScene(), "vrag");
+    ASSERT_EQ(run.size(), 1u);
+    ASSERT_EQ(enemy.size(), 1u);
+    const auto area = [](const Rect& r) { return r.w * r.h; };
+    EXPECT_GE(area(run.front()->rect), 0.7 * area(enemy.front()->rect))
+        << "the stairs " << describe(run.front()->rect) << ", the figure " << describe(enemy.front()->rect);
+    EXPECT_GE(run.front()->look.fontSize, 30);
+}
+
 // The title of a frame: its topmost labelled picture.
 std::string titleOf(int frame)
 {

@@ -4,6 +4,7 @@
 #include "frontends/exit_codes.h"
 #include "frontends/stop_signals.h"
 #include "frontends/text/line_reader.h"
+#include "frontends/text/screen_telling.h"
 #include "frontends/text/screen_text.h"
 #include "game/key_names.h"
 #include "game/play_session.h"
@@ -40,7 +41,6 @@ constexpr std::string_view kGreeting =
 constexpr std::string_view kHelp =
     "A number taps that control (or picks that choice of a dialog). back, menu and search are the\n"
     "phone's keys. type TEXT puts TEXT into the screen's text field. End the input to stop.";
-constexpr std::string_view kProgress = "...";
 constexpr std::string_view kPickAChoice = "Pick one of the dialog's numbers, or back.";
 
 struct Command {
@@ -103,16 +103,12 @@ private:
     std::deque<Command> waiting_;
     bool inputEnded_ = false;
 
-    long entries_ = 0;          // frames the main scene has entered
-    long entriesPrinted_ = -1;  // ... when its screen was last printed
-    int framePrinted_ = 0;
-    bool actedSincePrint_ = false;  // a tap, key or typing has been applied since
-    bool progressPrinted_ = false;
-    bool modalShown_ = false;
-    std::vector<std::string> screenPrinted_;
+    long entries_ = 0;  // frames the main scene has entered
+    long inputs_ = 0;   // taps, keys and typing applied
+    ScreenSnapshot told_;
+    // The held screen's controls and fields, as last read: what numbers and typing go to.
     std::vector<ScreenControl> controls_;
     std::vector<ScreenField> fields_;
-    std::vector<std::string> componentPrinted_;
 };
 
 TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& options)
@@ -155,8 +151,8 @@ int TextFrontend::run()
             waiting_.pop_front();
             catchUp();  // the clock rule: the stage reaches the input's time before it applies
             apply(next);
-            actedSincePrint_ = actedSincePrint_ || next.kind == Command::Kind::Tap || next.kind == Command::Kind::Key ||
-                               next.kind == Command::Kind::Type;
+            if (next.kind == Command::Kind::Tap || next.kind == Command::Kind::Key || next.kind == Command::Kind::Type)
+                ++inputs_;
             continue;
         }
         const std::optional<Micros> wake = session_->nextChange();
@@ -191,52 +187,23 @@ int TextFrontend::finish(int exitCode)
 
 void TextFrontend::printChanges()
 {
-    const bool modal = session_->servicesHoldInput();
-    bool screenAnew = false;
-    if (!scene().isHeld()) {
-        // Told once the scene plays on past the screen it held: a late timer that sets it
-        // playing only for the next frame to hold it there again is no animation.
-        if (!progressPrinted_ && entriesPrinted_ >= 0 && scene().frameNumber() != framePrinted_) {
-            say(kProgress);
-            progressPrinted_ = true;
-        }
-    } else {
+    ScreenSnapshot now;
+    now.held = scene().isHeld();
+    now.frame = scene().frameNumber();
+    now.entries = entries_;
+    now.inputs = inputs_;
+    now.modal = session_->servicesHoldInput();
+    now.services = session_->servicesLines();
+    if (now.held) {
         const Screen screen = readScreen(stage());
-        const std::vector<std::string> lines = screenLines(screen);
-        // Printed anew when the scene has moved to another screen, or come back to this one at
-        // the player's doing, or when a dialog over it has gone; otherwise only what changed on
-        // it is told (a countdown, a field's text, a screen a late timer bounced back to).
-        const bool entered = entries_ != entriesPrinted_;
-        const bool moved = scene().frameNumber() != framePrinted_ || actedSincePrint_;
-        screenAnew = (entered && moved) || (modalShown_ && !modal);
-        if (screenAnew)
-            out_ << '\n';
-        for (const std::string& line : lines) {
-            if (screenAnew || std::find(screenPrinted_.begin(), screenPrinted_.end(), line) == screenPrinted_.end())
-                say(line);
-        }
-        screenPrinted_ = lines;
+        now.screen = screenLines(screen);
         controls_ = screen.controls;
         fields_ = screen.fields;
-        entriesPrinted_ = entries_;
-        framePrinted_ = scene().frameNumber();
-        actedSincePrint_ = false;
-        progressPrinted_ = false;
     }
-    modalShown_ = modal;
-    if (!scene().isHeld())
-        return;  // what the component shows is told below the screen that the animation leads to
-
-    // The component's lines as they change; a dialog is told again below a screen printed anew,
-    // since it still lies on top and its numbers are the ones that count.
-    const std::vector<std::string> component = session_->servicesLines();
-    for (const std::string& line : component) {
-        const bool told =
-            std::find(componentPrinted_.begin(), componentPrinted_.end(), line) != componentPrinted_.end();
-        if (!told || (screenAnew && modal))
-            say(line);
-    }
-    componentPrinted_ = component;
+    Telling telling = tell(told_, now);
+    for (const std::string& line : telling.lines)
+        say(line);
+    told_ = std::move(telling.told);
 }
 
 bool TextFrontend::canApply(const Command& c) const
@@ -286,9 +253,9 @@ void TextFrontend::tap(const std::string& digits)
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (session_->servicesHoldInput()) {
         const std::string prefix = std::to_string(number) + ". ";
-        const auto choice = std::find_if(componentPrinted_.begin(), componentPrinted_.end(),
+        const auto choice = std::find_if(told_.services.begin(), told_.services.end(),
                                          [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-        if (choice == componentPrinted_.end()) {
+        if (choice == told_.services.end()) {
             say(kPickAChoice);
             return;
         }

@@ -114,9 +114,12 @@ const std::vector<DesktopComponent::Function>& DesktopComponent::functions()
     return table;
 }
 
-DesktopComponent::DesktopComponent(Notes notes, Clock clock, Adverts adverts)
-    : notes_(std::move(notes)), clock_(std::move(clock)), adverts_(adverts)
+DesktopComponent::DesktopComponent(Notes notes, Adverts adverts) : notes_(std::move(notes)), adverts_(adverts) {}
+
+Micros DesktopComponent::clockTime() const
 {
+    const auto clock = clock_.lock();
+    return clock ? (*clock)() : Micros{0};
 }
 
 Answer DesktopComponent::call(const std::string& function, const WireArgs& args)
@@ -149,7 +152,7 @@ Answer DesktopComponent::showAd(const std::string& asked, const WireArgs& args)
     } else if (mode == VantuSDK::AD_MODE_INTERSTITIAL && adverts_ == Adverts::Notice) {
         // Shown and gone by itself: the game is not covered. One such notice waiting is enough
         // for a run of adverts asked for close together.
-        const Micros now = clock_();
+        const Micros now = clockTime();
         const bool waiting = !notices_.empty() && notices_.back().message == kAdvertNotice && now < notices_.back().end;
         if (!waiting)
             addNotice(std::string(kAdvertNotice), kShortNotice, true);
@@ -207,7 +210,7 @@ Answer DesktopComponent::toast(const std::string& /*asked*/, const WireArgs& arg
 
 void DesktopComponent::addNotice(std::string message, Micros length, bool inStrip)
 {
-    const Micros now = clock_();
+    const Micros now = clockTime();
     std::erase_if(notices_, [now](const Notice& n) { return n.end <= now; });
     const Micros start = notices_.empty() ? now : std::max(now, notices_.back().end);
     notices_.push_back({std::move(message), start, start + length, inStrip});
@@ -410,7 +413,7 @@ std::vector<std::string> DesktopComponent::describe() const
         for (std::size_t i = 0; i < top.choices.size(); ++i)
             lines.push_back(std::to_string(i + 1) + ". " + top.choices[i]);
     }
-    if (const Notice* n = noticeAt(clock_()))
+    if (const Notice* n = noticeAt(clockTime()))
         lines.push_back("Notice: " + n->message);
     return lines;
 }

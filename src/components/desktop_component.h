@@ -17,6 +17,7 @@
 #include "platform/timers.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,12 @@ public:
     // The notice that stands for a full-screen advert.
     static constexpr std::string_view kAdvertNotice = "An advert would show here";
 
-    DesktopComponent(Notes notes, Clock clock, Adverts adverts = Adverts::Notice);
+    explicit DesktopComponent(Notes notes, Adverts adverts = Adverts::Notice);
+
+    // The clock that the component reads inside a call, handed over by whoever owns it (the
+    // game, as its stage is made). Held weakly: once its owner lets it go the component reads
+    // time 0, and a clock handed over later is never undone by an earlier owner going.
+    void useClock(std::weak_ptr<const Clock> clock) { clock_ = std::move(clock); }
 
     // Throws platform::NativeCallRefused for a function it does not have, std::invalid_argument
     // for arguments of the wrong number or kinds.
@@ -112,9 +118,10 @@ private:
     void close(std::string_view how);  // takes the top modal away
     void addNotice(std::string message, platform::Micros length, bool inStrip = false);
     const Notice* noticeAt(platform::Micros now) const;
+    platform::Micros clockTime() const;  // by the clock handed over
 
     Notes notes_;
-    Clock clock_;
+    std::weak_ptr<const Clock> clock_;
     Adverts adverts_;
     std::optional<int> bannerPlace_;
     std::vector<Modal> modals_;    // the last one on top

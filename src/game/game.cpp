@@ -22,9 +22,15 @@ Game::Game(const GameOptions& options) : trace_(options.trace)
 {
     stage_ = options.artwork ? std::make_unique<platform::Stage>(options.artwork)
                              : std::make_unique<platform::Stage>(loadGameArtwork(options.artworkPath));
+    if (options.desktop) {
+        clock_ = std::make_shared<const components::DesktopComponent::Clock>(
+            [stage = stage_.get()] { return stage->now(); });
+        options.desktop->useClock(clock_);
+    }
     auto& extensions = stage_->extensions();
-    if (options.services)
-        extensions.registerComponent(services::kExtensionId, options.services);
+    const std::shared_ptr<platform::NativeComponent> component = options.desktop ? options.desktop : options.services;
+    if (component)
+        extensions.registerComponent(services::kExtensionId, component);
     if (trace_) {
         extensions.observeCalls([trace = trace_](const std::string& function, const platform::WireArgs& args) {
             trace->native(function, args);
@@ -48,16 +54,18 @@ Game::Game(const GameOptions& options) : trace_(options.trace)
     try {
         scene_ = stage_->startRoot(scene::MainScene::kClassName, !options.hidden);
     } catch (...) {
-        services::VantuSDK::useExtensions(nullptr);  // the registry goes with this stage
+        releaseBridge();  // the registry goes with this stage
         throw;
     }
 }
 
-Game::~Game()
+Game::~Game() { releaseBridge(); }
+
+void Game::releaseBridge()
 {
-    // The bridge is class-wide: leave it closed and unbound, so that a later game in this
-    // process starts from no context.
-    services::VantuSDK::useExtensions(nullptr);
+    // The bridge is class-wide: left closed and unbound, so that a later game in this process
+    // starts from no context; but one that a later game bound is that game's.
+    services::VantuSDK::releaseExtensions(&stage_->extensions());
 }
 
 bool Game::keyDown(platform::Key key)

@@ -1,7 +1,11 @@
 // What every front end does to start the game: the stage on the artwork, the classes of the main
 // scene and of the props, the native services component, and the main scene started on frame 1.
+// The game binds the class-wide services bridge to its stage and, for a desktop component, hands
+// over its clock; when it ends it undoes only these, and only where no later game has taken
+// them over.
 #pragma once
 
+#include "components/desktop_component.h"
 #include "game/trace_writer.h"
 #include "platform/native_extension.h"
 #include "platform/stage.h"
@@ -20,6 +24,10 @@ struct GameOptions {
     bool hidden = false;  // the main scene starts detached from the display
     // The native services component; null when there is none.
     std::shared_ptr<platform::NativeComponent> services;
+    // The desktop's services component, which front ends draw over the game and serve first:
+    // when set, it is the services component (`services` is not used), and it reads the
+    // game's clock from the moment the stage is made.
+    std::shared_ptr<components::DesktopComponent> desktop;
     // Told each frame the main scene enters, from the very first.
     std::function<void(int frame)> sceneEntered;
     // When set, the game writes its trace there from the start: frames entered, native calls,
@@ -48,7 +56,12 @@ public:
     bool keyDown(platform::Key key);
 
 private:
+    // Hands the bridge back unless a later game has taken it.
+    void releaseBridge();
+
     std::unique_ptr<platform::Stage> stage_;
+    // The stage's time, as the desktop component reads it; it goes before the stage.
+    std::shared_ptr<const components::DesktopComponent::Clock> clock_;
     std::shared_ptr<platform::Timeline> scene_;
     TraceWriter* trace_;
 };

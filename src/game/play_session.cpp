@@ -1,24 +1,9 @@
 #include "game/play_session.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace game {
 
-namespace {
-
-GameOptions withServices(GameOptions options, std::shared_ptr<platform::NativeComponent> services)
-{
-    if (services)
-        options.services = std::move(services);
-    return options;
-}
-
-}  // namespace
-
-PlaySession::PlaySession(GameOptions options, std::shared_ptr<components::DesktopComponent> services,
-                         SessionRecorder* recorder)
-    : services_(std::move(services)), game_(withServices(std::move(options), services_)), recorder_(recorder)
+PlaySession::PlaySession(const GameOptions& options, SessionRecorder* recorder)
+    : services_(options.desktop), game_(options), recorder_(recorder)
 {
 }
 

@@ -30,11 +30,9 @@ enum class InputOutcome {
 
 class PlaySession {
 public:
-    // With a desktop services component, `options.services` is set to it; without one,
-    // `options.services` is kept as given (a recording component, or none). Throws what
-    // Game throws for a bad artwork file.
-    PlaySession(GameOptions options, std::shared_ptr<components::DesktopComponent> services = nullptr,
-                SessionRecorder* recorder = nullptr);
+    // `options.desktop`, when set, is the services component served first. Throws what Game
+    // throws for a bad artwork file.
+    explicit PlaySession(const GameOptions& options, SessionRecorder* recorder = nullptr);
 
     Game& game() { return game_; }
     platform::Stage& stage() { return game_.stage(); }

@@ -255,8 +255,12 @@ void Stage::route(Control& target, bool isClick)
         if (stop.handler)
             stop.handler->run(notice);
     }
-    for (const auto& observer : routeDoneObservers_)
+    // One added meanwhile is told from the next route on; each is called as a copy, since an
+    // addition may move the list.
+    for (std::size_t i = 0, told = routeDoneObservers_.size(); i < told; ++i) {
+        const auto observer = routeDoneObservers_[i];
         observer(target, isClick);
+    }
 }
 
 void Stage::click(Control& control)

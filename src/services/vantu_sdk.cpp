@@ -44,6 +44,12 @@ void VantuSDK::useExtensions(platform::NativeExtensions* replacement)
     extensions = replacement;
 }
 
+void VantuSDK::releaseExtensions(const platform::NativeExtensions* released)
+{
+    if (released == extensions)
+        useExtensions(nullptr);
+}
+
 void VantuSDK::initExtension()
 {
     if (context || !extensions)

@@ -45,6 +45,8 @@ public:
     // hands over its stage's at set-up and takes it back (null) when it ends, which closes the
     // context. With none, every operation behaves as when the component is absent.
     static void useExtensions(platform::NativeExtensions* extensions);
+    // Unbinds the bridge (closing the context) if it uses these extensions; else changes nothing.
+    static void releaseExtensions(const platform::NativeExtensions* extensions);
 
     // True when a context on the component is open, opening one if need be.
     static bool isSupported();

@@ -65,8 +65,9 @@ protected:
     {
         now = 0;
         notes.clear();
-        desktop = std::make_shared<DesktopComponent>([this](const std::string& line) { notes.push_back(line); },
-                                                     [this] { return now; }, adverts);
+        desktop =
+            std::make_shared<DesktopComponent>([this](const std::string& line) { notes.push_back(line); }, adverts);
+        desktop->useClock(clock_);
         registry_.registerComponent(services::kExtensionId, desktop);
         VantuSDK::dispose();  // the next call opens a context on the new component
         registry_.deliverPendingReports();
@@ -114,6 +115,8 @@ protected:
 
 private:
     platform::NativeExtensions registry_;
+    const std::shared_ptr<const DesktopComponent::Clock> clock_ =
+        std::make_shared<const DesktopComponent::Clock>([this] { return now; });
     std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
     Lines reports_;
     std::vector<OverlayItem> drawn_;

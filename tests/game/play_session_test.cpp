@@ -28,9 +28,9 @@ protected:
         game::GameOptions options;
         options.artworkPath = ESCAPE_ARTWORK_PATH;
         services_ = std::make_shared<components::DesktopComponent>([](const std::string&) {},
-                                                                   [this] { return session_->stage().now(); },
                                                                    components::DesktopComponent::Adverts::Placeholder);
-        session_ = std::make_unique<game::PlaySession>(options, services_, &recorder_);
+        options.desktop = services_;
+        session_ = std::make_unique<game::PlaySession>(options, &recorder_);
         session_->advanceTo(session_->stage().nextTickTime());  // the title screen holds
     }
 

@@ -33,9 +33,9 @@ public:
         options.trace = &trace_;
         // The adverts as a phone shows them: what the component takes must stay out of the record.
         services_ = std::make_shared<components::DesktopComponent>([](const std::string&) {},
-                                                                   [this] { return session_->stage().now(); },
                                                                    components::DesktopComponent::Adverts::Placeholder);
-        session_ = std::make_unique<game::PlaySession>(options, services_, &recorder_);
+        options.desktop = services_;
+        session_ = std::make_unique<game::PlaySession>(options, &recorder_);
     }
 
     // Time passes as in the window's loop: the stage is moved on now and then between inputs.

@@ -169,4 +169,23 @@ TEST_F(DisplayListTest, TheRouteDoneObserverHearsEachPressAndClickAfterItsHandle
     EXPECT_EQ(heard, (std::vector<std::string>{"press go on frame 1", "click go on frame 3", "press go on frame 3"}));
 }
 
+TEST_F(DisplayListTest, EveryRouteDoneObserverIsToldInTheOrderAdded)
+{
+    std::vector<std::string> heard;
+    const auto observer = [&](std::string who) {
+        return [&heard, who](const Control& target, bool) { heard.push_back(who + " " + target.name()); };
+    };
+    stage.observeRoutesDone(observer("sound"));
+    stage.observeRoutesDone([&](const Control& target, bool isClick) {
+        heard.push_back("trace " + target.name());
+        if (isClick)
+            stage.observeRoutesDone(observer("late"));  // told from the next route on
+    });
+    auto go = stage.hitTest(10, 10);
+    stage.click(*go);
+    stage.press(*go);
+    EXPECT_EQ(heard, (std::vector<std::string>{"sound go", "trace go", "sound go", "trace go", "sound go", "trace go",
+                                               "late go"}));
+}
+
 }  // namespace

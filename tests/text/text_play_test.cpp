@@ -70,11 +70,8 @@ std::string terminalInputFor(const std::string& script)
 {
     game::GameOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
-    std::unique_ptr<game::Game> game;
-    auto desktop = std::make_shared<components::DesktopComponent>(
-        [](const std::string&) {}, [&game] { return game ? game->stage().now() : platform::Micros{0}; });
-    options.services = desktop;
-    game = std::make_unique<game::Game>(options);
+    options.desktop = std::make_shared<components::DesktopComponent>([](const std::string&) {});
+    auto game = std::make_unique<game::Game>(options);
     platform::Stage& stage = game->stage();
     std::string input;
     std::istringstream lines(script);

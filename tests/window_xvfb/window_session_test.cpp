@@ -52,7 +52,7 @@ platform::Rect locate(const std::string& steps, const std::string& control)
 // Where the quit dialog's button of that label is drawn.
 platform::Rect quitDialogButton(const std::string& label)
 {
-    components::DesktopComponent component([](const std::string&) {}, [] { return platform::Micros{0}; });
+    components::DesktopComponent component([](const std::string&) {});
     component.call("onQuit", {});
     for (const auto& item : component.overlays(0)) {
         if (item.look.label == label)

@@ -22,10 +22,10 @@ struct ScreenSnapshot {
     // The main scene holds a screen. In a snapshot last told: false once "..." was told of the
     // scene playing on past it.
     bool held = false;
-    int frame = 0;        // the main scene's frame
-    long entries = -1;    // frames the main scene has entered; -1 in a snapshot: none told yet
-    long inputs = 0;      // taps, keys and typing applied so far
-    bool modal = false;   // an advert or dialog of the services component holds every input
+    int frame = 0;                      // the main scene's frame
+    long entries = -1;                  // frames the main scene has entered; -1 in a snapshot: none told yet
+    long inputs = 0;                    // taps, keys and typing applied so far
+    bool modal = false;                 // an advert or dialog of the services component holds every input
     std::vector<std::string> screen;    // the held screen's lines (see screenLines)
     std::vector<std::string> services;  // what the services component shows, as lines
 };

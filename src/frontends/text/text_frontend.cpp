@@ -117,15 +117,15 @@ TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& opti
     auto desktop = std::make_shared<components::DesktopComponent>(
         // Its notes are left out: the terminal already tells in words what it shows and what
         // the player picks, and standard error stays for what went wrong.
-        [](const std::string&) {}, [this] { return session_ ? session_->stage().now() : Micros{0}; },
-        options.adverts ? components::DesktopComponent::Adverts::Placeholder
-                        : components::DesktopComponent::Adverts::Notice);
+        [](const std::string&) {}, options.adverts ? components::DesktopComponent::Adverts::Placeholder
+                                                   : components::DesktopComponent::Adverts::Notice);
     if (options.record)
         recorder_ = std::make_unique<game::SessionRecorder>(*options.record);
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
     gameOptions.sceneEntered = [this](int) { ++entries_; };
-    session_ = std::make_unique<game::PlaySession>(gameOptions, desktop, recorder_.get());
+    gameOptions.desktop = desktop;
+    session_ = std::make_unique<game::PlaySession>(gameOptions, recorder_.get());
     stage().setLogSink([this](const std::string& line) { say("(log) " + line); });
 }
 

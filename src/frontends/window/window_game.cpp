@@ -47,7 +47,6 @@ WindowGame::WindowGame(const WindowOptions& options)
             if (trace)
                 std::cerr << "services: " << line << '\n';
         },
-        [this] { return stage_ ? stage_->now() : platform::Micros{0}; },
         options.adverts ? components::DesktopComponent::Adverts::Placeholder
                         : components::DesktopComponent::Adverts::Notice);
     game::GameOptions gameOptions;
@@ -63,8 +62,8 @@ WindowGame::WindowGame(const WindowOptions& options)
     };
     if (options.trace)
         gameOptions.trace = &trace_;
-    session_ = std::make_unique<game::PlaySession>(gameOptions, services_, recorder_.get());
-    stage_ = &session_->stage();
+    gameOptions.desktop = services_;
+    session_ = std::make_unique<game::PlaySession>(gameOptions, recorder_.get());
     audio_.listenTo(session_->stage());
     feedback_.watch(session_->stage());
 

@@ -39,7 +39,6 @@ private:
     std::unique_ptr<game::SessionRecorder> recorder_;
     game::TraceWriter trace_;
     AudioOutput audio_;
-    const platform::Stage* stage_ = nullptr;  // the services component's clock reads it
     std::shared_ptr<components::DesktopComponent> services_;
     game::ScreenFeedback feedback_;
     std::unique_ptr<game::PlaySession> session_;

@@ -11,7 +11,7 @@
 # nothing on the system, it only builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=${ESCAPE_JOBS:-8}
+jobs=${ESCAPE_JOBS:-8}  # ESCAPE_JOBS: how many compile jobs at once (8 unless set)
 
 # Debian's emcc runs on Debian's node modules (acorn); a node from elsewhere does not see them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

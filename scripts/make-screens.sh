@@ -57,10 +57,8 @@ click q8_btn"
 shoot location-gallery "$to_first_location
 click q8_btn
 click q6_btn"
-shoot door "$to_door
-press txtPas10
-release txtPas10
-type txtPas10 \"3169\""
+# The door as the player first meets it: no digit of the code on it.
+shoot door "$to_door"
 # What answers the player's presses: a sign held down, the ways back to places already seen
 # ticked, and the door's field shaken a moment after a wrong code (digits that are none of the
 # code's).
@@ -88,3 +86,10 @@ shoot ending "$to_victory
 click q663_btn
 click q664_btn
 tick 150"
+# About 8 s into the ending, where the stairs dissolve into the morning: before, amid, after.
+for t in 190 226 256; do
+  shoot "ending-$t" "$to_victory
+click q663_btn
+click q664_btn
+tick $t"
+done

@@ -1,24 +1,114 @@
 # Installing the game like a desktop program, and its Debian package.
 #
-#   cmake --install build --prefix DIR     DIR/bin/escape, DIR/share/escape/ (its assets),
-#                                          the menu entry and the icons
-#   (cd build && cpack -G DEB)             escape_VERSION_ARCH.deb
+#   cmake --install build --prefix DIR     DIR/bin/escape, DIR/share/escape/ (its assets), the
+#                                          manual page, the menu entry, the AppStream metainfo,
+#                                          the icons, the copyright and the changelog
+#   scripts/build-package.sh DIR "Name <address>" URL
+#                                          escape_VERSION_ARCH.deb, built with Debian's flags
+#
+# The package differs from a prefix install in what Debian's policy asks of a game: the binary
+# in /usr/games, the font a link to fonts-dejavu-core's, no .comment or .note section
+# (packaging/debian_layout.cmake makes these changes in CPack's staging folder).
+
+# Who the package is from and where the project lives: no default, since none would be true.
+set(ESCAPE_PACKAGE_CONTACT "" CACHE STRING "The package's maintainer, \"Name <address>\"")
+set(ESCAPE_REPOSITORY_URL "" CACHE STRING
+    "The project's public repository: --help names it for bug reports, the metainfo links it")
+# The AppStream component id, which the desktop file is named after and the window's class is.
+set(ESCAPE_APP_ID "org.escape_developers.escape" CACHE STRING "The reverse-DNS id of the game")
+set(ESCAPE_SCREENSHOTS_URL "" CACHE STRING
+    "Where docs/screens/ is published for the metainfo (default: REPOSITORY/raw/HEAD/docs/screens)")
+if(NOT ESCAPE_SCREENSHOTS_URL)
+  set(ESCAPE_SCREENSHOTS_URL "${ESCAPE_REPOSITORY_URL}/raw/HEAD/docs/screens")
+endif()
+target_compile_definitions(escape PRIVATE ESCAPE_REPOSITORY_URL="${ESCAPE_REPOSITORY_URL}"
+                                          ESCAPE_APP_ID="${ESCAPE_APP_ID}")
+
+# The files made from templates, and the ones compressed as Debian wants them (gzip -9n: no
+# name, no date, so that two builds give the same bytes).
+set(ESCAPE_DATA ${CMAKE_BINARY_DIR}/data)
+# The releases are those of packaging/changelog, the one record of them: the metainfo lists each,
+# the manual page carries the date of the latest, which must be this version.
+file(STRINGS packaging/changelog changelog_versions REGEX "^escape \\(")
+file(STRINGS packaging/changelog changelog_dates REGEX "^ -- ")
+set(ESCAPE_RELEASES "")
+set(ESCAPE_RELEASE_DATE "")
+set(month_numbers Jan 01 Feb 02 Mar 03 Apr 04 May 05 Jun 06 Jul 07 Aug 08 Sep 09 Oct 10 Nov 11 Dec 12)
+foreach(version_line date_line IN ZIP_LISTS changelog_versions changelog_dates)
+  string(REGEX REPLACE "^escape \\(([^)]+)\\).*" "\\1" version "${version_line}")
+  # " -- Name <address>  Fri, 25 Dec 2026 00:00:00 +0000" -> 2026-12-25
+  string(REGEX REPLACE ".*, ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) .*" "\\3;\\2;\\1" date "${date_line}")
+  list(GET date 0 year)
+  list(GET date 1 month)
+  list(GET date 2 day)
+  list(FIND month_numbers ${month} at)
+  math(EXPR at "${at} + 1")
+  list(GET month_numbers ${at} month)
+  string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
+  if(NOT ESCAPE_RELEASE_DATE)
+    set(ESCAPE_RELEASE_DATE ${year}-${month}-${day})
+    if(NOT version STREQUAL PROJECT_VERSION)
+      message(FATAL_ERROR "packaging/changelog starts with ${version}, not this version ${PROJECT_VERSION}")
+    endif()
+  endif()
+  string(APPEND ESCAPE_RELEASES "    <release version=\"${version}\" date=\"${year}-${month}-${day}\"/>\n")
+endforeach()
+configure_file(data/escape.desktop.in ${ESCAPE_DATA}/${ESCAPE_APP_ID}.desktop @ONLY)
+configure_file(data/escape.metainfo.xml.in ${ESCAPE_DATA}/${ESCAPE_APP_ID}.metainfo.xml @ONLY)
+if(ESCAPE_REPOSITORY_URL)
+  set(ESCAPE_BUG_REPORT_LINE "At the project's repository, ${ESCAPE_REPOSITORY_URL}.")
+else()
+  set(ESCAPE_BUG_REPORT_LINE "To the people who gave you this copy of escape.")
+endif()
+configure_file(data/escape.6.in ${ESCAPE_DATA}/escape.6 @ONLY)
+configure_file(packaging/changelog ${ESCAPE_DATA}/changelog @ONLY)
+find_program(ESCAPE_GZIP gzip REQUIRED)
+foreach(source ${ESCAPE_DATA}/escape.6 ${ESCAPE_DATA}/changelog)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${ESCAPE_DATA}/${name}.gz
+                     COMMAND ${ESCAPE_GZIP} -9n -c ${source} > ${ESCAPE_DATA}/${name}.gz
+                     DEPENDS ${source})
+  list(APPEND ESCAPE_COMPRESSED ${ESCAPE_DATA}/${name}.gz)
+endforeach()
+add_custom_target(compressed_data ALL DEPENDS ${ESCAPE_COMPRESSED})
 
 install(TARGETS escape RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${ESCAPE_ARTWORK} ${ESCAPE_FONT} DESTINATION ${CMAKE_INSTALL_DATADIR}/escape)
-install(FILES ${CMAKE_SOURCE_DIR}/data/escape.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ESCAPE_DATA}/escape.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${ESCAPE_DATA}/${ESCAPE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ESCAPE_DATA}/${ESCAPE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${ESCAPE_ICONS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES packaging/copyright ${ESCAPE_DATA}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME escape)
-set(CPACK_PACKAGE_VENDOR "The Escape developers")
-set(CPACK_PACKAGE_CONTACT "The Escape developers <escape@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_VENDOR "the Escape developers")
+set(CPACK_PACKAGE_CONTACT "${ESCAPE_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch-driven escape game in an old house")
+# The extended description, as lines of at most 80 columns; an empty line parts paragraphs.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Escape is a single-player escape game played by touch, mouse or keyboard.\n"
+       "A title screen and an intro lead into a map of 251 locations, each a view of\n"
+       "an old house with signs on its ways out, and 253 little props that move when\n"
+       "pressed. Somewhere in the house is the clue to a code door; behind it waits a\n"
+       "timed encounter, and then the way out.\n"
+       "\n"
+       "The game opens in a window, plays in a terminal as plain lines that a screen\n"
+       "reader can follow, or runs headless from a script of commands that writes a\n"
+       "trace of what the game does.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries it links (the SDL2 ones among them) become the package's dependencies; the font
-# is bundled, so no font package is needed.
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ESCAPE_REPOSITORY_URL}")
+# The libraries it links become its dependencies; the font comes from Debian's package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/debian_layout.cmake)
+# What the layout script needs to know, handed over through CPack's configuration.
+set(CPACK_ESCAPE_CONTACT "${ESCAPE_PACKAGE_CONTACT}")
+set(CPACK_ESCAPE_REPOSITORY_URL "${ESCAPE_REPOSITORY_URL}")
+set(CPACK_ESCAPE_FONT_LINK "../fonts/truetype/dejavu/DejaVuSans.ttf")
+set(CPACK_ESCAPE_STRIP "${CMAKE_STRIP}")
 include(CPack)

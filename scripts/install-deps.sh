@@ -17,8 +17,10 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   # the browser build (scripts/build-web.sh), its test in headless Chromium, and the README's way
   # of serving the page
   emscripten dpkg-dev chromium python3
-  # installing: the menu entry check; dpkg-dev also gives cpack the libraries' package names
-  desktop-file-utils)
+  # installing: the menu entry check; dpkg-dev also gives cpack the libraries' package names and
+  # dpkg-buildflags; the package's checks: lintian, AppStream's validator, help2man and groff
+  # for the manual page, git for the date of the last commit
+  desktop-file-utils lintian appstream help2man groff-base man-db git)
 if [[ "${1:-}" == --fuzz ]]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -15,6 +15,7 @@
 #include <SDL_main.h>  // on a phone, SDL's own start-up calls this main
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -108,6 +109,10 @@ int openWindow(const Settings& settings, const std::string& fontPath)
     options.exitAfterFirstFrame = settings.exitAfterFirstFrame;
     options.adverts = settings.adverts;
     options.sound = {settings.mute, !settings.noAmbience};
+    // The window's class is the game's id, which its desktop file is named after and names as
+    // its StartupWMClass, so that a desktop matches the two; a class set from outside stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", ESCAPE_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", ESCAPE_APP_ID, 0);
     if (auto why = sdlfront::startVideo()) {
         if (isatty(STDIN_FILENO)) {
             std::cerr << "escape: no display to open the window on (" << *why << "): playing in the terminal\n";
@@ -141,7 +146,7 @@ int start(int argc, char** argv)
     const auto assets = game::assetDir(argv[0]);
     if (settings.artworkPath.empty())
         settings.artworkPath = (assets / game::kArtworkFile).string();
-    const std::string fontPath = (assets / game::kFontFile).string();
+    const std::string fontPath = game::fontPath(assets).string();
     switch (settings.frontEnd) {
     case command_line::kText:
         return playInTerminal(settings);

@@ -23,6 +23,17 @@ std::filesystem::path assetDir(const char* argv0)
 #endif
 }
 
+std::filesystem::path fontPath(const std::filesystem::path& assets)
+{
+    const std::filesystem::path beside = assets / kFontFile;
+#if defined(ESCAPE_SYSTEM_FONT)
+    std::error_code error;
+    if (!std::filesystem::exists(beside, error))
+        return ESCAPE_SYSTEM_FONT;
+#endif
+    return beside;
+}
+
 std::string_view version() { return ESCAPE_VERSION; }
 
 }  // namespace game

@@ -17,6 +17,11 @@ inline constexpr std::string_view kFontFile = "DejaVuSans.ttf";  // copied there
 // the app's assets folder.
 std::filesystem::path assetDir(const char* argv0);
 
+// The font to draw labels in: kFontFile in the assets folder (the build's copy, or the
+// package's link to the system's), else the system's own copy from fonts-dejavu-core, so that a
+// folder without the font still draws.
+std::filesystem::path fontPath(const std::filesystem::path& assets);
+
 // The game's version, as the build gives it.
 std::string_view version();
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -91,12 +92,21 @@ TEST(Screenshot, WhatCannotBeMadeIsOneLineAndExitTwo)
     EXPECT_NE(run.errors.find("/nonexistent/folder/shot.png"), std::string::npos) << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
 
-    // A copy of the game whose assets lack the font.
+    // A copy of the game whose assets lack the font draws with the system's copy, the same
+    // picture; one whose font file is not a font says which file it could not use.
     const std::filesystem::path copy = tempPath("no_font");
     std::filesystem::create_directories(copy / "assets");
     std::filesystem::copy_file(ESCAPE_BINARY, copy / "escape", std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(ESCAPE_ARTWORK_PATH, copy / "assets" / "artwork.json",
                                std::filesystem::copy_options::overwrite_existing);
+    run = runBinary("--script - --screenshot " + (copy / "shot.png").string(), "tick\n", (copy / "escape").string());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    const std::string own = tempPath("own_font.png");
+    EXPECT_EQ(runBinary("--script - --screenshot " + own, "tick\n").exitCode, 0);
+    EXPECT_EQ(script_test::readWholeFile((copy / "shot.png").string()), script_test::readWholeFile(own))
+        << "the system's font draws the same";
+    std::filesystem::remove(copy / "shot.png");
+    std::ofstream(copy / "assets" / "DejaVuSans.ttf") << "not a font";
     run = runBinary("--script - --screenshot " + (copy / "shot.png").string(), "tick\n", (copy / "escape").string());
     EXPECT_EQ(run.exitCode, 2);
     const std::string font = (copy / "assets" / "DejaVuSans.ttf").string();

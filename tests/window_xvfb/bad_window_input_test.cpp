@@ -47,16 +47,18 @@ TEST(BadWindowInput, NoDisplayOrAnUnwritableRecordIsOneLine)
 TEST(BadWindowInput, AWindowThatCannotBeMadeOrAMissingFontIsOneLine)
 {
     xvfb_test::VirtualDisplay display;
-    // A copy of the game whose assets folder has the artwork but not the font.
+    // A copy of the game whose assets folder has the artwork and a font file that is no font (one
+    // with no font at all draws with the system's).
     const fs::path copy = fs::path(testing::TempDir()) / ("escape_without_font_" + std::to_string(getpid()));
     fs::create_directories(copy / "assets");
     fs::copy_file(ESCAPE_BINARY, copy / "escape", fs::copy_options::overwrite_existing);
     fs::copy_file(ESCAPE_ARTWORK_PATH, copy / "assets" / game::kArtworkFile, fs::copy_options::overwrite_existing);
+    std::ofstream(copy / "assets" / game::kFontFile) << "not a font";
 
     const std::string onDisplay = "DISPLAY=" + display.name() + " ";
     const BadCase cases[] = {
         {"a window larger than SDL makes", onDisplay + ESCAPE_BINARY, "--size 20000x20000", "cannot create the window"},
-        {"no font", onDisplay + (copy / "escape").string(), "", std::string(game::kFontFile)},
+        {"a font that is not one", onDisplay + (copy / "escape").string(), "", std::string(game::kFontFile)},
     };
     for (const BadCase& c : cases)
         expectOneLine(c);

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The Debian package as a distributor would check it: built by scripts/build-package.sh with a
+# test maintainer, it has no lintian tag at all (pedantic, infos included); its metainfo, menu
+# entry and manual page pass their validators without a word; help2man makes a page with a
+# SYNOPSIS of --help; its dependencies are the libraries it links and the font's package; a
+# second packing of the same build gives the same bytes; the unpacked game plays. A build with
+# no maintainer refuses to pack and says why.
+#   package_test.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1 build=$2
+source "$(dirname "${BASH_SOURCE[0]}")/plays.sh"
+package_build=$build/package
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# The package of this commit, with the main build's tools.
+bash "$source_dir/scripts/build-package.sh" "$package_build" "Escape Test <escape-test@example.org>" \
+  https://escape.invalid/repository -DESCAPE_HOST_TOOLS="$build/escape-host-tools.cmake" >"$tmp/build.log" 2>&1 ||
+  { cat "$tmp/build.log"; fail "the package did not build"; }
+deb=$(ls "$package_build"/escape_*.deb)
+
+tags=$(lintian --pedantic --display-info --fail-on error,warning,info "$deb" 2>/dev/null) ||
+  fail "lintian failed: $tags"
+[[ -z $tags ]] || fail "lintian tags: $tags"
+
+dpkg-deb -x "$deb" "$tmp/root"
+id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$tmp"/root/usr/share/metainfo/*.metainfo.xml)
+metainfo=$tmp/root/usr/share/metainfo/$id.metainfo.xml
+desktop=$tmp/root/usr/share/applications/$id.desktop
+[[ -f $metainfo && -f $desktop ]] || fail "no metainfo and desktop file named after the id '$id'"
+grep -qx "StartupWMClass=$id" "$desktop" || fail "the desktop file's StartupWMClass is not $id"
+validation=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $validation"
+[[ $validation == "✔ Validation was successful." ]] || fail "appstreamcli said: $validation"
+desktop_issues=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $desktop_issues ]] ||
+  fail "desktop-file-validate: $desktop_issues"
+man_issues=$(zcat "$tmp/root/usr/share/man/man6/escape.6.gz" | groff -man -ww -z 2>&1) && [[ -z $man_issues ]] ||
+  fail "groff: $man_issues"
+help2man --no-info --section=6 --name="escape game" "$tmp/root/usr/games/escape" >"$tmp/help2man.6" 2>&1 ||
+  fail "help2man: $(cat "$tmp/help2man.6")"
+grep -q '^\.SH SYNOPSIS' "$tmp/help2man.6" || fail "help2man made no SYNOPSIS of --help"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 fonts-dejavu-core; do
+    grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+
+# Packed again from the same build, the same bytes.
+cp "$deb" "$tmp/first.deb"
+(cd "$package_build" && SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || true) \
+  cpack -G DEB >/dev/null 2>&1) || fail "the second packing failed"
+cmp -s "$tmp/first.deb" "$deb" || fail "a second packing of the same build gave other bytes"
+
+plays "$tmp/root/usr/games/escape" "$tmp"
+
+# Without a maintainer, no package, and a message that names what is missing.
+if ! grep -q '^ESCAPE_PACKAGE_CONTACT:STRING=.' "$build/CMakeCache.txt"; then
+    if (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" >"$tmp/unset.log" 2>&1); then
+        fail "a build with no maintainer made a package"
+    fi
+    grep -q 'ESCAPE_PACKAGE_CONTACT' "$tmp/unset.log" || fail "no word of ESCAPE_PACKAGE_CONTACT: $(cat "$tmp/unset.log")"
+fi
+echo "the package is policy-clean and plays"

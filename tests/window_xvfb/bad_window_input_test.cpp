@@ -89,16 +89,18 @@ TEST(BadWindowInput, AnArtworkFaultIsWordedAsTheOtherFrontEndsWordIt)
 TEST(BadWindowInput, SdlsReasonIsToldWhole)
 {
     xvfb_test::VirtualDisplay display;
-    // A copy of the game without its font, in a folder whose name is long enough that a line cut
-    // at 80 characters would lose SDL's reason.
+    // A copy of the game whose font file is no font, in a folder whose name is long enough that a
+    // line cut at 80 characters would lose SDL's reason. (With no font file at all, the game
+    // draws with the system's.)
     const fs::path copy = fs::path(testing::TempDir()) / ("escape_" + std::string(90, 'x') + std::to_string(getpid()));
     fs::create_directories(copy / "assets");
     fs::copy_file(ESCAPE_BINARY, copy / "escape", fs::copy_options::overwrite_existing);
     fs::copy_file(ESCAPE_ARTWORK_PATH, copy / "assets" / game::kArtworkFile, fs::copy_options::overwrite_existing);
+    std::ofstream(copy / "assets" / game::kFontFile) << "not a font";
     const auto run = script_test::runBinary("", "", "DISPLAY=" + display.name() + " " + (copy / "escape").string());
     const std::string font = (copy / "assets" / game::kFontFile).string();
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.errors, "escape: cannot open the font " + font + ": Couldn't open " + font + "\n");
+    EXPECT_EQ(run.errors, "escape: cannot open the font " + font + ": Couldn't load font file\n");
     fs::remove_all(copy);
 }
 

@@ -1,7 +1,7 @@
 #include "game/session_recorder.h"
 
-#include "components/wire_format.h"
 #include "game/key_names.h"
+#include "game/script_grammar.h"
 
 #include <algorithm>
 
@@ -9,24 +9,30 @@ namespace game {
 
 SessionRecorder::SessionRecorder(std::ostream& out) : out_(out)
 {
-    out_ << "# A recorded session; replay it with: escape --script FILE\n" << std::flush;
+    out_ << formatScriptComment("A recorded session; replay it with: escape --script FILE") << '\n' << std::flush;
 }
 
-void SessionRecorder::press(platform::Micros at, const std::string& control) { line(at, "press " + control); }
+void SessionRecorder::press(platform::Micros at, const std::string& control)
+{
+    line(at, {ScriptCommand::Press, {scriptWord(control)}});
+}
 
 void SessionRecorder::release(platform::Micros at, const std::optional<std::string>& over)
 {
-    line(at, over ? "release " + *over : "release");
+    ScriptCommandLine command{ScriptCommand::Release, {}};
+    if (over)
+        command.args.push_back(scriptWord(*over));
+    line(at, command);
 }
 
 void SessionRecorder::key(platform::Micros at, platform::Key key)
 {
-    line(at, "key " + std::string(game::keyWord(key)));
+    line(at, {ScriptCommand::Key, {scriptWord(std::string(keyWord(key)))}});
 }
 
 void SessionRecorder::text(platform::Micros at, const std::string& field, const std::string& wholeText)
 {
-    line(at, "type " + field + " " + components::formatWireValue(platform::Text(wholeText)));
+    line(at, {ScriptCommand::Type, {scriptWord(field), scriptText(wholeText)}});
 }
 
 void SessionRecorder::end(platform::Micros at)
@@ -35,10 +41,10 @@ void SessionRecorder::end(platform::Micros at)
     out_ << std::flush;
 }
 
-void SessionRecorder::line(platform::Micros at, const std::string& command)
+void SessionRecorder::line(platform::Micros at, const ScriptCommandLine& command)
 {
     passTo(at);
-    out_ << command << '\n' << std::flush;
+    out_ << formatScriptLine(command) << '\n' << std::flush;
 }
 
 void SessionRecorder::passTo(platform::Micros at)
@@ -47,7 +53,7 @@ void SessionRecorder::passTo(platform::Micros at)
     constexpr platform::Micros kMostMsALine = 60LL * 60 * 1000;
     for (platform::Micros ms = (at - written_) / 1000; ms > 0; ms = (at - written_) / 1000) {
         const platform::Micros step = std::min(ms, kMostMsALine);
-        out_ << "wait " << step << '\n';
+        out_ << formatScriptLine({ScriptCommand::Wait, {scriptWord(std::to_string(step))}}) << '\n';
         written_ += step * 1000;
     }
 }

@@ -7,6 +7,7 @@
 // Times are the stage's, in whole milliseconds (the front ends' clocks move the stage only so).
 #pragma once
 
+#include "game/script_grammar.h"
 #include "platform/keys.h"
 #include "platform/timers.h"
 
@@ -30,7 +31,7 @@ public:
     void end(platform::Micros at);
 
 private:
-    void line(platform::Micros at, const std::string& command);
+    void line(platform::Micros at, const ScriptCommandLine& command);
     void passTo(platform::Micros at);
 
     std::ostream& out_;

@@ -6,10 +6,10 @@
 #include "frontends/script/bridge_calls.h"
 #include "frontends/script/script_audio.h"
 #include "frontends/script/script_lines.h"
-#include "frontends/script/script_tokens.h"
 #include "game/key_names.h"
 #include "game/play_session.h"
 #include "game/screen_feedback.h"
+#include "game/script_grammar.h"
 #include "game/trace_writer.h"
 #include "platform/artwork_loader.h"
 #include "platform/printable.h"
@@ -22,7 +22,6 @@
 #include <cmath>
 #include <istream>
 #include <limits>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -37,6 +36,8 @@ using frontends::kExitOk;
 
 namespace {
 
+using game::ScriptError;
+using Token = game::ScriptToken;
 using Args = std::vector<Token>;
 
 // A day of game time: more than any script needs, little enough that a typo cannot hang the run.
@@ -75,7 +76,7 @@ class ScriptDriver {
 public:
     ScriptDriver(std::ostream& out, const DriverOptions& options);
     ~ScriptDriver();
-    void run(const Args& line);
+    void run(const game::ScriptCommandLine& line);
     void flush() { out_.flush(); }
     // Completes the sound file, if there is one; throws std::runtime_error if it cannot.
     void finishAudio();
@@ -83,7 +84,7 @@ public:
 
 private:
     using Command = void (ScriptDriver::*)(const Args&);
-    static const std::map<std::string, Command, std::less<>>& commands();
+    static Command handler(game::ScriptCommand command);
 
     void trace(const std::string& line) { trace_.line(line); }
     platform::Stage& stage() { return session_->stage(); }
@@ -188,38 +189,51 @@ ScriptDriver::~ScriptDriver()
         services::VantuSDK::removeEventListener(type, listener);
 }
 
-const std::map<std::string, ScriptDriver::Command, std::less<>>& ScriptDriver::commands()
+ScriptDriver::Command ScriptDriver::handler(game::ScriptCommand command)
 {
-    static const std::map<std::string, Command, std::less<>> table = {
-        {"tick", &ScriptDriver::tick},
-        {"wait", &ScriptDriver::wait},
-        {"click", &ScriptDriver::click},
-        {"press", &ScriptDriver::press},
-        {"release", &ScriptDriver::release},
-        {"type", &ScriptDriver::type},
-        {"key", &ScriptDriver::key},
-        {"show", &ScriptDriver::show},
-        {"hide", &ScriptDriver::hide},
-        {"status", &ScriptDriver::status},
-        {"listen", &ScriptDriver::listen},
-        {"call", &ScriptDriver::call},
-        {"component", &ScriptDriver::component},
-        {"state", &ScriptDriver::state},
-        {"shown", &ScriptDriver::shown},
-        {"expect", &ScriptDriver::expect},
-        {"locate", &ScriptDriver::locate},
-    };
-    return table;
+    using game::ScriptCommand;
+    switch (command) {
+    case ScriptCommand::Tick:
+        return &ScriptDriver::tick;
+    case ScriptCommand::Wait:
+        return &ScriptDriver::wait;
+    case ScriptCommand::Click:
+        return &ScriptDriver::click;
+    case ScriptCommand::Press:
+        return &ScriptDriver::press;
+    case ScriptCommand::Release:
+        return &ScriptDriver::release;
+    case ScriptCommand::Type:
+        return &ScriptDriver::type;
+    case ScriptCommand::Key:
+        return &ScriptDriver::key;
+    case ScriptCommand::Show:
+        return &ScriptDriver::show;
+    case ScriptCommand::Hide:
+        return &ScriptDriver::hide;
+    case ScriptCommand::Status:
+        return &ScriptDriver::status;
+    case ScriptCommand::Listen:
+        return &ScriptDriver::listen;
+    case ScriptCommand::Call:
+        return &ScriptDriver::call;
+    case ScriptCommand::Component:
+        return &ScriptDriver::component;
+    case ScriptCommand::State:
+        return &ScriptDriver::state;
+    case ScriptCommand::Shown:
+        return &ScriptDriver::shown;
+    case ScriptCommand::Expect:
+        return &ScriptDriver::expect;
+    case ScriptCommand::Locate:
+        return &ScriptDriver::locate;
+    }
+    throw std::logic_error("a script command without a handler");
 }
 
-void ScriptDriver::run(const Args& line)
+void ScriptDriver::run(const game::ScriptCommandLine& line)
 {
-    if (line.front().isText)
-        throw ScriptError("a line must start with a command, not a TEXT");
-    auto found = commands().find(line.front().value);
-    if (found == commands().end())
-        throw ScriptError("unknown command \"" + platform::printable(line.front().value) + "\"");
-    (this->*found->second)(Args(line.begin() + 1, line.end()));
+    (this->*handler(line.command))(line.args);
     stage().deliverReports();
 }
 
@@ -441,11 +455,9 @@ struct LineOutcome {
 
 LineOutcome runLine(ScriptDriver& driver, const std::string& line)
 {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#')
-        return {};  // blank or a comment, whatever it holds
     try {
-        driver.run(tokenize(line));
+        if (const auto command = game::parseScriptLine(line))  // none: blank or a comment
+            driver.run(*command);
         return {};
     } catch (const ScriptError& e) {
         return {kExitFailed, e.what()};

@@ -1,0 +1,85 @@
+#include "game/script_grammar.h"
+
+#include "platform/printable.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool readsBackAsWord(std::string_view word)
+{
+    return !word.empty() && word.front() != '"' &&
+           std::none_of(word.begin(), word.end(), [](char c) { return isSpace(c) || c == '\n'; });
+}
+
+std::string textLiteral(const std::string& text)
+{
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::optional<ScriptCommandLine> parseScriptLine(std::string_view line)
+{
+    std::vector<ScriptToken> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (isSpace(line[i])) {
+            ++i;
+            continue;
+        }
+        if (tokens.empty() && line[i] == '#')
+            return std::nullopt;  // a comment, whatever it holds
+        const std::size_t start = i;
+        if (line[i] != '"') {
+            while (i < line.size() && !isSpace(line[i]))
+                ++i;
+            tokens.push_back(scriptWord(std::string(line.substr(start, i - start))));
+            continue;
+        }
+        for (++i; i < line.size() && line[i] != '"'; ++i) {
+            if (line[i] == '\\')
+                ++i;
+        }
+        if (i >= line.size())
+            throw ScriptError("unterminated TEXT " + platform::printable(line.substr(start)));
+        ++i;
+        const std::string literal(line.substr(start, i - start));
+        if (i < line.size() && !isSpace(line[i]))
+            throw ScriptError("TEXT " + platform::printable(literal) + " runs into other characters");
+        try {
+            tokens.push_back(scriptText(nlohmann::json::parse(literal).get<std::string>()));
+        } catch (const nlohmann::json::exception&) {
+            throw ScriptError("malformed TEXT " + platform::printable(literal) +
+                              " (a JSON string literal is expected)");
+        }
+    }
+    if (tokens.empty())
+        return std::nullopt;
+    if (tokens.front().isText)
+        throw ScriptError("a line must start with a command, not a TEXT");
+    const auto named = std::find_if(kScriptCommandWords.begin(), kScriptCommandWords.end(),
+                                    [&](const auto& row) { return row.second == tokens.front().value; });
+    if (named == kScriptCommandWords.end())
+        throw ScriptError("unknown command \"" + platform::printable(tokens.front().value) + "\"");
+    return ScriptCommandLine{named->first, {tokens.begin() + 1, tokens.end()}};
+}
+
+std::string formatScriptLine(const ScriptCommandLine& line)
+{
+    const auto named = std::find_if(kScriptCommandWords.begin(), kScriptCommandWords.end(),
+                                    [&](const auto& row) { return row.first == line.command; });
+    std::string text(named->second);
+    for (const ScriptToken& arg : line.args)
+        text += " " + (arg.isText || !readsBackAsWord(arg.value) ? textLiteral(arg.value) : arg.value);
+    return text;
+}
+
+std::string formatScriptComment(std::string_view text) { return "# " + std::string(text); }
+
+}  // namespace game

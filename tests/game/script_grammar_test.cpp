@@ -62,8 +62,9 @@ TEST(ScriptGrammar, LinesReadAsTheirCommandOrAsNothing)
         {"  tick\t 3 \r", ScriptCommandLine{ScriptCommand::Tick, {scriptWord("3")}}},
         {"click a#b", ScriptCommandLine{ScriptCommand::Click, {scriptWord("a#b")}}},
         {R"(type f " 31 6\u00e9" )", ScriptCommandLine{ScriptCommand::Type, {scriptWord("f"), scriptText(" 31 6é")}}},
-        {R"(call share "x" null true)", ScriptCommandLine{ScriptCommand::Call, {scriptWord("share"), scriptText("x"),
-                                                                               scriptWord("null"), scriptWord("true")}}},
+        {R"(call share "x" null true)",
+         ScriptCommandLine{ScriptCommand::Call,
+                           {scriptWord("share"), scriptText("x"), scriptWord("null"), scriptWord("true")}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseScriptLine(c.line), c.read) << c.line;
@@ -92,7 +93,8 @@ TEST(ScriptGrammar, ANameThatIsNoPlainWordIsWrittenAsAText)
 {
     for (const std::string name : {"two words", "", "\"quoted", "line\nbreak"}) {
         const ScriptCommandLine press{ScriptCommand::Press, {scriptWord(name)}};
-        EXPECT_EQ(parseScriptLine(formatScriptLine(press)), (ScriptCommandLine{ScriptCommand::Press, {scriptText(name)}}))
+        EXPECT_EQ(parseScriptLine(formatScriptLine(press)),
+                  (ScriptCommandLine{ScriptCommand::Press, {scriptText(name)}}))
             << name;
     }
     EXPECT_EQ(formatScriptLine({ScriptCommand::Type, {scriptWord("f"), scriptText("\xff")}}), "type f \"\xef\xbf\xbd\"")

@@ -49,7 +49,7 @@ Road roadToTheFirstLocation()
     platform::Stage& stage = game.stage();
     const auto tapFirst = [&stage](std::string& label) {
         const textfront::Screen screen = textfront::readScreen(stage);
-        label = screen.controls.at(0).label;
+        label = screen.controls.at(0).caption;
         stage.click(*screen.controls.at(0).control.lock());
     };
     Road road;

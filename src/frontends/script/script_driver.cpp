@@ -234,6 +234,8 @@ ScriptDriver::Command ScriptDriver::handler(game::ScriptCommand command)
 void ScriptDriver::run(const game::ScriptCommandLine& line)
 {
     (this->*handler(line.command))(line.args);
+    // What a command that is no input caused (`status`, `call`) reaches the game before the
+    // next one; inputs deliver their own through the play session.
     stage().deliverReports();
 }
 

@@ -39,8 +39,10 @@ const std::string& labelOf(const DisplayItem& item) { return item.object->placem
 
 bool isText(const DisplayItem& item) { return !item.object->isControl() && !labelOf(item).empty() && item.opacity > 0; }
 
-// What a tapped clip is called: its own label, or the texts drawn inside it, or its name.
-std::string clipLabel(const platform::DisplayList& shown, const DisplayItem& clip)
+// What a player at the terminal reads for a clip they can tap. A clip's own label is never
+// drawn (the window shows only what its symbol places), so the artwork gives one only as this
+// caption; without one, the texts drawn inside the clip, or else its name.
+std::string captionOfClip(const platform::DisplayList& shown, const DisplayItem& clip)
 {
     if (!labelOf(clip).empty())
         return labelOf(clip);
@@ -83,8 +85,8 @@ Screen readScreen(const platform::Stage& stage)
         if (!isTapTarget(object))
             continue;
         tapped.push_back(&object);
-        std::string label = object.kind() == PlacementKind::Clip ? clipLabel(shown, item) : labelOf(item);
-        screen.controls.push_back({label.empty() ? object.name() : std::move(label), shared});
+        std::string caption = object.kind() == PlacementKind::Clip ? captionOfClip(shown, item) : labelOf(item);
+        screen.controls.push_back({caption.empty() ? object.name() : std::move(caption), shared});
     }
 
     for (const DisplayItem& item : shown) {
@@ -111,7 +113,7 @@ std::vector<std::string> screenLines(const Screen& screen)
         lines.push_back("Text field: " + quoted + " (type TEXT to change it)");
     }
     for (std::size_t i = 0; i < screen.controls.size(); ++i)
-        lines.push_back(std::to_string(i + 1) + ". " + screen.controls[i].label);
+        lines.push_back(std::to_string(i + 1) + ". " + screen.controls[i].caption);
     return lines;
 }
 

@@ -1,6 +1,6 @@
 // A screen of the game as plain lines for a terminal, read from the stage's display list: its
 // title, the other texts it shows, the text of its text field, and its controls numbered from 1,
-// each with its label.
+// each with its caption.
 #pragma once
 
 #include "platform/control.h"
@@ -13,7 +13,9 @@
 namespace textfront {
 
 struct ScreenControl {
-    std::string label;
+    // What the player reads for it: a button's label; for a clip, its own label (which the
+    // window never draws, so it serves only as this caption), or the texts drawn inside it.
+    std::string caption;
     std::weak_ptr<platform::Control> control;
 };
 
@@ -36,7 +38,7 @@ struct Screen {
 
 Screen readScreen(const platform::Stage& stage);
 
-// "== Title ==", the texts, `Text field: "what it holds" ...` for each field, then "N. label" for
+// "== Title ==", the texts, `Text field: "what it holds" ...` for each field, then "N. caption" for
 // each control.
 std::vector<std::string> screenLines(const Screen& screen);
 

@@ -273,7 +273,7 @@ void TextFrontend::tap(const std::string& digits)
         say("That is no longer on the screen.");
         return;
     }
-    say("You tap " + chosen.label + ".");
+    say("You tap " + chosen.caption + ".");
     session_->tap(control, stage().now());
 }
 

@@ -12,8 +12,9 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   libasan8 libubsan1
   # the window, its renderer and the font it draws labels in; libpng writes screenshots
   libsdl2-dev libx11-dev libsdl2-ttf-dev fonts-dejavu-core libpng-dev
-  # the window's tests: a virtual X server and a pointer and keyboard driven from the test
-  xvfb xdotool
+  # the window's tests: a virtual X server, a pointer and keyboard driven from the test, and xwd
+  # (x11-apps) to read what the window shows
+  xvfb xdotool x11-apps
   # the browser build (scripts/build-web.sh), its test in headless Chromium, and the README's way
   # of serving the page
   emscripten dpkg-dev chromium python3

@@ -2,8 +2,10 @@
 // controls where the frame actions bind them, every prop placed, touch targets a finger can hit,
 // readable labels, and a clue to the door code.
 #include "components/banner_strip.h"
+#include "components/desktop_layout.h"
 #include "platform/artwork_loader.h"
 #include "props/prop_table.h"
+#include "render/sound_switch.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
 #include "support/contrast.h"
@@ -368,6 +370,33 @@ TEST(ShippedArtwork, TouchTargetsAreLargeApartUncoveredAndOnTheCanvas)
                     << "too close to " << targets[j].name << " " << describe(targets[j].rect);
         }
     }
+}
+
+TEST(ShippedArtwork, TheSoundSwitchLiesClearOfEveryTouchTargetOfEveryFrameAndOfTheServicesButtons)
+{
+    const Rect& sound = sdlfront::kSoundSwitchRect;
+    EXPECT_GE(sound.w, kLeastTarget);
+    EXPECT_GE(sound.h, kLeastTarget);
+    EXPECT_GE(sound.x, 0);
+    EXPECT_GE(sound.y, 0);
+    EXPECT_LE(sound.x + sound.w, shipped().canvasWidth);
+    EXPECT_LE(sound.y + sound.h, shipped().canvasHeight - components::kBannerStripHeight) << "in the banner's strip";
+    for (int frame = 1; frame <= mainScene().frameCount; ++frame) {
+        Scan found;
+        scan(mainScene(), frame, 0, 0, "", found);
+        for (const Target& t : found.targets)
+            EXPECT_GE(gapBetween(sound, t.rect), kLeastGap)
+                << "frame " << frame << ": the sound switch is too close to " << t.name << " " << describe(t.rect);
+    }
+    // The services component's buttons: the advert's Close and the dialogs' buttons.
+    std::vector<Rect> services = components::desktop_layout::advert().targets;
+    services.erase(services.begin() + 1);  // the advert's body, which takes a tap anywhere else
+    for (const auto& buttons : std::vector<std::vector<std::string>>{{"OK"}, {"No", "Yes"}, {"A", "B", "C"}}) {
+        const auto drawn = components::desktop_layout::dialog("A title", "A message", buttons);
+        services.insert(services.end(), drawn.targets.begin(), drawn.targets.end());
+    }
+    for (const Rect& button : services)
+        EXPECT_FALSE(overlap(sound, button)) << "the sound switch lies over the services' button " << describe(button);
 }
 
 // --- text ---

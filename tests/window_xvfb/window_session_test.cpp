@@ -1,18 +1,22 @@
 // The window on a virtual X server, played with xdotool at the places that `locate` gives: a
-// click, Back and the quit dialog, a held screen that costs no CPU, and the session's record
-// replayed by the script driver to the same trace.
+// click, Back and the quit dialog, a held screen that costs no CPU, the sound switch, and the
+// session's record replayed by the script driver to the same trace.
 #include "support/child_process.h"
 #include "support/virtual_display.h"
 
 #include "components/desktop_component.h"
 #include "components/desktop_layout.h"
 #include "render/canvas_fit.h"
+#include "render/sound_switch.h"
 #include "support/run_binary.h"
 #include "support/run_script.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 
 using namespace xvfb_test;
 
@@ -83,6 +87,58 @@ protected:
     }
     void key(const std::string& name) { display.xdotool("key --window " + window + " " + name); }
 
+    // How many pixels of the window, within a canvas rect, pass the test: read from a dump of
+    // the window by xwd (32-bit pixels, blue first, as Xvfb's 24-bit screen gives them).
+    template <typename Test>
+    int pixelsWithin(const platform::Rect& canvasRect, Test&& test)
+    {
+        const std::string dump = testing::TempDir() + "window_dump_" + std::to_string(getpid()) + ".xwd";
+        commandOutput("DISPLAY=" + display.name() + " timeout 20 xwd -silent -id " + window + " -out " + dump);
+        std::ifstream in(dump, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        auto field = [&](std::size_t i) {
+            std::uint32_t v = 0;
+            for (std::size_t b = 0; b < 4 && 4 * i + b < bytes.size(); ++b)
+                v = v << 8 | static_cast<unsigned char>(bytes[4 * i + b]);
+            return v;
+        };
+        const std::size_t headerBytes = field(0), width = field(4), height = field(5), perLine = field(12),
+                          colours = field(19);
+        const std::size_t pixels = headerBytes + 12 * colours;
+        if (field(11) != 32 || field(7) != 0 || bytes.size() < pixels + perLine * height) {
+            ADD_FAILURE() << "xwd gave no 32-bit dump of the window";
+            return 0;
+        }
+        const auto fit = sdlfront::CanvasFit::of(kCanvas, kWindowWidth, kWindowHeight);
+        int count = 0;
+        for (auto y = static_cast<std::size_t>(fit.outputY(canvasRect.y));
+             y < std::min<std::size_t>(height, static_cast<std::size_t>(fit.outputY(canvasRect.y + canvasRect.h)));
+             ++y) {
+            for (auto x = static_cast<std::size_t>(fit.outputX(canvasRect.x));
+                 x < std::min<std::size_t>(width, static_cast<std::size_t>(fit.outputX(canvasRect.x + canvasRect.w)));
+                 ++x) {
+                const char* p = bytes.data() + pixels + y * perLine + 4 * x;
+                count += test(static_cast<unsigned char>(p[2]), static_cast<unsigned char>(p[1]),
+                              static_cast<unsigned char>(p[0]))
+                             ? 1
+                             : 0;
+            }
+        }
+        return count;
+    }
+    // Whether the sound switch shows the sound off (struck through in red), once the window
+    // shows it either way within a few seconds.
+    std::optional<bool> soundSwitchShowsOff(bool expected)
+    {
+        const auto red = [](int r, int g, int b) { return r > 180 && g < 120 && b < 110; };
+        for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
+            if ((pixelsWithin(sdlfront::kSoundSwitchRect, red) > 20) == expected)
+                return expected;
+            std::this_thread::sleep_for(100ms);
+        }
+        return !expected;
+    }
+
     VirtualDisplay display;
     std::string errors = testing::TempDir() + "window_errors_" + std::to_string(getpid()) + ".txt";
     std::unique_ptr<Child> game;
@@ -130,6 +186,28 @@ TEST_F(WindowSession, ClickBackAndTheQuitDialogIdleWithoutCpuAndTheRecordReplays
     const auto replay = script_test::runBinary("--script " + record);
     EXPECT_EQ(replay.exitCode, 0) << replay.errors;
     EXPECT_EQ(script_test::lines(replay.out), lines) << "the record:\n" << script_test::readWholeFile(record);
+}
+
+TEST_F(WindowSession, TheSoundSwitchShowsTheSoundAndItsTapsReachNeitherTheGameNorTheRecord)
+{
+    const std::string record = testing::TempDir() + "window_switch_" + std::to_string(getpid()) + ".txt";
+    ASSERT_NO_FATAL_FAILURE(start({"--trace", "--record", record}));
+    const Point soundSwitch = windowPoint(sdlfront::kSoundSwitchRect);
+    EXPECT_EQ(soundSwitchShowsOff(false), false) << "the sound starts on";
+    click(soundSwitch);
+    EXPECT_EQ(soundSwitchShowsOff(true), true) << "a tap on the switch turns the sound off";
+    key("m");
+    EXPECT_EQ(soundSwitchShowsOff(false), false) << "M turns it on again, and the switch shows it";
+    click(soundSwitch);
+    EXPECT_EQ(soundSwitchShowsOff(true), true);
+
+    click(windowPoint(locate("tick\n", "q_btn")));
+    ASSERT_TRUE(game->waitForLine("enter 3", 5s)) << "the game takes taps beside the switch";
+    EXPECT_EQ(game->terminate(), std::optional<int>(0)) << script_test::readWholeFile(errors);
+    const std::string recorded = script_test::readWholeFile(record);
+    EXPECT_EQ(recorded.find("press"), recorded.rfind("press")) << "a tap on the switch was recorded:\n" << recorded;
+    const auto replay = script_test::runBinary("--script " + record);
+    EXPECT_EQ(script_test::lines(replay.out), game->lines()) << "the record:\n" << recorded;
 }
 
 TEST_F(WindowSession, YesOnTheQuitDialogEndsTheGame)

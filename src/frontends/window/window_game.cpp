@@ -86,6 +86,7 @@ WindowGame::WindowGame(const WindowOptions& options)
     // Opening the audio device can take a tenth of a second (longer where there is none to be
     // had): the first frame does not wait for it.
     loopOptions.afterFirstFrame = [this, muted = options.sound.muted] { audio_.start(muted); };
+    loopOptions.soundOn = [this] { return !audio_.muted(); };
     loopOptions.toggleMute = [this] {
         audio_.toggleMute();
         services_->setMuted(audio_.muted());

@@ -1,12 +1,14 @@
 #include "frontends/window/window_loop.h"
 
 #include "frontends/window/key_map.h"
+#include "render/sound_switch.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace sdlfront {
 
@@ -194,6 +196,8 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
 void WindowLoop::handlePointer(const PointerEvent& pointer, platform::Micros at)
 {
     const Renderer::Point canvas = renderer_.toCanvas(pointer.x, pointer.y);
+    if (takenBySoundSwitch(pointer, canvas))
+        return;
     if (!pointer.down) {
         session_.pointerUp(canvas.x, canvas.y, at);
         return;
@@ -202,6 +206,22 @@ void WindowLoop::handlePointer(const PointerEvent& pointer, platform::Micros at)
         openTextInput(*field);
     else
         textInput_.close();
+}
+
+bool WindowLoop::takenBySoundSwitch(const PointerEvent& pointer, Renderer::Point canvas)
+{
+    if (!options_.toggleMute)
+        return false;
+    if (pointer.down) {
+        soundSwitchPressed_ = onSoundSwitch(canvas.x, canvas.y);
+        return soundSwitchPressed_;
+    }
+    // Released over the switch after a press on it: a tap, as on any button.
+    if (!std::exchange(soundSwitchPressed_, false))
+        return false;
+    if (onSoundSwitch(canvas.x, canvas.y))
+        options_.toggleMute();
+    return true;
 }
 
 void WindowLoop::openTextInput(const platform::TextField& field)
@@ -234,6 +254,10 @@ void WindowLoop::draw()
     }
     const std::vector<components::OverlayItem> services = session_.overlays();
     picture_.over.insert(picture_.over.end(), services.begin(), services.end());
+    if (options_.toggleMute && options_.soundOn) {
+        const auto soundSwitch = soundSwitchItems(options_.soundOn());
+        picture_.over.insert(picture_.over.end(), soundSwitch.begin(), soundSwitch.end());
+    }
     if (renderer_.drawIfChanged(picture_.shown, session_.stage().focusedField(), picture_.over)) {
         SDL_RenderPresent(target_);
         const bool first = !framePresented_;

@@ -21,7 +21,10 @@ namespace sdlfront {
 
 struct LoopOptions {
     bool exitAfterFirstFrame = false;  // for start-up measurements
-    std::function<void()> toggleMute;  // what M does; none: M is a key like any other
+    // What M and a tap on the sound switch do, and whether the sound is on, for the switch to
+    // show; without them M is a key like any other and no switch is drawn.
+    std::function<void()> toggleMute;
+    std::function<bool()> soundOn;
     // Run once the first frame is out (unless the loop then ends): what can wait until the
     // player sees the window.
     std::function<void()> afterFirstFrame;
@@ -51,6 +54,8 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void handlePointer(const PointerEvent& pointer, platform::Micros at);
+    // A press on the sound switch and the lift that follows it: the switch's, never the game's.
+    bool takenBySoundSwitch(const PointerEvent& pointer, Renderer::Point canvas);
     void openTextInput(const platform::TextField& field);
     void closeTextInputIfFieldGone();
     void goBackground();
@@ -71,6 +76,7 @@ private:
     PointerInput pointer_;
     TextInput textInput_;
     game::Picture picture_;  // kept for its storage from frame to frame
+    bool soundSwitchPressed_ = false;
     bool running_ = true;
     bool framePresented_ = false;
 };

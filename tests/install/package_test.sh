@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a distributor would check it: built by scripts/build-package.sh with a
 # test maintainer, it has no lintian tag at all (pedantic, infos included); its metainfo, menu
-# entry and manual page pass their validators without a word; help2man makes a page with a
-# SYNOPSIS of --help; its dependencies are the libraries it links and the font's package; a
+# entry and manual page pass their validators without a word, the page tells of every option;
+# help2man makes a page with a SYNOPSIS of --help; its dependencies are the libraries it links and the font's package; a
 # second packing of the same build gives the same bytes; the unpacked game plays. A build with
 # no maintainer refuses to pack and says why.
 #   package_test.sh SOURCE_DIR BUILD_DIR
@@ -35,6 +35,11 @@ desktop_issues=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $desktop_issues
   fail "desktop-file-validate: $desktop_issues"
 man_issues=$(zcat "$tmp/root/usr/share/man/man6/escape.6.gz" | groff -man -ww -z 2>&1) && [[ -z $man_issues ]] ||
   fail "groff: $man_issues"
+# The hand-written page tells of every option that --help lists.
+page=$(zcat "$tmp/root/usr/share/man/man6/escape.6.gz" | sed 's/\\-/-/g')
+for option in $("$tmp/root/usr/games/escape" --help | grep -oE '^ +(-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
+    grep -qE -- "$option([^a-z-]|$)" <<<"$page" || fail "the manual page does not tell of $option"
+done
 help2man --no-info --section=6 --name="escape game" "$tmp/root/usr/games/escape" >"$tmp/help2man.6" 2>&1 ||
   fail "help2man: $(cat "$tmp/help2man.6")"
 grep -q '^\.SH SYNOPSIS' "$tmp/help2man.6" || fail "help2man made no SYNOPSIS of --help"

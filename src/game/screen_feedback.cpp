@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace game {
 
@@ -24,6 +25,13 @@ constexpr double kMarkSize = 34;
 constexpr std::uint32_t kMarkDisc = 0x1b1410;
 constexpr std::uint32_t kMarkTick = 0xa8d890;
 constexpr double kMarkOpacity = 0.85;
+
+// The focus ring: a band this far outside the control's sign, with a dark edge outside it.
+constexpr double kRingGap = 4;
+constexpr double kRingWidth = 6;
+constexpr double kRingEdge = 2;
+constexpr std::uint32_t kRingColour = 0xffd23f;
+constexpr std::uint32_t kRingEdgeColour = 0x101010;
 
 // The refused code: the field swings this far to each side, three times, dying away.
 constexpr double kShakeReach = 16;
@@ -99,7 +107,7 @@ void ScreenFeedback::controlRouted(const platform::Stage& stage, const platform:
         fadeFrom_ = stage.now();
 }
 
-void ScreenFeedback::picture(const platform::Stage& stage, Picture& out)
+void ScreenFeedback::picture(const platform::Stage& stage, Picture& out, const platform::Control* focus)
 {
     stage.displayList(out.shown);
     out.over.clear();
@@ -109,6 +117,8 @@ void ScreenFeedback::picture(const platform::Stage& stage, Picture& out)
     markSeenWays(out);
     if (const platform::Control* pressed = stage.pressedControl())
         showPressed(*pressed, out);
+    if (focus)
+        ringAround(*focus, out);
     if (fadeFrom_ && now < *fadeFrom_ + kDoorFade) {
         const double left = 1.0 - static_cast<double>(now - *fadeFrom_) / static_cast<double>(kDoorFade);
         for (OverlayItem item : doorPicture_) {
@@ -176,6 +186,28 @@ void ScreenFeedback::showPressed(const platform::Control& pressed, Picture& out)
         platform::Look label = look;
         label.shape = platform::Shape::None;
         out.over.push_back({item->rect, label, item->opacity});
+    }
+}
+
+void ScreenFeedback::ringAround(const platform::Control& focus, Picture& out)
+{
+    const platform::DisplayItem* item = itemOf(out.shown, focus);
+    if (!item)
+        return;
+    const platform::Rect sign = signRect(focus.placement()->look, item->rect);
+    // A bright band with a dark edge outside it, so that it shows on light walls and dark ones.
+    for (const auto& [gap, width, colour] : {std::tuple{kRingGap, kRingWidth + kRingEdge, kRingEdgeColour},
+                                             std::tuple{kRingGap, kRingWidth, kRingColour}}) {
+        const platform::Rect r{sign.x - gap - width, sign.y - gap - width, sign.w + 2 * (gap + width),
+                               sign.h + 2 * (gap + width)};
+        platform::Look band;
+        band.shape = platform::Shape::Rect;
+        band.fill = colour;
+        for (const platform::Rect& side :
+             {platform::Rect{r.x, r.y, r.w, width}, platform::Rect{r.x, r.y + r.h - width, r.w, width},
+              platform::Rect{r.x, r.y + width, width, r.h - 2 * width},
+              platform::Rect{r.x + r.w - width, r.y + width, width, r.h - 2 * width}})
+            out.over.push_back({side, band, 1.0});
     }
 }
 

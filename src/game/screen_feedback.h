@@ -3,7 +3,8 @@
 // - the control under the pointer looks pressed while the pointer is down on it;
 // - a way out whose place was already seen in this session carries a small tick;
 // - the door's field shakes for a moment when the door refuses its code (an empty one too);
-// - the door fades into the screen behind it when the code opens it.
+// - the door fades into the screen behind it when the code opens it;
+// - a ring stands around the control that keys have reached.
 // None of it changes the game or holds it up: a click moves on to the next screen at once, and
 // the fade lies over that screen while it can already be played. What was seen is kept in memory
 // for as long as the game runs, and nowhere else.
@@ -40,9 +41,10 @@ public:
     // A press or a click on the control, once its handlers have run.
     void controlRouted(const platform::Stage& stage, const platform::Control& target, bool isClick);
 
-    // What the stage shows now, with the feedback; `out` is cleared and refilled, so that a
-    // front end can keep one picture and reuse its storage.
-    void picture(const platform::Stage& stage, Picture& out);
+    // What the stage shows now, with the feedback and a focus ring around `focus` (the control
+    // that keys stand on, if any); `out` is cleared and refilled, so that a front end can keep
+    // one picture and reuse its storage.
+    void picture(const platform::Stage& stage, Picture& out, const platform::Control* focus = nullptr);
     // When the picture next changes by itself (a shake or a fade going on), if it does.
     std::optional<platform::Micros> nextChange(platform::Micros now) const;
 
@@ -52,6 +54,7 @@ public:
 private:
     void markSeenWays(Picture& out) const;
     void showPressed(const platform::Control& pressed, Picture& out) const;
+    static void ringAround(const platform::Control& focus, Picture& out);
     void shakeField(platform::DisplayList& shown, platform::Micros now) const;
     void keepDoorPicture(const platform::Stage& stage);
 

@@ -25,7 +25,28 @@ const KeyCase kCases[] = {
     {"the Menu key", SDL_SCANCODE_MENU, KMOD_NONE, false, true, {Key::Menu}},
     {"F3 is Search", SDL_SCANCODE_F3, KMOD_NONE, false, true, {Key::Search}},
     {"the Search key", SDL_SCANCODE_AC_SEARCH, KMOD_NONE, false, true, {Key::Search}},
-    {"Enter", SDL_SCANCODE_RETURN, KMOD_NONE, true, true, {Key::Enter}},
+    {"Enter taps the control in the ring, else is Enter",
+     SDL_SCANCODE_RETURN,
+     KMOD_NONE,
+     true,
+     true,
+     {Key::Enter, WindowAction::Activate}},
+    {"Space taps the control in the ring, else is a key",
+     SDL_SCANCODE_SPACE,
+     KMOD_NONE,
+     false,
+     true,
+     {Key::Other, WindowAction::Activate}},
+    {"Space in the field is typed", SDL_SCANCODE_SPACE, KMOD_NONE, true, true, {Key::Other}},
+    {"Tab moves the ring on", SDL_SCANCODE_TAB, KMOD_NONE, true, true, {std::nullopt, WindowAction::FocusNext}},
+    {"Shift+Tab moves it back",
+     SDL_SCANCODE_TAB,
+     KMOD_RSHIFT,
+     false,
+     true,
+     {std::nullopt, WindowAction::FocusPrevious}},
+    {"Down moves the ring on", SDL_SCANCODE_DOWN, KMOD_NONE, false, true, {std::nullopt, WindowAction::FocusNext}},
+    {"Left moves it back", SDL_SCANCODE_LEFT, KMOD_NONE, true, true, {std::nullopt, WindowAction::FocusPrevious}},
     {"F11 stays with the window",
      SDL_SCANCODE_F11,
      KMOD_NONE,
@@ -62,6 +83,24 @@ TEST(KeyMap, EachKeyMeansWhatTheTableSays)
         EXPECT_EQ(got.game, c.want.game) << c.what;
         EXPECT_EQ(got.action, c.want.action) << c.what;
     }
+}
+
+TEST(KeyMap, AGameControllersDPadMovesTheRingAPressesAndBIsBack)
+{
+    const struct {
+        SDL_GameControllerButton button;
+        KeyMeaning want;
+    } cases[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {std::nullopt, WindowAction::FocusNext}},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {std::nullopt, WindowAction::FocusNext}},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, {std::nullopt, WindowAction::FocusPrevious}},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {std::nullopt, WindowAction::FocusPrevious}},
+        {SDL_CONTROLLER_BUTTON_A, {std::nullopt, WindowAction::Activate}},
+        {SDL_CONTROLLER_BUTTON_B, {Key::Back, WindowAction::None}},
+        {SDL_CONTROLLER_BUTTON_X, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(meaningOfButton(c.button), c.want) << SDL_GameControllerGetStringForButton(c.button);
 }
 
 }  // namespace

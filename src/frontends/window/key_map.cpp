@@ -31,8 +31,16 @@ constexpr KeyRow kKeyTable[] = {
     {SDL_SCANCODE_APPLICATION, 0, When::Always, Key::Menu, WindowAction::None},
     {SDL_SCANCODE_F3, 0, When::Always, Key::Search, WindowAction::None},
     {SDL_SCANCODE_AC_SEARCH, 0, When::Always, Key::Search, WindowAction::None},
-    {SDL_SCANCODE_RETURN, 0, When::Always, Key::Enter, WindowAction::None},
-    {SDL_SCANCODE_KP_ENTER, 0, When::Always, Key::Enter, WindowAction::None},
+    {SDL_SCANCODE_RETURN, 0, When::Always, Key::Enter, WindowAction::Activate},
+    {SDL_SCANCODE_KP_ENTER, 0, When::Always, Key::Enter, WindowAction::Activate},
+    // Playing without a pointer: the ring over the controls, in reading order.
+    {SDL_SCANCODE_TAB, KMOD_SHIFT, When::Always, std::nullopt, WindowAction::FocusPrevious},
+    {SDL_SCANCODE_TAB, 0, When::Always, std::nullopt, WindowAction::FocusNext},
+    {SDL_SCANCODE_DOWN, 0, When::Always, std::nullopt, WindowAction::FocusNext},
+    {SDL_SCANCODE_RIGHT, 0, When::Always, std::nullopt, WindowAction::FocusNext},
+    {SDL_SCANCODE_UP, 0, When::Always, std::nullopt, WindowAction::FocusPrevious},
+    {SDL_SCANCODE_LEFT, 0, When::Always, std::nullopt, WindowAction::FocusPrevious},
+    {SDL_SCANCODE_SPACE, 0, When::NotTyping, Key::Other, WindowAction::Activate},
     // Editing the focused field: the key press still reaches the game, as on the phone.
     {SDL_SCANCODE_BACKSPACE, 0, When::Typing, Key::Other, WindowAction::DeleteBackward},
     {SDL_SCANCODE_V, KMOD_CTRL, When::Typing, std::nullopt, WindowAction::Paste},
@@ -70,7 +78,31 @@ bool fits(const KeyRow& row, SDL_Scancode scancode, Uint16 modifiers, bool typin
     return true;
 }
 
+struct ButtonRow {
+    SDL_GameControllerButton button;
+    std::optional<Key> game;
+    WindowAction action;
+};
+
+constexpr ButtonRow kButtonTable[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, std::nullopt, WindowAction::FocusNext},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, std::nullopt, WindowAction::FocusNext},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, std::nullopt, WindowAction::FocusPrevious},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, std::nullopt, WindowAction::FocusPrevious},
+    {SDL_CONTROLLER_BUTTON_A, std::nullopt, WindowAction::Activate},
+    {SDL_CONTROLLER_BUTTON_B, Key::Back, WindowAction::None},
+};
+
 }  // namespace
+
+KeyMeaning meaningOfButton(SDL_GameControllerButton button)
+{
+    for (const ButtonRow& row : kButtonTable) {
+        if (row.button == button)
+            return {row.game, row.action};
+    }
+    return {};
+}
 
 KeyMeaning meaningOf(SDL_Scancode scancode, Uint16 modifiers, bool typing, bool muteKey)
 {

@@ -1,6 +1,7 @@
 #include "frontends/window/window_loop.h"
 
 #include "frontends/window/key_map.h"
+#include "frontends/window/real_window_size.h"
 #include "render/sound_switch.h"
 
 #include <SDL.h>
@@ -19,6 +20,10 @@ bool isFullscreen(SDL_Window* window)
     return (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
+// How long after a switch to or from full screen the window's size is checked against the one
+// the display server gives it: long enough for a window manager to have answered the switch.
+constexpr std::uint64_t kSizeCheckMs = 400;
+
 }  // namespace
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, game::PlaySession& session,
@@ -30,6 +35,12 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& rende
     // wake the loop.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+}
+
+WindowLoop::~WindowLoop()
+{
+    for (SDL_GameController* pad : pads_)
+        SDL_GameControllerClose(pad);
 }
 
 void WindowLoop::run()
@@ -46,8 +57,13 @@ bool WindowLoop::turn()
         handle(event);
     if (!running_)
         return false;
+    if (sizeCheckAt_ && SDL_GetTicks64() >= *sizeCheckAt_) {
+        sizeCheckAt_.reset();
+        followRealSize();
+    }
     if (!clock_.paused()) {
         session_.advanceTo(clock_.gameTimeAt(SDL_GetTicks64()));
+        openRingedField(session_.stage().now());
         draw();
     }
     closeTextInputIfFieldGone();
@@ -65,13 +81,16 @@ void WindowLoop::sleep()
             moving && (!next || *moving < *next))
             next = moving;
     }
-    if (!next) {
+    std::optional<std::uint64_t> dueMs = next ? std::optional(clock_.realMsWhen(*next)) : std::nullopt;
+    if (sizeCheckAt_ && (!dueMs || *sizeCheckAt_ < *dueMs))
+        dueMs = sizeCheckAt_;
+    if (!dueMs) {
         if (SDL_WaitEvent(&event))
             handle(event);
         return;
     }
     const std::uint64_t now = SDL_GetTicks64();
-    const std::uint64_t due = clock_.realMsWhen(*next);
+    const std::uint64_t due = *dueMs;
     if (due <= now)
         return;
     const auto timeout = std::min<std::uint64_t>(due - now, std::numeric_limits<int>::max());
@@ -119,10 +138,24 @@ void WindowLoop::handle(const SDL_Event& event)
         handleWindowEvent(event.window);
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        goBackground();
+        setAway(hidden_, true);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        comeForeground();
+        setAway(hidden_, false);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+            pads_.push_back(pad);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which)) {
+            std::erase(pads_, pad);
+            SDL_GameControllerClose(pad);
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        act(meaningOfButton(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
+            timeOf(event.cbutton.timestamp));
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -138,12 +171,18 @@ void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event)
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        goBackground();
+        setAway(hidden_, true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        comeForeground();
+        setAway(hidden_, false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        setAway(unfocused_, true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        setAway(unfocused_, false);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         renderer_.redrawNext();  // what the window showed is lost
@@ -153,11 +192,44 @@ void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event)
     }
 }
 
-void WindowLoop::goBackground() { clock_.pause(SDL_GetTicks64()); }
-
-void WindowLoop::comeForeground()
+void WindowLoop::setAway(bool& reason, bool away)
 {
-    clock_.resume(SDL_GetTicks64());
+    reason = away;
+    const bool pause = hidden_ || unfocused_;
+    if (pause == clock_.paused())
+        return;
+    if (pause) {
+        clock_.pause(SDL_GetTicks64());
+    } else {
+        clock_.resume(SDL_GetTicks64());
+        renderer_.redrawNext();
+    }
+}
+
+void WindowLoop::toggleFullscreen()
+{
+    if (!isFullscreen(window_))
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    const bool leaving = isFullscreen(window_);
+    SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Back in a window, at the size it had: where nobody answers the switch (an X server without
+    // a window manager), SDL would otherwise keep the screen's size.
+    if (leaving && windowed_.width > 0)
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    sizeCheckAt_ = SDL_GetTicks64() + kSizeCheckMs;
+}
+
+void WindowLoop::followRealSize()
+{
+    const auto real = realWindowSize(window_);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (!real || (real->width == width && real->height == height))
+        return;
+    // Nobody granted the full screen: the game goes on in the window it really has.
+    if (isFullscreen(window_))
+        SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, real->width, real->height);
     renderer_.redrawNext();
 }
 
@@ -169,12 +241,25 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
     // A held key repeats only where that edits the text: a phone's key is one press.
     if (event.repeat && meaning.action != WindowAction::DeleteBackward)
         return;
-    const platform::Micros at = timeOf(event.timestamp);
-    if (meaning.game && !event.repeat)
+    act(meaning, timeOf(event.timestamp), event.repeat != 0);
+}
+
+void WindowLoop::act(const KeyMeaning& meaning, platform::Micros at, bool repeat)
+{
+    if (meaning.action == WindowAction::Activate) {
+        if (const auto focused = focus_.current(session_.stage()))
+            tapFocused(focused, at);
+        else if (meaning.game)
+            session_.key(*meaning.game, at);
+        else
+            moveFocus(true, at);
+        return;
+    }
+    if (meaning.game && !repeat)
         session_.key(*meaning.game, at);
     switch (meaning.action) {
     case WindowAction::ToggleFullscreen:
-        SDL_SetWindowFullscreen(window_, isFullscreen(window_) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        toggleFullscreen();
         break;
     case WindowAction::Paste:
         if (char* text = SDL_GetClipboardText()) {
@@ -188,9 +273,41 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
     case WindowAction::ToggleMute:
         options_.toggleMute();
         break;
+    case WindowAction::FocusNext:
+    case WindowAction::FocusPrevious:
+        moveFocus(meaning.action == WindowAction::FocusNext, at);
+        break;
+    case WindowAction::Activate:
     case WindowAction::None:
         break;
     }
+}
+
+void WindowLoop::moveFocus(bool forward, platform::Micros at)
+{
+    session_.advanceTo(at);  // the screen as it stands at the key's time
+    if (forward)
+        focus_.next(session_.stage());
+    else
+        focus_.previous(session_.stage());
+    openRingedField(at);
+}
+
+void WindowLoop::openRingedField(platform::Micros at)
+{
+    // On a text field the keys type into it at once, as after a tap on it; the ring may have
+    // come to it by a key, or by standing on the first control of a new screen.
+    const auto focused = focus_.current(session_.stage());
+    if (focused && focused->kind() == platform::PlacementKind::TextField &&
+        session_.stage().focusedField() != focused.get())
+        tapFocused(focused, at);
+}
+
+void WindowLoop::tapFocused(const std::shared_ptr<platform::Control>& control, platform::Micros at)
+{
+    session_.tap(control, at);
+    if (const platform::TextField* field = session_.stage().focusedField(); field && field == control.get())
+        openTextInput(*field);
 }
 
 void WindowLoop::handlePointer(const PointerEvent& pointer, platform::Micros at)
@@ -202,6 +319,7 @@ void WindowLoop::handlePointer(const PointerEvent& pointer, platform::Micros at)
         session_.pointerUp(canvas.x, canvas.y, at);
         return;
     }
+    focus_.putAway();
     if (const platform::TextField* field = session_.pointerDown(canvas.x, canvas.y, at))
         openTextInput(*field);
     else
@@ -247,7 +365,7 @@ void WindowLoop::closeTextInputIfFieldGone()
 void WindowLoop::draw()
 {
     if (options_.feedback) {
-        options_.feedback->picture(session_.stage(), picture_);
+        options_.feedback->picture(session_.stage(), picture_, focus_.current(session_.stage()).get());
     } else {
         session_.stage().displayList(picture_.shown);
         picture_.over.clear();

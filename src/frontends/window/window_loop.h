@@ -2,20 +2,30 @@
 // moved on by a real clock at the artwork's tick rate, and a frame drawn when the picture
 // changed. With nothing playing, no timer pending and nothing fading, it sleeps in
 // SDL_WaitEvent until the next event; otherwise it waits only up to the next change. In the
-// background (or minimised) the game's clock stands still and nothing is drawn.
+// background (or minimised, or while another window has the focus) the game's clock stands still
+// and nothing is drawn. Keys and a game controller's buttons move a focus ring over the
+// controls and tap the one it is on, so that the game plays without a pointer.
 #pragma once
 
 #include "frontends/window/game_clock.h"
+#include "frontends/window/key_map.h"
 #include "frontends/window/pointer_input.h"
 #include "frontends/window/text_input.h"
+#include "frontends/window/window_frontend.h"
+#include "game/key_focus.h"
 #include "game/play_session.h"
 #include "game/screen_feedback.h"
 #include "render/renderer.h"
 
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
 #include <SDL_video.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace sdlfront {
 
@@ -37,6 +47,9 @@ class WindowLoop {
 public:
     WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, game::PlaySession& session,
                const LoopOptions& options);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
     // Runs until the player closes the window (or the process is told to end); the session's
     // record then ends with the time up to that moment.
     void run();
@@ -53,13 +66,22 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    // What a key or a controller's button means, done at its time.
+    void act(const KeyMeaning& meaning, platform::Micros at, bool repeat = false);
+    void moveFocus(bool forward, platform::Micros at);
+    void openRingedField(platform::Micros at);
+    void tapFocused(const std::shared_ptr<platform::Control>& control, platform::Micros at);
+    void toggleFullscreen();
+    // Where SDL takes the window to be another size than the display server gives it (a switch
+    // to full screen that nobody granted), the window's real size is taken.
+    void followRealSize();
     void handlePointer(const PointerEvent& pointer, platform::Micros at);
     // A press on the sound switch and the lift that follows it: the switch's, never the game's.
     bool takenBySoundSwitch(const PointerEvent& pointer, Renderer::Point canvas);
     void openTextInput(const platform::TextField& field);
     void closeTextInputIfFieldGone();
-    void goBackground();
-    void comeForeground();
+    // The clock stands still while the window is hidden or has lost the focus.
+    void setAway(bool& reason, bool away);
     void draw();
     // Sleeps until the next event or the next change that is due, and handles that event.
     void sleep();
@@ -77,6 +99,12 @@ private:
     TextInput textInput_;
     game::Picture picture_;  // kept for its storage from frame to frame
     bool soundSwitchPressed_ = false;
+    game::KeyFocus focus_;
+    std::vector<SDL_GameController*> pads_;
+    bool hidden_ = false;
+    bool unfocused_ = false;
+    WindowSize windowed_{0, 0};                 // the window's size before it went full screen
+    std::optional<std::uint64_t> sizeCheckAt_;  // SDL's ticks
     bool running_ = true;
     bool framePresented_ = false;
 };

@@ -1,0 +1,89 @@
+#include "game/key_focus.h"
+
+#include "platform/control.h"
+#include "platform/timeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace game {
+
+namespace {
+
+// Controls whose middles lie less than this apart, up or down, read as one row.
+constexpr double kRowHeight = 48;
+
+struct Placed {
+    std::shared_ptr<platform::Control> control;
+    double x, y;  // its middle on the canvas
+};
+
+}  // namespace
+
+std::vector<std::shared_ptr<platform::Control>> KeyFocus::reachable(const platform::Stage& stage)
+{
+    const platform::DisplayList shown = stage.displayList();
+    std::unordered_set<const platform::Control*> holders;  // clips that hold controls of their own
+    for (const platform::DisplayItem& item : shown) {
+        if (!item.object->isControl())
+            continue;
+        for (const platform::Control* up = item.object->parent(); up; up = up->parent())
+            holders.insert(up);
+    }
+    std::vector<Placed> placed;
+    for (const platform::DisplayItem& item : shown) {
+        if (!item.object->isControl() || holders.contains(item.object) || item.opacity <= 0 || item.rect.w <= 0 ||
+            item.rect.h <= 0)
+            continue;
+        placed.push_back({std::const_pointer_cast<platform::Control>(item.object->shared_from_this()),
+                          item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2});
+    }
+    // Rows from the top, each begun by the highest control not yet in one, and read from the left.
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.y < b.y; });
+    for (auto row = placed.begin(); row != placed.end();) {
+        const double top = row->y;
+        const auto end = std::find_if(row, placed.end(), [top](const Placed& p) { return p.y - top >= kRowHeight; });
+        std::stable_sort(row, end, [](const Placed& a, const Placed& b) { return a.x < b.x; });
+        row = end;
+    }
+    std::vector<std::shared_ptr<platform::Control>> order;
+    order.reserve(placed.size());
+    for (Placed& p : placed)
+        order.push_back(std::move(p.control));
+    return order;
+}
+
+std::shared_ptr<platform::Control> KeyFocus::current(const platform::Stage& stage)
+{
+    if (!shown_)
+        return nullptr;
+    auto on = on_.lock();
+    if (on && on->isAttached())
+        return on;
+    const auto order = reachable(stage);
+    if (order.empty())
+        return nullptr;
+    on_ = order.front();
+    return order.front();
+}
+
+void KeyFocus::step(const platform::Stage& stage, int by)
+{
+    const auto order = reachable(stage);
+    if (order.empty())
+        return;
+    // From where the focus is drawn now: on the first control of a screen whose old one is gone.
+    const auto on = current(stage);
+    const auto at = on ? std::find(order.begin(), order.end(), on) : order.end();
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    std::ptrdiff_t index = 0;
+    if (at != order.end())
+        index = ((at - order.begin()) + by + count) % count;
+    else
+        index = by > 0 ? 0 : count - 1;
+    on_ = order[static_cast<std::size_t>(index)];
+    shown_ = true;
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// Playing without a pointer: a focus that keys move over the controls of the screen in reading
+// order (rows from the top, each row from the left), for a front end to draw as a ring and to
+// tap when the player confirms. It holds no control alive: once the one it was on is gone (the
+// screen changed), it stands on the first control of the screen there is then, for as long as
+// the player plays by keys; the pointer puts it away until the next key that moves it.
+#pragma once
+
+#include "platform/stage.h"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class KeyFocus {
+public:
+    // The controls a key can reach now, in reading order: each shown control that a finger
+    // can take (a clip that holds controls of its own gives way to them).
+    static std::vector<std::shared_ptr<platform::Control>> reachable(const platform::Stage& stage);
+
+    // Moves to the next control, or the one before, going round at either end; the first key
+    // shows the focus on the first control (or, going back, the last).
+    void next(const platform::Stage& stage) { step(stage, +1); }
+    void previous(const platform::Stage& stage) { step(stage, -1); }
+    // The control the focus stands on now, or null while it is put away or the screen has
+    // none (an animation playing).
+    std::shared_ptr<platform::Control> current(const platform::Stage& stage);
+    // The pointer took over: no focus is shown until the next key moves it.
+    void putAway() { shown_ = false; }
+    bool shown() const { return shown_; }
+
+private:
+    void step(const platform::Stage& stage, int by);
+
+    bool shown_ = false;
+    std::weak_ptr<platform::Control> on_;
+};
+
+}  // namespace game

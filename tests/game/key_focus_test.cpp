@@ -1,0 +1,91 @@
+// The focus that keys move over the screen's controls, on the shipped game: reading order, going
+// round, following a change of screen, and giving way to the pointer.
+#include "game/key_focus.h"
+#include "game/play_session.h"
+#include "support/journey.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class KeyFocusTest : public testing::Test {
+protected:
+    KeyFocusTest()
+    {
+        game::GameOptions options;
+        options.artworkPath = ESCAPE_ARTWORK_PATH;
+        session_ = std::make_unique<game::PlaySession>(options);
+    }
+    platform::Stage& stage() { return session_->stage(); }
+
+    void play(const std::string& steps)
+    {
+        std::istringstream lines(steps);
+        for (std::string command, argument; lines >> command;) {
+            if (command == "tick") {
+                std::getline(lines, argument);
+                for (int n = argument.empty() ? 1 : std::stoi(argument); n > 0; --n)
+                    session_->advanceTo(stage().nextTickTime());
+            } else {
+                lines >> argument;
+                session_->tap(stage().findShown(argument), stage().now());
+            }
+        }
+    }
+    Names order()
+    {
+        Names names;
+        for (const auto& control : game::KeyFocus::reachable(stage()))
+            names.push_back(control->name());
+        return names;
+    }
+    std::string on()
+    {
+        const auto control = focus_.current(stage());
+        return control ? control->name() : "(none)";
+    }
+
+    std::unique_ptr<game::PlaySession> session_;
+    game::KeyFocus focus_;
+};
+
+TEST_F(KeyFocusTest, ControlsAreReachedRowByRowFromTheTopEachRowFromTheLeft)
+{
+    play(script_test::kToFirstLocation + "click q8_btn\n");  // the hallway
+    // The gallery's sign high on the left, the passage in the middle, stairs and landing side by
+    // side, the jar (a prop's button, not its clip) below, the way back at the bottom.
+    EXPECT_EQ(order(), (Names{"q6_btn", "q4_btn", "q3_btn", "q5_btn", "w5_btn", "q10_btn"}));
+}
+
+TEST_F(KeyFocusTest, KeysGoRoundBothWaysAndTheFocusFollowsTheScreen)
+{
+    play("tick\n");
+    EXPECT_EQ(on(), "(none)") << "nothing is shown before the first key";
+    focus_.next(stage());
+    EXPECT_EQ(on(), "q_btn");
+    focus_.next(stage());
+    EXPECT_EQ(on(), "q_btn") << "the title's one control, round again";
+
+    play("click q_btn\ntick 53\n");  // the intro's closing screen
+    const Names closing = order();
+    ASSERT_GE(closing.size(), 2u);
+    EXPECT_EQ(on(), closing.front()) << "a new screen: the focus stands on its first control";
+    focus_.previous(stage());
+    EXPECT_EQ(on(), closing.back()) << "back from the first goes round to the last";
+    focus_.next(stage());
+    EXPECT_EQ(on(), closing.front());
+
+    focus_.putAway();
+    EXPECT_EQ(on(), "(none)") << "the pointer put it away";
+    focus_.previous(stage());
+    EXPECT_EQ(on(), closing.back()) << "the first key back shows it on the last control";
+}
+
+}  // namespace

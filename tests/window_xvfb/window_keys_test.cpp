@@ -1,0 +1,200 @@
+// The window on a virtual X server played with keys alone: Tab moves the focus ring over the
+// screen's controls in reading order, Enter taps the one it is on, digits go into the field it
+// is on. How many Tabs each control takes is read from a game played alongside in this process
+// (the same artwork, the same order of controls), so that new artwork does not break the test.
+#include "support/child_process.h"
+#include "support/virtual_display.h"
+
+#include "game/key_focus.h"
+#include "game/play_session.h"
+#include "render/canvas_fit.h"
+#include "scene/story_frames.h"
+#include "support/journey.h"
+#include "support/run_binary.h"
+#include "support/run_script.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+using namespace xvfb_test;
+
+namespace {
+
+class WindowKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game::GameOptions options;
+        options.artworkPath = ESCAPE_ARTWORK_PATH;
+        mirror_ = std::make_unique<game::PlaySession>(options);
+        mirror_->advanceTo(mirror_->stage().nextTickTime());  // the title screen holds
+        window_ =
+            std::make_unique<Child>(std::vector<std::string>{ESCAPE_BINARY, "--size", "360x640", "--trace", "--mute"},
+                                    display_.environment(), errors_);
+        ASSERT_TRUE(window_->waitForLine("enter 2", 20s)) << "the title screen did not come; errors:\n"
+                                                          << script_test::readWholeFile(errors_);
+        id_ = display_.xdotool("search --sync --name '^Escape$'");
+        id_ = id_.substr(0, id_.find('\n'));
+        ASSERT_FALSE(id_.empty());
+        // The keys go to the window that has the focus, as a player's do (through XTEST).
+        display_.xdotool("windowfocus --sync " + id_);
+    }
+
+    void keys(const std::string& names) { display_.xdotool("key " + names); }
+
+    // Tabs from where the ring stands to the named control of the mirror's screen, then Enter
+    // (but on a text field, which the ring's landing opens for typing); answers the control.
+    std::shared_ptr<platform::Control> reach(const std::string& name)
+    {
+        const auto order = game::KeyFocus::reachable(mirror_->stage());
+        const auto at = std::find_if(order.begin(), order.end(), [&](const auto& c) { return c->name() == name; });
+        EXPECT_NE(at, order.end()) << name << " is not on the screen";
+        if (at == order.end())
+            return nullptr;
+        const auto count = static_cast<int>(order.size());
+        const int target = static_cast<int>(at - order.begin());
+        // No ring before the first key; on a new screen it stands on the first control.
+        const int tabs = ring_ < 0 ? target + 1 : (target - ring_ + count) % count;
+        std::string sequence;
+        for (int i = 0; i < tabs; ++i)
+            sequence += "Tab ";
+        const bool field = (*at)->kind() == platform::PlacementKind::TextField;
+        keys(sequence + (field ? "" : "Return"));
+        ring_ = target;
+        return *at;
+    }
+    // The mirror taps it too, as the window did; once its screen is gone the ring stands on the
+    // first control of the next.
+    void tapInMirror(const std::shared_ptr<platform::Control>& control)
+    {
+        mirror_->tap(control, mirror_->stage().now());
+        if (!control->isAttached())
+            ring_ = 0;
+    }
+    // Reaches and taps the control; answers the frame the mirror then stands on, which the
+    // window must enter.
+    int press(const std::string& name)
+    {
+        const auto control = reach(name);
+        if (!control)
+            return 0;
+        tapInMirror(control);
+        return mirror_->scene().frameNumber();
+    }
+    // Waits for the window to enter the frame, after everything it has written so far.
+    void expectEntered(int frame, std::chrono::milliseconds timeout = 5s)
+    {
+        const auto seen = window_->waitForLine("enter " + std::to_string(frame), timeout, from_);
+        std::string last;
+        for (std::size_t i = from_ > 0 ? from_ - 1 : 0; i < window_->lines().size(); ++i)
+            last += window_->lines()[i] + "\n";
+        ASSERT_TRUE(seen) << "the window should have entered " << frame << "; after the last step it wrote:\n"
+                          << last << "errors:\n"
+                          << script_test::readWholeFile(errors_);
+        from_ = *seen + 1;
+    }
+    // Plays the mirror on to the next held screen, as the window plays on by itself.
+    void mirrorPlaysOn()
+    {
+        while (!mirror_->scene().isHeld())
+            mirror_->advanceTo(mirror_->stage().nextTickTime());
+    }
+    void walk(const std::string& script)
+    {
+        std::istringstream in(script);
+        for (std::string word, name; in >> word >> name;)
+            ASSERT_NO_FATAL_FAILURE(expectEntered(press(name)));
+    }
+
+    VirtualDisplay display_;
+    std::string errors_ = testing::TempDir() + "window_keys_errors_" + std::to_string(getpid()) + ".txt";
+    std::unique_ptr<Child> window_;
+    std::string id_;
+    std::unique_ptr<game::PlaySession> mirror_;
+    int ring_ = -1;  // where the ring stands in the screen's order; -1 before it is shown
+    std::size_t from_ = 0;
+};
+
+TEST_F(WindowKeys, AWholeGameFromTheTitleToTheEndingByKeysAlone)
+{
+    // The title's Start, reached with Tab and clicked with Enter.
+    press("q_btn");
+    ASSERT_NO_FATAL_FAILURE(expectEntered(3));
+    mirrorPlaysOn();
+    ASSERT_NO_FATAL_FAILURE(expectEntered(97, 10s));
+    walk("click q1_btn\n" + script_test::kFirstLocationToLast + "click q650_btn\n");
+
+    // The door: the ring on the field, the code typed, then Open.
+    reach(std::string(scene::kDoorField));
+    display_.xdotool("type " + std::string(scene::kDoorCode));
+    std::dynamic_pointer_cast<platform::TextField>(mirror_->stage().findShown(std::string(scene::kDoorField)))
+        ->setText(std::string(scene::kDoorCode));
+    ASSERT_NO_FATAL_FAILURE(expectEntered(press(std::string(scene::kDoorButton))));
+
+    // The encounter, until the way out is taken in time (a loaded machine may be too slow for
+    // the three seconds: caught, the player retries).
+    for (int tries = 0;; ++tries) {
+        ASSERT_LT(tries, 5) << "the way out was never reached in time";
+        ASSERT_NO_FATAL_FAILURE(expectEntered(press("q661_btn")));
+        const auto wayOut = reach("vrag2");
+        ASSERT_TRUE(wayOut);
+        const bool escaped = window_->waitForLine("enter 409", 10s, from_).has_value();
+        // The mirror follows the branch the window took: the way out, or caught as by the figure.
+        tapInMirror(escaped ? wayOut : mirror_->stage().findShown("vrag"));
+        mirrorPlaysOn();
+        if (escaped) {
+            ASSERT_NO_FATAL_FAILURE(expectEntered(409));
+            break;
+        }
+        ASSERT_NO_FATAL_FAILURE(expectEntered(386));
+        ASSERT_NO_FATAL_FAILURE(expectEntered(press("q660_btn")));
+    }
+    walk("click q663_btn\nclick q664_btn\n");
+    ASSERT_NO_FATAL_FAILURE(expectEntered(scene::kEndingFrames.first + 1)) << "the ending plays";
+}
+
+// The window point over the middle of the title's Start, for the window's size of 360 x 640.
+std::string startPoint()
+{
+    const auto run = script_test::runBinary("--script -", "tick\nlocate q_btn\n");
+    std::istringstream last(run.out.substr(run.out.rfind("locate ")));
+    std::string word, name;
+    platform::Rect r;
+    last >> word >> name >> r.x >> r.y >> r.w >> r.h;
+    const auto fit = sdlfront::CanvasFit::of({720, 1280}, 360, 640);
+    return std::to_string(std::lround(fit.outputX(r.x + r.w / 2))) + " " +
+           std::to_string(std::lround(fit.outputY(r.y + r.h / 2)));
+}
+
+TEST_F(WindowKeys, AfterFullScreenThatNobodyGrantsTheWindowDrawsAtItsRealSize)
+{
+    // No window manager runs here: the switch is never granted, and the window stays as it was.
+    keys("F11");
+    window_->drain(1500ms);
+    display_.xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
+    ASSERT_NO_FATAL_FAILURE(expectEntered(3)) << "Start lies where the window really shows it";
+    keys("Escape");
+    ASSERT_NO_FATAL_FAILURE(expectEntered(2));
+    keys("Escape");  // the quit dialog's No
+    keys("F11 F11");
+    window_->drain(1500ms);
+    display_.xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
+    ASSERT_NO_FATAL_FAILURE(expectEntered(3)) << "and so it does after the switch back";
+}
+
+TEST_F(WindowKeys, WhileAnotherWindowHasTheFocusTheGamesClockStandsStill)
+{
+    const std::string root = display_.xdotool("search --maxdepth 0 ''");
+    display_.xdotool("windowfocus --sync " + root.substr(0, root.find('\n')));
+    display_.xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
+    ASSERT_NO_FATAL_FAILURE(expectEntered(3)) << "the click still reaches the game";
+    window_->drain(1500ms);
+    EXPECT_FALSE(window_->waitForLine("enter 4", 0ms, from_)) << "the intro should wait while the focus is away";
+    display_.xdotool("windowfocus --sync " + id_);
+    ASSERT_NO_FATAL_FAILURE(expectEntered(97, 10s)) << "and play on once it is back";
+}
+
+}  // namespace

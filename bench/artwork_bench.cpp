@@ -11,8 +11,10 @@ namespace {
 
 void BM_ReadAndParseArtwork(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::readAndParse(bench::artworkPath()));
+    for (auto _ : state) {
+        simdjson::dom::parser parser;  // a new one each time, as the loader makes
+        benchmark::DoNotOptimize(bench::readAndParse(parser, bench::artworkPath()));
+    }
 }
 BENCHMARK(BM_ReadAndParseArtwork)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,8 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        return bench::readAndParse(argv[1]).is_object() ? 0 : 1;
+        simdjson::dom::parser parser;
+        return bench::readAndParse(parser, argv[1]) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "parse_only: %s\n", e.what());
         return 1;

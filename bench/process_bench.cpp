@@ -119,6 +119,11 @@ int main(int argc, char** argv)
         {"parse only, SDL libraries", {PARSE_ONLY_LINKED_BINARY, artwork}},
         {"game, empty script", game({"--script", "/dev/null"})},
     };
+    // A screenshot of the title, the whole process: start-up, one tick, drawing and the PNG.
+    const auto titleScript = dir / "title.script";
+    std::ofstream(titleScript) << "tick\n";
+    cases.push_back({"game, title screenshot",
+                     game({"--script", titleScript.string(), "--screenshot", (dir / "title.png").string()})});
     const int kSessions[] = {1, 10, 100, 1000};
     for (const int n : kSessions) {
         cases.push_back({"game, " + std::to_string(n) + " playthrough" + (n > 1 ? "s" : ""),

@@ -3,7 +3,7 @@
 // parse-only program and the in-process benchmark measure it.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <cstdio>
 #include <memory>
@@ -25,6 +25,12 @@ inline std::string readWholeFile(const std::string& path)
     return text;
 }
 
-inline nlohmann::json readAndParse(const std::string& path) { return nlohmann::json::parse(readWholeFile(path)); }
+// Whether the file parses into the parser's storage.
+inline bool readAndParse(simdjson::dom::parser& parser, const std::string& path)
+{
+    const std::string text = readWholeFile(path);
+    simdjson::dom::element document;
+    return !parser.parse(text).get(document) && document.is_object();
+}
 
 }  // namespace bench

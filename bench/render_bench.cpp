@@ -7,6 +7,7 @@
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "render/sdl_handles.h"
+#include "render/span_fill.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,10 +41,34 @@ void drawInSoftware(benchmark::State& state, const bench::Screen& screen)
     }
 }
 
+// The shapes alone, through the span path, as BM_DrawWithCairo draws them: no text.
+void drawShapesInSoftware(benchmark::State& state, const bench::Screen& screen)
+{
+    auto game = bench::makeGame();
+    screen.reach(game);
+    const platform::DisplayList shown = game.stage().displayList();
+    sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
+    sdlfront::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
+    const platform::Artwork& artwork = game.stage().artwork();
+    const sdlfront::CanvasFit fit = sdlfront::CanvasFit::of({artwork.canvasWidth, artwork.canvasHeight}, 720, 1280);
+    const SDL_Rect bounds{0, 0, 720, 1280};
+    sdlfront::SpanFill spans;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(target.get(), 0, 0, 0, 255);
+        SDL_RenderClear(target.get());
+        for (const platform::DisplayItem& item : shown)
+            spans.draw(target.get(), item.object->placement()->look, item.rect, fit, item.opacity, bounds);
+        SDL_RenderFlush(target.get());
+    }
+}
+
 const bool registered = [] {
-    for (const bench::Screen& screen : bench::screens())
+    for (const bench::Screen& screen : bench::screens()) {
         benchmark::RegisterBenchmark(("BM_DrawInSoftware/" + screen.name).c_str(), drawInSoftware, screen)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_DrawShapesInSoftware/" + screen.name).c_str(), drawShapesInSoftware, screen)
+            ->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
 

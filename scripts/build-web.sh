@@ -84,6 +84,22 @@ build_libraries() {
   trap - EXIT
 }
 
+# simdjson, the artwork's parser, from its source package into a prefix of its own, so that the
+# libraries above are not built again for it.
+simdjson_version=3.0.1-1
+simdjson_prefix=$(prefix_for "simdjson-$simdjson_version")
+build_simdjson() {
+  work=$(mktemp -d "$cache/work.XXXXXX")
+  partial="$work/prefix"
+  trap 'rm -rf "$work"' EXIT
+  (cd "$work" && apt-get source -qq -o APT::Sandbox::User=root --only-source "simdjson=$simdjson_version" >/dev/null)
+  echo "build-web: building simdjson into $simdjson_prefix"
+  configure_library "$work"/simdjson-*/ "$work/simdjson-build" -DSIMDJSON_ENABLE_THREADS=OFF
+  mv "$partial" "$simdjson_prefix"
+  rm -rf "$work"
+  trap - EXIT
+}
+
 mkdir -p "$cache"
 exec 9>"$cache/lock"
 flock 9  # one build of the libraries at a time, however many clones ask
@@ -92,13 +108,14 @@ if [[ ! -d $prefix ]]; then
   prefix=$(prefix_for $(versions))
   [[ -d $prefix ]] || build_libraries
 fi
-echo "build-web: libraries from $prefix"
+[[ -d $simdjson_prefix ]] || build_simdjson
+echo "build-web: libraries from $prefix and $simdjson_prefix"
 
 # The assets (the artwork, written by the native artwork tool from the same tables the game runs
 # on, and the font) come from a native build.
 [[ -f build/CMakeCache.txt ]] || cmake -S . -B build >/dev/null
 cmake --build build --target artwork -j"$jobs"
 
-ESCAPE_WEB_PREFIX=$prefix emcmake cmake --preset web >/dev/null
+ESCAPE_WEB_PREFIX="$prefix;$simdjson_prefix" emcmake cmake --preset web >/dev/null
 cmake --build --preset web -j"$jobs"
 echo "build-web: the page is in build-web/dist/"

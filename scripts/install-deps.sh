@@ -6,6 +6,8 @@
 # does not fuzz.
 set -euo pipefail
 packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # the artwork's parser; cairo draws the benchmarks' peer of the software renderer
+  libsimdjson-dev libcairo2-dev
   # the style check of the test command (scripts/check-format.sh)
   clang-format
   # the soak's sanitizers (g++ brings them; named for what needs them)
@@ -37,8 +39,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
-# The browser build compiles freetype, SDL2 and SDL2_ttf from Debian's source packages: deb-src
-# entries for bookworm main, added when apt knows of no source package.
+# The browser build compiles freetype, SDL2, SDL2_ttf and simdjson from Debian's source packages:
+# deb-src entries for bookworm main, added when apt knows of no source package.
 if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
   echo "adding deb-src entries for bookworm main (the browser build's library sources)"
   cat >/etc/apt/sources.list.d/escape-web-src.sources <<'EOF'

@@ -1,11 +1,9 @@
 #include "platform/artwork_loader.h"
 
 #include "platform/artwork_file.h"
-#include "platform/json_repeated_keys.h"
+#include "platform/json_document.h"
 #include "platform/printable.h"
 #include "platform/utf8.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -13,12 +11,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -29,7 +29,10 @@ namespace platform {
 
 namespace {
 
-using nlohmann::json;
+using simdjson::dom::array;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+using simdjson::dom::object;
 
 constexpr std::int64_t kOldestFormat = 1;
 constexpr std::int64_t kNewestFormat = 2;
@@ -58,21 +61,89 @@ std::string cut(std::string text, std::size_t limit)
     return text.substr(0, utf8::characterStart(text, limit)) + "...";
 }
 
-// A name from the file as a message quotes it.
-std::string quoted(const std::string& text)
+// Text as a JSON string literal, as a message quotes it: the parser has checked that the file's
+// text is UTF-8, so only quotes, backslashes and control characters are escaped.
+std::string jsonQuoted(std::string_view text)
 {
-    return cut(json(text).dump(-1, ' ', false, json::error_handler_t::replace), kPrintableLength);
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// A name from the file as a message quotes it.
+std::string quote(std::string_view text) { return cut(jsonQuoted(text), kPrintableLength); }
+
+// A number as JSON writes it, the shortest text that reads back the same; a whole one keeps
+// its ".0" so that it shows as the file's kind of number.
+std::string numberText(double value)
+{
+    char text[32] = "";
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value)
+            break;
+    }
+    std::string out(text);
+    if (out.find_first_of(".en") == std::string::npos)
+        out += ".0";
+    return out;
 }
 
 // A value as a message quotes it. Arrays and objects are only named: they may nest deeper than
 // printing them safely allows.
-std::string shown(const json& value)
+std::string shown(element value)
 {
-    if (value.is_array())
+    switch (value.type()) {
+    case element_type::ARRAY:
         return "an array";
-    if (value.is_object())
+    case element_type::OBJECT:
         return "an object";
-    return cut(value.dump(-1, ' ', false, json::error_handler_t::replace), 40);
+    case element_type::INT64:
+        return std::to_string(value.get_int64().value_unsafe());
+    case element_type::UINT64:
+        return std::to_string(value.get_uint64().value_unsafe());
+    case element_type::DOUBLE:
+        return numberText(value.get_double().value_unsafe());
+    case element_type::STRING:
+        return cut(jsonQuoted(value.get_string().value_unsafe()), 40);
+    case element_type::BOOL:
+        return value.get_bool().value_unsafe() ? "true" : "false";
+    case element_type::NULL_VALUE:
+        break;
+    }
+    return "null";
 }
 
 // Where in the file a check looks: the origin, then e.g. `symbol "S", placement 3 ("q7_btn")`.
@@ -119,8 +190,8 @@ private:
     std::string piece() const
     {
         if (isPlacement_)
-            return "placement " + std::to_string(index_) + (name_ ? " (" + quoted(*name_) + ")" : "");
-        return name_ ? "symbol " + quoted(*name_) : text_;
+            return "placement " + std::to_string(index_) + (name_ ? " (" + quote(*name_) + ")" : "");
+        return name_ ? "symbol " + quote(*name_) : text_;
     }
     std::string place() const
     {
@@ -137,42 +208,55 @@ private:
     std::size_t index_ = 0;
 };
 
-void checkFields(const json& object, std::initializer_list<std::string_view> known, const Where& where)
+void checkFields(object fields, std::initializer_list<std::string_view> known, const Where& where)
 {
-    for (const auto& item : object.items()) {
-        if (std::find(known.begin(), known.end(), item.key()) == known.end())
-            where.fail("unknown field " + quoted(item.key()));
+    for (const simdjson::dom::key_value_pair field : fields) {
+        if (std::find(known.begin(), known.end(), field.key) == known.end())
+            where.fail("unknown field " + quote(field.key));
     }
 }
 
-const json* member(const json& object, std::string_view key)
+std::optional<element> member(object fields, std::string_view key)
 {
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
+    element value;
+    if (fields.at_key(key).get(value))
+        return std::nullopt;
+    return value;
 }
 
-const json& required(const json& object, std::string_view key, const Where& where)
+element required(object fields, std::string_view key, const Where& where)
 {
-    const json* value = member(object, key);
+    const std::optional<element> value = member(fields, key);
     if (!value)
         where.fail("missing field \"" + std::string(key) + "\"");
     return *value;
 }
 
-// A whole number as int64, numbers beyond its range pinned to its largest value.
-std::int64_t wholeNumber(const json& value)
+bool isWholeNumber(element value)
 {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
+    return value.type() == element_type::INT64 || value.type() == element_type::UINT64;
+}
+
+bool isNumber(element value) { return isWholeNumber(value) || value.type() == element_type::DOUBLE; }
+
+// A whole number as int64, numbers beyond its range pinned to its largest value.
+std::int64_t wholeNumber(element value)
+{
+    if (value.type() == element_type::UINT64) {
+        const std::uint64_t number = value.get_uint64().value_unsafe();
         constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
         return number > kLargest ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(number);
     }
-    return value.get<std::int64_t>();
+    return value.get_int64().value_unsafe();
 }
 
-int readInt(const json& value, const std::string& field, std::int64_t low, std::int64_t high, const Where& where)
+// The object or array of a value already known to be one.
+object objectOf(element value) { return value.get_object().value_unsafe(); }
+array arrayOf(element value) { return value.get_array().value_unsafe(); }
+
+int readInt(element value, const std::string& field, std::int64_t low, std::int64_t high, const Where& where)
 {
-    if (!value.is_number_integer())
+    if (!isWholeNumber(value))
         where.fail(field + ": expected a whole number, got " + shown(value));
     const std::int64_t number = wholeNumber(value);
     if (number < low || number > high)
@@ -180,41 +264,59 @@ int readInt(const json& value, const std::string& field, std::int64_t low, std::
     return static_cast<int>(number);
 }
 
-double readNumber(const json& value, const std::string& field, const Where& where)
+double readNumber(element value, const std::string& field, const Where& where)
 {
-    if (!value.is_number())
+    if (!isNumber(value))
         where.fail(field + ": expected a number, got " + shown(value));
-    const double number = value.get<double>();
+    const double number = value.get_double().value_unsafe();
     if (!std::isfinite(number) || std::fabs(number) > kMaxCoordinate)
         where.fail(field + " " + shown(value) + ": beyond " +
                    std::to_string(static_cast<std::int64_t>(kMaxCoordinate)) + " either way");
     return number;
 }
 
+// An array of exactly `Count` items, or the failure that names what it is instead.
+template <std::size_t Count>
+std::array<element, Count> readItems(element value, const std::string& field, const std::string& shape,
+                                     const Where& where)
+{
+    const bool isArray = value.is_array();
+    const std::size_t size = isArray ? arrayOf(value).size() : 0;
+    if (!isArray || size != Count)
+        where.fail(field + ": expected " + shape + ", got " + shown(value) +
+                   (isArray ? " of " + std::to_string(size) : ""));
+    std::array<element, Count> items{};
+    std::size_t i = 0;
+    for (const element item : arrayOf(value))
+        items[i++] = item;
+    return items;
+}
+
 // An array of exactly `Count` numbers, checked one by one.
 template <std::size_t Count>
-std::array<double, Count> readNumbers(const json& value, const std::string& field, const std::string& shape,
+std::array<double, Count> readNumbers(element value, const std::string& field, const std::string& shape,
                                       const Where& where)
 {
-    if (!value.is_array() || value.size() != Count)
-        where.fail(field + ": expected " + shape + ", got " + shown(value) +
-                   (value.is_array() ? " of " + std::to_string(value.size()) : ""));
+    const std::array<element, Count> items = readItems<Count>(value, field, shape, where);
     std::array<double, Count> numbers{};
     for (std::size_t i = 0; i < Count; ++i)
-        numbers[i] = readNumber(value[i], field, where);
+        numbers[i] = readNumber(items[i], field, where);
     return numbers;
 }
 
 // An array of numbers as the file wrote them.
-std::string listed(const json& numbers)
+std::string listed(element numbers)
 {
     std::string text = "[";
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        text += (i ? ", " : "") + shown(numbers[i]);
+    bool first = true;
+    for (const element item : arrayOf(numbers)) {
+        text += (first ? "" : ", ") + shown(item);
+        first = false;
+    }
     return text + "]";
 }
 
-Rect readRect(const json& value, const std::string& field, const Where& where)
+Rect readRect(element value, const std::string& field, const Where& where)
 {
     const auto n = readNumbers<4>(value, field, "[x, y, w, h]", where);
     if (n[2] < 0)
@@ -224,12 +326,12 @@ Rect readRect(const json& value, const std::string& field, const Where& where)
     return {n[0], n[1], n[2], n[3]};
 }
 
-std::uint32_t readColour(const json& value, const std::string& field, const Where& where)
+std::uint32_t readColour(element value, const std::string& field, const Where& where)
 {
     const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
     if (!value.is_string())
         where.fail(field + ": expected a colour \"#rrggbb\", got " + shown(value));
-    const auto& text = value.get_ref<const std::string&>();
+    const std::string_view text = value.get_string().value_unsafe();
     if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), isHex))
         where.fail(field + " " + shown(value) + ": not a colour \"#rrggbb\"");
     std::uint32_t colour = 0;
@@ -237,33 +339,31 @@ std::uint32_t readColour(const json& value, const std::string& field, const Wher
     return colour;
 }
 
-const std::string& readString(const json& value, const std::string& field, const Where& where)
+std::string_view readString(element value, const std::string& field, const Where& where)
 {
     if (!value.is_string())
         where.fail(field + ": expected a string, got " + shown(value));
-    return value.get_ref<const std::string&>();
+    return value.get_string().value_unsafe();
 }
 
-bool readBool(const json& value, const std::string& field, const Where& where)
+bool readBool(element value, const std::string& field, const Where& where)
 {
-    if (!value.is_boolean())
+    if (!value.is_bool())
         where.fail(field + ": expected true or false, got " + shown(value));
-    return value.get<bool>();
+    return value.get_bool().value_unsafe();
 }
 
-void readSpan(const json& value, int frameCount, Placement& placement, const Where& where)
+void readSpan(element value, int frameCount, Placement& placement, const Where& where)
 {
-    if (!value.is_array() || value.size() != 2)
-        where.fail("frames: expected [first, last], got " + shown(value) +
-                   (value.is_array() ? " of " + std::to_string(value.size()) : ""));
-    for (const json& item : value) {
-        if (!item.is_number_integer())
+    const std::array<element, 2> ends = readItems<2>(value, "frames", "[first, last]", where);
+    for (const element item : ends) {
+        if (!isWholeNumber(item))
             where.fail("frames: expected whole frame numbers, got " + shown(item));
     }
-    const std::int64_t first = wholeNumber(value[0]);
-    const std::int64_t last = wholeNumber(value[1]);
+    const std::int64_t first = wholeNumber(ends[0]);
+    const std::int64_t last = wholeNumber(ends[1]);
     const auto fail = [&](const std::string& what) {
-        where.fail("frames [" + shown(value[0]) + ", " + shown(value[1]) + "]: " + what);
+        where.fail("frames [" + shown(ends[0]) + ", " + shown(ends[1]) + "]: " + what);
     };
     if (first < 1)
         fail("first frame before frame 1");
@@ -290,9 +390,9 @@ constexpr ShapeName kShapes[] = {
     {"none", Shape::None, 1},
 };
 
-Shape readShape(const json& value, std::int64_t format, const Where& where)
+Shape readShape(element value, std::int64_t format, const Where& where)
 {
-    const std::string& name = readString(value, "look shape", where);
+    const std::string_view name = readString(value, "look shape", where);
     for (const ShapeName& shape : kShapes) {
         if (shape.since <= format && shape.file == name)
             return shape.shape;
@@ -302,82 +402,85 @@ Shape readShape(const json& value, std::int64_t format, const Where& where)
         if (shape.since <= format)
             known += (known.empty() ? "" : ", ") + std::string(shape.file);
     }
-    where.fail("look shape " + quoted(name) + ": not one of " + known);
+    where.fail("look shape " + quote(name) + ": not one of " + known);
 }
 
-std::vector<Point> readPoints(const json& value, std::size_t least, std::string_view shape, const Where& where)
+std::vector<Point> readPoints(element value, std::size_t least, std::string_view shape, const Where& where)
 {
     if (!value.is_array())
         where.fail("look points: expected an array of [u, v], got " + shown(value));
-    if (value.size() < least)
-        where.fail("look points: shape " + quoted(std::string(shape)) + " needs at least " + std::to_string(least) +
-                   ", got " + std::to_string(value.size()));
+    const std::size_t size = arrayOf(value).size();
+    if (size < least)
+        where.fail("look points: shape " + quote(shape) + " needs at least " + std::to_string(least) + ", got " +
+                   std::to_string(size));
     std::vector<Point> points;
-    points.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const std::string field = "look points[" + std::to_string(i) + "]";
-        const auto n = readNumbers<2>(value[i], field, "[u, v]", where);
+    points.reserve(size);
+    for (const element point : arrayOf(value)) {
+        const std::string field = "look points[" + std::to_string(points.size()) + "]";
+        const auto n = readNumbers<2>(point, field, "[u, v]", where);
         if (std::any_of(n.begin(), n.end(), [](double c) { return c < 0 || c > 1; }))
-            where.fail(field + " " + listed(value[i]) + ": not in 0 to 1");
+            where.fail(field + " " + listed(point) + ": not in 0 to 1");
         points.push_back({n[0], n[1]});
     }
     return points;
 }
 
-Gradient readGradient(const json& value, const Where& where)
+Gradient readGradient(element value, const Where& where)
 {
     if (!value.is_object())
         where.fail("look gradient: expected an object, got " + shown(value));
+    const object fields = objectOf(value);
     const Where inside = where.in("look gradient");
-    checkFields(value, {"to", "direction"}, inside);
+    checkFields(fields, {"to", "direction"}, inside);
     Gradient gradient;
-    gradient.to = readColour(required(value, "to", inside), "look gradient to", where);
-    if (const json* direction = member(value, "direction")) {
-        const std::string& name = readString(*direction, "look gradient direction", where);
+    gradient.to = readColour(required(fields, "to", inside), "look gradient to", where);
+    if (const auto direction = member(fields, "direction")) {
+        const std::string_view name = readString(*direction, "look gradient direction", where);
         if (name == "right")
             gradient.direction = GradientDirection::Right;
         else if (name != "down")
-            where.fail("look gradient direction " + quoted(name) + ": not one of down, right");
+            where.fail("look gradient direction " + quote(name) + ": not one of down, right");
     }
     return gradient;
 }
 
-Look readLook(const json& value, std::int64_t format, const Where& where)
+Look readLook(element value, std::int64_t format, const Where& where)
 {
     if (!value.is_object())
         where.fail("look: expected an object, got " + shown(value));
-    checkFields(value, {"shape", "fill", "ink", "label", "fontSize", "points", "width", "radius", "gradient"},
+    const object fields = objectOf(value);
+    checkFields(fields, {"shape", "fill", "ink", "label", "fontSize", "points", "width", "radius", "gradient"},
                 where.in("look"));
     Look look;
     std::string_view shapeName = "rect";
-    if (const json* shape = member(value, "shape")) {
+    if (const auto shape = member(fields, "shape")) {
         look.shape = readShape(*shape, format, where);
-        shapeName = shape->get_ref<const std::string&>();
+        shapeName = shape->get_string().value_unsafe();
     }
     for (const char* field : {"points", "width", "radius", "gradient"}) {
-        if (format < kDrawingFormat && member(value, field))
+        if (format < kDrawingFormat && member(fields, field))
             where.fail(std::string("look ") + field + ": needs format " + std::to_string(kDrawingFormat));
     }
-    if (const json* fill = member(value, "fill"))
+    if (const auto fill = member(fields, "fill"))
         look.fill = readColour(*fill, "look fill", where);
-    if (const json* ink = member(value, "ink"))
+    if (const auto ink = member(fields, "ink"))
         look.ink = readColour(*ink, "look ink", where);
-    if (const json* label = member(value, "label"))
-        look.label = readString(*label, "look label", where);
-    if (const json* fontSize = member(value, "fontSize"))
+    if (const auto label = member(fields, "label"))
+        look.label = std::string(readString(*label, "look label", where));
+    if (const auto fontSize = member(fields, "fontSize"))
         look.fontSize = readInt(*fontSize, "look fontSize", 1, kMaxFontSize, where);
 
     const bool polygon = look.shape == Shape::Polygon;
     const bool line = look.shape == Shape::Line;
-    const json* points = member(value, "points");
+    const auto points = member(fields, "points");
     if ((polygon || line) && !points)
-        where.fail("look: shape " + quoted(std::string(shapeName)) + " needs \"points\"");
+        where.fail("look: shape " + quote(shapeName) + " needs \"points\"");
     if (points && !polygon && !line)
         where.fail("look points: only shapes \"polygon\" and \"line\" have them");
     if (points)
         look.points = readPoints(*points, polygon ? kLeastPolygonPoints : kLeastLinePoints, shapeName, where);
 
-    const json* width = member(value, "width");
+    const auto width = member(fields, "width");
     if (line && !width)
         where.fail("look: shape \"line\" needs \"width\"");
     if (width && !line)
@@ -388,7 +491,7 @@ Look readLook(const json& value, std::int64_t format, const Where& where)
             where.fail("look width " + shown(*width) + ": not above 0");
     }
 
-    if (const json* radius = member(value, "radius")) {
+    if (const auto radius = member(fields, "radius")) {
         if (look.shape != Shape::RoundRect)
             where.fail("look radius: only shape \"roundRect\" has one");
         look.radius = readNumber(*radius, "look radius", where);
@@ -396,9 +499,9 @@ Look readLook(const json& value, std::int64_t format, const Where& where)
             where.fail("look radius " + shown(*radius) + ": below 0");
     }
 
-    if (const json* gradient = member(value, "gradient")) {
+    if (const auto gradient = member(fields, "gradient")) {
         if (line || look.shape == Shape::None)
-            where.fail("look gradient: shape " + quoted(std::string(shapeName)) + " has no area to fill");
+            where.fail("look gradient: shape " + quote(shapeName) + " has no area to fill");
         look.gradient = readGradient(*gradient, where);
     }
     return look;
@@ -417,84 +520,82 @@ constexpr KindName kKinds[] = {
     {"picture", "picture", PlacementKind::Picture},
 };
 
-Placement readPlacement(const json& value, std::size_t index, int frameCount, std::int64_t format,
-                        const Where& symbolWhere)
+Placement readPlacement(element value, std::size_t index, int frameCount, std::int64_t format, const Where& symbolWhere)
 {
     Placement placement;
     if (!value.is_object())
         symbolWhere.placement(index, "").fail("expected an object, got " + shown(value));
-    if (const json* name = member(value, "name"))
-        placement.name = readString(*name, "name", symbolWhere.placement(index, ""));
+    const object fields = objectOf(value);
+    if (const auto name = member(fields, "name"))
+        placement.name = std::string(readString(*name, "name", symbolWhere.placement(index, "")));
     const Where where = symbolWhere.placement(index, placement.name);
-    checkFields(value, {"name", "kind", "symbol", "frames", "rect", "to", "alpha", "look", "multiline", "text"}, where);
+    checkFields(fields, {"name", "kind", "symbol", "frames", "rect", "to", "alpha", "look", "multiline", "text"},
+                where);
 
-    const std::string& kindText = readString(required(value, "kind", where), "kind", where);
+    const std::string_view kindText = readString(required(fields, "kind", where), "kind", where);
     const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
                                     [&](const KindName& known) { return known.file == kindText; });
     if (kind == std::end(kKinds))
-        where.fail("kind " + quoted(kindText) + ": not one of button, textField, clip, picture");
+        where.fail("kind " + quote(kindText) + ": not one of button, textField, clip, picture");
     placement.kind = kind->kind;
     if (placement.kind != PlacementKind::Picture && placement.name.empty())
         where.fail("unnamed " + std::string(kind->reader));
 
-    const json* symbol = member(value, "symbol");
+    const auto symbol = member(fields, "symbol");
     if (placement.kind == PlacementKind::Clip) {
-        placement.symbol = readString(required(value, "symbol", where), "symbol", where);
+        placement.symbol = std::string(readString(required(fields, "symbol", where), "symbol", where));
         if (placement.symbol.empty())
             where.fail("symbol: empty name");
     } else if (symbol) {
         where.fail("symbol: only a clip has one");
     }
 
-    readSpan(required(value, "frames", where), frameCount, placement, where);
-    placement.rect = readRect(required(value, "rect", where), "rect", where);
-    if (const json* to = member(value, "to"))
+    readSpan(required(fields, "frames", where), frameCount, placement, where);
+    placement.rect = readRect(required(fields, "rect", where), "rect", where);
+    if (const auto to = member(fields, "to"))
         placement.to = readRect(*to, "to", where);
-    if (const json* alpha = member(value, "alpha")) {
+    if (const auto alpha = member(fields, "alpha")) {
         const auto n = readNumbers<2>(*alpha, "alpha", "[from, to]", where);
         if (std::any_of(n.begin(), n.end(), [](double a) { return a < 0 || a > 1; }))
             where.fail("alpha " + listed(*alpha) + ": not in 0 to 1");
         placement.alphaFrom = n[0];
         placement.alphaTo = n[1];
     }
-    if (const json* look = member(value, "look"))
+    if (const auto look = member(fields, "look"))
         placement.look = readLook(*look, format, where);
 
     for (const char* field : {"multiline", "text"}) {
-        if (member(value, field) && placement.kind != PlacementKind::TextField)
+        if (member(fields, field) && placement.kind != PlacementKind::TextField)
             where.fail(std::string(field) + ": only a text field has one");
     }
-    if (const json* multiline = member(value, "multiline"))
+    if (const auto multiline = member(fields, "multiline"))
         placement.multiline = readBool(*multiline, "multiline", where);
-    if (const json* text = member(value, "text"))
-        placement.text = readString(*text, "text", where);
+    if (const auto text = member(fields, "text"))
+        placement.text = std::string(readString(*text, "text", where));
     return placement;
 }
 
-// Each placement's part of the document is freed once it is read, so that the document shrinks
-// as the model grows.
-Symbol readSymbol(const std::string& name, json& value, std::int64_t format, std::int64_t& covered, const Where& top)
+Symbol readSymbol(std::string_view name, element value, std::int64_t format, std::int64_t& covered, const Where& top)
 {
+    Symbol symbol;
+    symbol.name = std::string(name);
     if (name.empty())
         top.fail("symbols: a symbol with an empty name");
-    const Where where = top.symbol(name);
+    const Where where = top.symbol(symbol.name);
     if (!value.is_object())
         where.fail("expected an object, got " + shown(value));
-    checkFields(value, {"frames", "placements"}, where);
+    const object fields = objectOf(value);
+    checkFields(fields, {"frames", "placements"}, where);
 
-    Symbol symbol;
-    symbol.name = name;
-    symbol.frameCount = readInt(required(value, "frames", where), "frames", 1, kMaxFrames, where);
-    required(value, "placements", where);
-    json& placements = value["placements"];
+    symbol.frameCount = readInt(required(fields, "frames", where), "frames", 1, kMaxFrames, where);
+    const element placements = required(fields, "placements", where);
     if (!placements.is_array())
         where.fail("placements: expected an array, got " + shown(placements));
 
     covered += symbol.frameCount;
-    symbol.placements.reserve(placements.size());
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        symbol.placements.push_back(readPlacement(placements[i], i, symbol.frameCount, format, where));
-        placements[i] = nullptr;
+    symbol.placements.reserve(arrayOf(placements).size());
+    for (const element item : arrayOf(placements)) {
+        symbol.placements.push_back(readPlacement(item, symbol.placements.size(), symbol.frameCount, format, where));
         const Placement& placement = symbol.placements.back();
         covered += placement.lastFrame - placement.firstFrame + 1;
         if (covered > kMaxCoveredFrames)
@@ -522,7 +623,7 @@ void checkNamesUnique(const Symbol& symbol, const Where& where)
         }
         if (first <= symbol.placements[reaching].lastFrame)
             where.in("frame " + std::to_string(first))
-                .fail("two placements named " + quoted(std::string(name)) + " (placements " + std::to_string(reaching) +
+                .fail("two placements named " + quote(std::string(name)) + " (placements " + std::to_string(reaching) +
                       " and " + std::to_string(index) + ")");
         if (symbol.placements[index].lastFrame > symbol.placements[reaching].lastFrame)
             reaching = index;
@@ -580,7 +681,7 @@ private:
             if (target == indexOf_.end())
                 top_.symbol(symbol.name)
                     .placement(i, placement.name)
-                    .fail("clip of unknown symbol " + quoted(placement.symbol));
+                    .fail("clip of unknown symbol " + quote(placement.symbol));
             found.push_back({i, target->second});
         }
         return found;
@@ -614,12 +715,12 @@ private:
             std::find_if(path.begin(), path.end(), [&](const Step& step) { return step.symbol == clip.symbol; });
         std::string loop;
         for (auto step = start; step != path.end(); ++step)
-            loop += quoted(symbols_[step->symbol]->name) + " -> ";
-        loop += quoted(symbols_[clip.symbol]->name);
+            loop += quote(symbols_[step->symbol]->name) + " -> ";
+        loop += quote(symbols_[clip.symbol]->name);
         const Symbol& container = *symbols_[path.back().symbol];
         symbolWhere(path.back().symbol)
             .placement(clip.placement, container.placements[clip.placement].name)
-            .fail("clip of " + quoted(symbols_[clip.symbol]->name) + " makes a symbol contain itself: " + loop);
+            .fail("clip of " + quote(symbols_[clip.symbol]->name) + " makes a symbol contain itself: " + loop);
     }
 
     void finish(std::size_t index)
@@ -665,15 +766,16 @@ private:
     std::vector<std::int64_t> shown_;  // each at most kMaxShownObjects, so sums cannot overflow
 };
 
-// Reads the model out of the document, freeing the document as it goes.
-Artwork readArtwork(json& document, const Where& top)
+// Reads the model out of the document.
+Artwork readArtwork(element document, const Where& top)
 {
     if (!document.is_object())
         top.fail("expected an object at the top, got " + shown(document));
-    checkFields(document, {"format", "ticksPerSecond", "canvas", "symbols"}, top);
+    const object fields = objectOf(document);
+    checkFields(fields, {"format", "ticksPerSecond", "canvas", "symbols"}, top);
 
-    const json& formatValue = required(document, "format", top);
-    if (!formatValue.is_number_integer() || wholeNumber(formatValue) < kOldestFormat ||
+    const element formatValue = required(fields, "format", top);
+    if (!isWholeNumber(formatValue) || wholeNumber(formatValue) < kOldestFormat ||
         wholeNumber(formatValue) > kNewestFormat)
         top.fail("format " + shown(formatValue) + ": this player reads formats " + std::to_string(kOldestFormat) +
                  " to " + std::to_string(kNewestFormat));
@@ -681,22 +783,23 @@ Artwork readArtwork(json& document, const Where& top)
 
     Artwork artwork;
     artwork.ticksPerSecond =
-        readInt(required(document, "ticksPerSecond", top), "ticksPerSecond", 1, kMaxTicksPerSecond, top);
-    const json& canvasValue = required(document, "canvas", top);
+        readInt(required(fields, "ticksPerSecond", top), "ticksPerSecond", 1, kMaxTicksPerSecond, top);
+    const element canvasValue = required(fields, "canvas", top);
     const auto canvas = readNumbers<2>(canvasValue, "canvas", "[width, height]", top);
     if (canvas[0] <= 0 || canvas[1] <= 0)
         top.fail("canvas " + listed(canvasValue) + ": width and height must be above 0");
     artwork.canvasWidth = canvas[0];
     artwork.canvasHeight = canvas[1];
 
-    required(document, "symbols", top);
-    json& symbols = document["symbols"];
+    const element symbols = required(fields, "symbols", top);
     if (!symbols.is_object())
         top.fail("symbols: expected an object, got " + shown(symbols));
     std::int64_t covered = 0;
-    for (auto& item : symbols.items())
-        artwork.symbols.emplace(item.key(), readSymbol(item.key(), item.value(), format, covered, top));
-    document = nullptr;
+    for (const simdjson::dom::key_value_pair item : objectOf(symbols)) {
+        Symbol symbol = readSymbol(item.key, item.value, format, covered, top);
+        std::string name = symbol.name;
+        artwork.symbols.emplace(std::move(name), std::move(symbol));
+    }
 
     for (const auto& [name, symbol] : artwork.symbols)
         checkNamesUnique(symbol, top.symbol(name));
@@ -706,11 +809,39 @@ Artwork readArtwork(json& document, const Where& top)
     return artwork;
 }
 
-// nlohmann's messages start with an internal tag such as "[json.exception.parse_error.101] ".
-std::string withoutTag(const std::string& message)
+// The words of the other messages for where a path leads: the symbol and placement it lies in,
+// then the fields below them ("look points[2][0]").
+[[noreturn]] void failAtPath(const JsonPath& path, const std::string& what, const Where& top)
 {
-    const auto end = message.find("] ");
-    return message.starts_with("[json.exception.") && end != std::string::npos ? message.substr(end + 2) : message;
+    const auto keyAt = [&](std::size_t i) -> const std::string* {
+        return i < path.size() ? std::get_if<std::string>(&path[i]) : nullptr;
+    };
+    const auto fieldsFrom = [&](std::size_t from) {
+        std::string words;
+        for (std::size_t i = from; i < path.size(); ++i) {
+            if (const auto* key = std::get_if<std::string>(&path[i]))
+                words += (words.empty() ? "" : " ") + printable(*key);
+            else
+                words += "[" + std::to_string(std::get<std::size_t>(path[i])) + "]";
+        }
+        return words.empty() ? what : cut(words, kPrintableLength) + ": " + what;
+    };
+    if (!(keyAt(0) && *keyAt(0) == "symbols" && keyAt(1)))
+        top.fail(fieldsFrom(0));
+    const Where symbol = top.symbol(*keyAt(1));
+    const auto* index = path.size() >= 4 ? std::get_if<std::size_t>(&path[3]) : nullptr;
+    if (!(keyAt(2) && *keyAt(2) == "placements" && index))
+        symbol.fail(fieldsFrom(2));
+    symbol.placement(*index, "").fail(fieldsFrom(4));
+}
+
+// What the parser said of text it could not read, at the field where it stopped; a number it
+// refused (an integer beyond 64 bits) is quoted.
+[[noreturn]] void failNotJson(const JsonSyntaxError& error, const Where& top)
+{
+    const std::string said =
+        error.token().empty() ? error.what() : std::string(error.what()) + " " + cut(error.token(), 40);
+    failAtPath(error.path(), "not valid JSON: " + said, top);
 }
 
 // Names the object that gave a key twice as the other messages name places. The places that
@@ -721,12 +852,12 @@ std::string withoutTag(const std::string& message)
     const auto keyAt = [&](std::size_t i) -> const std::string* {
         return i < path.size() ? std::get_if<std::string>(&path[i]) : nullptr;
     };
-    const std::string field = "field " + quoted(error.key()) + " given twice";
+    const std::string field = "field " + quote(error.key()) + " given twice";
     const bool inSymbols = keyAt(0) && *keyAt(0) == "symbols";
     if (path.empty())
         top.fail(field);
     if (inSymbols && path.size() == 1)
-        top.fail("symbol " + quoted(error.key()) + " defined twice");
+        top.fail("symbol " + quote(error.key()) + " defined twice");
     if (inSymbols && keyAt(1)) {
         const Where symbol = top.symbol(*keyAt(1));
         if (path.size() == 2)
@@ -753,11 +884,12 @@ Artwork parse(const std::string& text, std::string* release, const std::string& 
 {
     const Where top(origin);
     try {
-        json document;
+        simdjson::dom::parser parser;
+        element document;
         try {
-            document = parseRefusingRepeatedKeys(text);
-        } catch (const json::exception& error) {
-            top.fail("not valid JSON: " + withoutTag(error.what()));
+            document = parseRefusingRepeatedKeys(parser, text);
+        } catch (const JsonSyntaxError& error) {
+            failNotJson(error, top);
         } catch (const RepeatedKeyError& error) {
             failRepeatedKey(error, top);
         }

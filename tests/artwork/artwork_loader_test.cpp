@@ -125,8 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         // symbols
         BrokenCase{"no frames", file(R"({"S": {"frames": 0, "placements": []}})"),
                    "broken.json: symbol \"S\": frames 0: not in 1 to 100000"},
+        // an integer beyond 64 bits, which the parser refuses: named with the field that holds it
         BrokenCase{"huge frame count", file(R"({"S": {"frames": 99999999999999999999, "placements": []}})"),
-                   "broken.json: symbol \"S\": frames: expected a whole number, got 1e+20"},
+                   "broken.json: symbol \"S\": frames: not valid JSON: Problem while parsing a number "
+                   "99999999999999999999"},
         BrokenCase{"frames as text", file(R"({"S": {"frames": "10", "placements": []}})"),
                    "broken.json: symbol \"S\": frames: expected a whole number, got \"10\""},
         BrokenCase{"no placements", file(R"({"Символ1_1": {"frames": 3}})"),
@@ -317,15 +319,28 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(BrokenArtworkText, NotJsonAtAllIsReportedAsSuch)
+TEST(BrokenArtworkText, NotJsonAtAllIsReportedAsSuchWithTheFieldItStoppedAt)
 {
-    for (const std::string text : {"", "{", "{\"format\": 1,}", "\xff\xfe", "[[[[[[[[", "{\"a\": tru}"}) {
+    const struct {
+        std::string text;
+        std::string start;  // of the message
+    } cases[] = {
+        {"", "broken.json: not valid JSON: "},
+        {"{", "broken.json: not valid JSON: "},
+        {"{\"format\": 1,}", "broken.json: not valid JSON: "},
+        {"\xff\xfe", "broken.json: not valid JSON: "},
+        {"[[[[[[[[", "broken.json: not valid JSON: "},
+        {"{\"a\": tru}", "broken.json: a: not valid JSON: "},
+        {file(R"({"S": {"frames": 1, "placements": [{"kind": "picture", "frames": [1, nul]}]}})"),
+         "broken.json: symbol \"S\", placement 0: frames[1]: not valid JSON: "},
+    };
+    for (const auto& c : cases) {
         try {
-            parseArtwork(text, kOrigin);
-            ADD_FAILURE() << "loaded: " << text;
+            parseArtwork(c.text, kOrigin);
+            ADD_FAILURE() << "loaded: " << c.text;
         } catch (const ArtworkError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with("broken.json: not valid JSON: "))
-                << "text: " << text << "\nmessage: " << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.start))
+                << "text: " << c.text << "\nmessage: " << error.what();
         }
     }
 }

@@ -4,8 +4,6 @@
 
 #include "scene/story_frames.h"
 
-#include <array>
-
 namespace scene {
 
 // The intro: lightning over the hill as the storm drives the player on, and the front door
@@ -13,18 +11,14 @@ namespace scene {
 inline constexpr int kIntroFlashFrame = kIntroFrames.first + 5;
 inline constexpr int kIntroDoorShutFrame = kIntroLastFrame;
 
-// The title screen holds while its storm goes on by itself, on a cycle that starts again at each
-// entry into the title (frame 2): lightning flashes at these moments of the cycle, and thunder
-// answers each. In milliseconds from the entry, so that they fall on whole ticks at the
-// artwork's rate (24 a second: multiples of 125 ms are whole ticks) and on the sound's samples.
+// The title screen holds while its storm goes on by itself: a loop of the artwork placed on the
+// start-up frame and the title, which starts when the start-up frame is entered from elsewhere
+// (so that Back on the title does not start it again). Lightning flashes once in each loop, and
+// thunder answers each flash. In milliseconds from that entry; whole ticks at the artwork's rate
+// (at 24 a second, multiples of 125 ms are whole ticks).
 inline constexpr int kTitleFrame = 2;
-inline constexpr int kTitleStormCycleMs = 9000;
-struct TitleFlash {
-    int atMs;   // from the start of the cycle
-    bool near;  // a near strike: a bright bolt and a crack of thunder at once; else a far flicker
-                // over the clouds and a roll of thunder
-};
-inline constexpr std::array<TitleFlash, 2> kTitleFlashes{{{1500, true}, {6000, false}}};
+inline constexpr int kTitleStormLoopMs = 3000;
+inline constexpr int kTitleFlashMs = 2000;
 
 // The ending: the climb up the stairs, one step every stroke, into the light, out into the
 // morning, and "The End".

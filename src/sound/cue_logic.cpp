@@ -42,7 +42,7 @@ bool isClimbStroke(int frame)
 // Off the map: the storm outside, then the rain heard from the hall until the map begins.
 std::optional<Ambience> storyAmbienceAt(int frame)
 {
-    if (frame == scene::kTitleFrame)
+    if (frame == scene::kStartupFrame || frame == scene::kTitleFrame)
         return Ambience::TitleStorm;
     if (within(frame, scene::kIntroFrames))
         return Ambience::Storm;
@@ -76,7 +76,8 @@ std::vector<SoundCommand> CueLogic::frameEntered(int frame)
     const auto ambience = location ? ambienceOf(scene::locationKind(*location)) : storyAmbienceAt(frame);
     if (ambience != ambience_) {
         ambience_ = ambience;
-        // The title's storm keeps time with its lightning, which starts again with the title.
+        // The title's storm keeps time with its lightning, which starts again when the start-up
+        // frame is entered from elsewhere.
         commands.push_back({SoundCommand::Action::Ambience, Cue::Step, ambience, ambience == Ambience::TitleStorm});
     }
     return commands;

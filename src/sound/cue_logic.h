@@ -1,7 +1,7 @@
 // What the game's events sound like. Fed with what the game does, in order, it answers with what
 // the mixer is to do:
-// - the title screen: the storm, its thunder keeping time with the title's lightning (it starts
-//   again with each entry into the title);
+// - the start-up frame and the title screen: the storm, its thunder keeping time with the
+//   title's lightning (it starts again as the start-up frame is entered from elsewhere);
 // - the intro: the storm, a thunderclap with the lightning, the front door slamming, and the rain
 //   heard from inside until the map begins;
 // - entering a location: a step, and the ambience of the location's kind;

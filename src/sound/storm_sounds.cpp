@@ -117,31 +117,38 @@ Samples crack()
 
 Samples thunder(bool near)
 {
-    constexpr double kSeconds = 4.5;
-    Samples out = roll(kSeconds, near ? 0.02 : 0.3, near ? 0x7b0du : 0xfa4u);
+    // Over before the next flash of the title's storm, three seconds on.
+    constexpr double kSeconds = 2.9;
+    Samples out = roll(kSeconds, near ? 0.02 : 0.15, near ? 0x7b0du : 0xfa4u);
     normalize(out, near ? 0.8f : 0.6f);
     if (near) {
         Samples snap = crack();
         normalize(snap, 1);
         mixInto(out, snap, 0);
     }
-    fadeOut(out, 1.0);
+    fadeOut(out, 0.8);
     normalize(out, near ? 1.0f : 0.6f);
     return out;
 }
 
 Samples titleStorm()
 {
-    // Far off and steady: a soft wash of rain on the hill, little wind.
+    // Far off and steady: a soft wash of rain on the hill, little wind. The loop spans three of
+    // the picture's, so that the thunder after each flash is not the same each time: a strike
+    // close by, then two further off.
     constexpr RainRecipe kRain{1.0f, 1500, 6000, 0.25f, 30, 0.5f, 300, 2.0 / 9.0, 0x7171u};
-    constexpr float kThunderLevel = 0.32f;
-    const double cycle = scene::kTitleStormCycleMs / 1000.0;
-    Samples out = rainLoop(kRain, cycle, 0.07f);
-    for (const scene::TitleFlash& flash : scene::kTitleFlashes) {
-        Samples clap = thunder(flash.near);
+    struct Answer {
+        bool near;
+        float level;
+    };
+    constexpr Answer kAnswers[] = {{true, 0.32f}, {false, 0.36f}, {false, 0.3f}};
+    constexpr double kLoopSeconds = scene::kTitleStormLoopMs / 1000.0;
+    Samples out = rainLoop(kRain, std::size(kAnswers) * kLoopSeconds, 0.07f);
+    for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
+        Samples clap = thunder(kAnswers[i].near);
         for (float& s : clap)
-            s *= kThunderLevel;
-        mixIntoLoop(out, clap, samplesIn(flash.atMs / 1000.0));
+            s *= kAnswers[i].level;
+        mixIntoLoop(out, clap, samplesIn(static_cast<double>(i) * kLoopSeconds + scene::kTitleFlashMs / 1000.0));
     }
     return out;
 }

@@ -99,7 +99,7 @@ struct Playthrough {
 
 // Where the playthrough stands on held screens of the story, for the checks of its stretches.
 struct Moments {
-    Micros title, intro, hall, firstLocation, ending, titleAgain;
+    Micros title, intro, hall, firstLocation, ending, startUpAgain, titleAgain;
 };
 
 Playthrough playthrough(Moments* moments = nullptr)
@@ -153,8 +153,9 @@ Playthrough playthrough(Moments* moments = nullptr)
     p.ahead(scene::kEndingLightFrame - first, Cue::Light, "the light");
     p.ahead(scene::kEndingMorningFrame - first, Cue::Morning, "the morning");
     p.ahead(scene::kEndingTheEndFrame - first, Cue::TheEnd, "The End");
-    m.titleAgain = ticksAfter(p.now, scene::kLastActionFrame - first + 2);
-    p.wait(34000);
+    m.startUpAgain = ticksAfter(p.now, scene::kLastActionFrame - first + 1);
+    m.titleAgain = ticksAfter(m.startUpAgain, 1);
+    p.wait(35000);
     p.line("expect frame 2 held");
     if (moments)
         *moments = m;
@@ -287,7 +288,7 @@ TEST(Audio, WithTheAmbienceTheStoryAndTheMapAreNeverSilentNothingClipsAndTheTrac
         {"the intro", m.intro, m.hall},
         {"the intro's closing screen", m.hall, m.firstLocation},
         {"the first location, held", m.firstLocation + 200'000, m.firstLocation + 500'000},
-        {"the ending", m.ending, m.titleAgain},
+        {"the ending", m.ending, m.startUpAgain},
         {"the title again", m.titleAgain + 600'000, p.now},
     };
     for (const auto& stretch : kStretches) {
@@ -296,23 +297,20 @@ TEST(Audio, WithTheAmbienceTheStoryAndTheMapAreNeverSilentNothingClipsAndTheTrac
             EXPECT_GT(rmsOf(between(wav, t, to)), kFloor) << stretch.what << " is silent from " << t << " us to " << to;
         }
     }
-    // The title's thunder follows each of its flashes, counted from each entry into the title:
-    // the second after a flash is louder than the half second before it.
+    // The title's thunder follows each of its flashes, which come once a loop of its storm from
+    // the entry into the start-up frame on: the second after a flash is louder than the half
+    // second before it.
     int flashes = 0;
-    for (const auto& [entered, left] : {std::pair{m.title, m.intro}, std::pair{m.titleAgain, p.now}}) {
-        for (Micros cycle = entered; cycle < left; cycle += scene::kTitleStormCycleMs * Micros{1000}) {
-            for (const scene::TitleFlash& flash : scene::kTitleFlashes) {
-                const Micros at = cycle + flash.atMs * Micros{1000};
-                if (at + 1'000'000 > left)
-                    continue;
-                const double before = rmsOf(between(wav, at - 500'000, at));
-                const double after = rmsOf(between(wav, at, at + 1'000'000));
-                EXPECT_GT(after, 1.5 * before) << "no thunder after the title's flash at " << at << " us";
-                ++flashes;
-            }
+    constexpr Micros kLoop = scene::kTitleStormLoopMs * Micros{1000};
+    for (const auto& [entered, left] : {std::pair{Micros{0}, m.intro}, std::pair{m.startUpAgain, p.now}}) {
+        for (Micros at = entered + scene::kTitleFlashMs * Micros{1000}; at + 1'000'000 <= left; at += kLoop) {
+            const double before = rmsOf(between(wav, at - 500'000, at));
+            const double after = rmsOf(between(wav, at, at + 1'000'000));
+            EXPECT_GT(after, 1.5 * before) << "no thunder after the title's flash at " << at << " us";
+            ++flashes;
         }
     }
-    EXPECT_EQ(flashes, 3);
+    EXPECT_EQ(flashes, 4);
     EXPECT_LT(loudest(wav), 32767) << "a sample at full scale";
 
     const auto inProcess = script_test::runScript(p.script);

@@ -60,8 +60,8 @@ void play(const std::vector<Step>& journey)
 TEST(CueLogic, AJourneySoundsEachCueAtItsEvent)
 {
     play({
-        {"enter 1", {}},
-        {"enter 2", {"ambience title storm from its start"}},
+        {"enter 1", {"ambience title storm from its start"}},  // the title's storm, from start-up on
+        {"enter 2", {}},
         {"click q_btn", {}},
         {"enter 3", {"ambience storm"}},
         {"enter 7", {}},
@@ -98,8 +98,8 @@ TEST(CueLogic, AJourneySoundsEachCueAtItsEvent)
         {"enter 628", {"play morning"}},
         {"enter 1097", {"play the end"}},
         {"enter 1158", {}},
-        {"enter 1", {"stop light", "stop morning"}},
-        {"enter 2", {"ambience title storm from its start"}},
+        {"enter 1", {"stop light", "stop morning", "ambience title storm from its start"}},
+        {"enter 2", {}},
     });
 }
 
@@ -107,22 +107,25 @@ TEST(CueLogic, BackCutsOffWhatLastsWhileItsScreenDoes)
 {
     play({
         {"enter 351", {"play heartbeat"}},
-        {"enter 1", {"stop heartbeat"}},  // Back, to the title
-        {"enter 2", {"ambience title storm from its start"}},
+        {"enter 1", {"stop heartbeat", "ambience title storm from its start"}},  // Back, to the title
+        {"enter 2", {}},
         {"enter 628", {"play morning", "ambience none"}},
-        {"enter 1", {"stop light", "stop morning"}},
+        {"enter 1", {"stop light", "stop morning", "ambience title storm from its start"}},
     });
 }
 
-TEST(CueLogic, TheTitlesStormStartsAgainWithEachEntryIntoTheTitle)
+// As the storm's picture does: it is placed on the start-up frame and the title, and starts
+// when they are entered from elsewhere.
+TEST(CueLogic, TheTitlesStormStartsAgainOnlyWhenTheStartUpFrameIsEnteredFromElsewhere)
 {
     play({
-        {"enter 2", {"ambience title storm from its start"}},
-        {"enter 1", {"ambience none"}},  // Back on the title
-        {"enter 2", {"ambience title storm from its start"}},
+        {"enter 1", {"ambience title storm from its start"}},
+        {"enter 2", {}},
+        {"enter 1", {}},  // Back on the title
+        {"enter 2", {}},
         {"enter 3", {"ambience storm"}},
-        {"enter 1", {"ambience none"}},  // Back during the intro
-        {"enter 2", {"ambience title storm from its start"}},
+        {"enter 1", {"ambience title storm from its start"}},  // Back during the intro
+        {"enter 2", {}},
     });
 }
 
@@ -130,8 +133,8 @@ TEST(CueLogic, TheMapAmbienceEndsOffTheMapAndComesBackOnIt)
 {
     play({
         {"enter 98", {"play step", "ambience junction"}},
-        {"enter 1", {"ambience none"}},  // the hall's way back to the title
-        {"enter 2", {"ambience title storm from its start"}},
+        {"enter 1", {"ambience title storm from its start"}},  // the hall's way back to the title
+        {"enter 2", {}},
         {"enter 98", {"play step", "ambience junction"}},
         {"enter 348", {"play step", "ambience passage"}},
         {"enter 349", {"play creak", "ambience none"}},

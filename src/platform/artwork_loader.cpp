@@ -49,6 +49,13 @@ constexpr std::int64_t kMaxShownObjects = 100'000;
 constexpr double kMaxCoordinate = 1'000'000;
 constexpr std::int64_t kMaxTicksPerSecond = 1000;
 constexpr std::int64_t kMaxFontSize = 1000;
+// Points of one polygon or line: drawing costs grow with them faster than the file does.
+constexpr std::size_t kMaxShapePoints = 1000;
+// The canvas: each side in whole-enough pixels, a picture of it fits in memory, and neither side
+// so much longer than the other that a window or screenshot fitted to it degenerates.
+constexpr double kLeastCanvasSide = 1;
+constexpr double kMaxCanvasSide = 8192;
+constexpr double kMaxCanvasAspect = 8;
 constexpr std::size_t kLeastPolygonPoints = 3;
 constexpr std::size_t kLeastLinePoints = 2;
 
@@ -412,6 +419,9 @@ std::vector<Point> readPoints(element value, std::size_t least, std::string_view
     const std::size_t size = arrayOf(value).size();
     if (size < least)
         where.fail("look points: shape " + quote(shape) + " needs at least " + std::to_string(least) + ", got " +
+                   std::to_string(size));
+    if (size > kMaxShapePoints)
+        where.fail("look points: at most " + std::to_string(kMaxShapePoints) + " to a shape, got " +
                    std::to_string(size));
     std::vector<Point> points;
     points.reserve(size);
@@ -786,8 +796,13 @@ Artwork readArtwork(element document, const Where& top)
         readInt(required(fields, "ticksPerSecond", top), "ticksPerSecond", 1, kMaxTicksPerSecond, top);
     const element canvasValue = required(fields, "canvas", top);
     const auto canvas = readNumbers<2>(canvasValue, "canvas", "[width, height]", top);
-    if (canvas[0] <= 0 || canvas[1] <= 0)
-        top.fail("canvas " + listed(canvasValue) + ": width and height must be above 0");
+    if (std::min(canvas[0], canvas[1]) < kLeastCanvasSide || std::max(canvas[0], canvas[1]) > kMaxCanvasSide)
+        top.fail("canvas " + listed(canvasValue) + ": width and height must be from " +
+                 std::to_string(static_cast<int>(kLeastCanvasSide)) + " to " +
+                 std::to_string(static_cast<int>(kMaxCanvasSide)) + " pixels");
+    if (std::max(canvas[0], canvas[1]) > kMaxCanvasAspect * std::min(canvas[0], canvas[1]))
+        top.fail("canvas " + listed(canvasValue) + ": one side is more than " +
+                 std::to_string(static_cast<int>(kMaxCanvasAspect)) + " times the other");
     artwork.canvasWidth = canvas[0];
     artwork.canvasHeight = canvas[1];
 

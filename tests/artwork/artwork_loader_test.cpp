@@ -44,6 +44,15 @@ std::string pictureLook(const std::string& look, int format = 2)
 
 const std::string kInLook = "broken.json: symbol \"S\", placement 0: ";
 
+// `count` points [u, v] of a ring, comma-separated.
+std::string manyPoints(int count)
+{
+    std::string points;
+    for (int i = 0; i < count; ++i)
+        points += std::string(i ? ", " : "") + "[" + std::to_string(i % 2) + ", " + std::to_string(i % 3 / 2.0) + "]";
+    return points;
+}
+
 // One symbol "S" of `frames` frames with the given placements.
 std::string symbolS(const std::string& placements, int frames = 10)
 {
@@ -119,7 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"no ticks", R"({"format": 1, "ticksPerSecond": 0, "canvas": [720, 1280], "symbols": {}})",
                    "broken.json: ticksPerSecond 0: not in 1 to 1000"},
         BrokenCase{"flat canvas", R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 0], "symbols": {}})",
-                   "broken.json: canvas [720, 0]: width and height must be above 0"},
+                   "broken.json: canvas [720, 0]: width and height must be from 1 to 8192 pixels"},
+        BrokenCase{"a canvas too large and too thin",
+                   R"({"format": 1, "ticksPerSecond": 24, "canvas": [1000000, 1e-300], "symbols": {}})",
+                   "broken.json: canvas [1000000, 1e-300]: width and height must be from 1 to 8192 pixels"},
+        BrokenCase{"a canvas of a thin strip",
+                   R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 8000], "symbols": {}})",
+                   "broken.json: canvas [720, 8000]: one side is more than 8 times the other"},
         BrokenCase{"misspelt field", R"({"format": 1, "tickPerSecond": 24, "canvas": [720, 1280], "symbols": {}})",
                    "broken.json: unknown field \"tickPerSecond\""},
         // symbols
@@ -198,6 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kInLook + "look points: shape \"polygon\" needs at least 3, got 2"},
         BrokenCase{"line of one point", pictureLook(R"({"shape": "line", "width": 2, "points": [[0, 0]]})"),
                    kInLook + "look points: shape \"line\" needs at least 2, got 1"},
+        BrokenCase{"polygon of too many points",
+                   pictureLook(R"({"shape": "polygon", "points": [)" + manyPoints(1001) + "]}"),
+                   kInLook + "look points: at most 1000 to a shape, got 1001"},
         BrokenCase{"polygon without points", pictureLook(R"({"shape": "polygon"})"),
                    kInLook + "look: shape \"polygon\" needs \"points\""},
         BrokenCase{"points as an object", pictureLook(R"({"shape": "polygon", "points": {"u": 0}})"),

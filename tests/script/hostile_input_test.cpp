@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -60,6 +61,35 @@ TEST(HostileInput, AnArtworkThatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
     for (const Hostile& c : cases)
         expectHandled(c);
     unlink(fifo.c_str());
+}
+
+// An artwork of one symbol whose one picture has `look`, with the canvas given.
+std::string artworkFile(const std::string& name, const std::string& canvas, const std::string& look)
+{
+    const std::string path = testing_support::ownTempPath(name);
+    std::ofstream(path) << R"({"format": 2, "ticksPerSecond": 24, "canvas": )" << canvas
+                        << R"(, "symbols": {"S": {"frames": 1, "placements": [{"kind": "picture", "frames": [1, 1], )"
+                        << R"("rect": [0, 0, 96, 96], "look": )" << look << "}]}}}";
+    return path;
+}
+
+TEST(HostileInput, AShapeOrACanvasBeyondWhatCanBeDrawnIsRefused)
+{
+    std::string points;
+    for (int i = 0; i < 600000; ++i)
+        points += i ? ",[0,1]" : "[1,0]";
+    const std::string polygon =
+        artworkFile("polygon.json", "[720, 1280]", R"({"shape": "polygon", "points": [)" + points + "]}");
+    const std::string canvas = artworkFile("canvas.json", "[1000000, 1e-300]", R"({"fill": "#000000"})");
+    const std::string inPlacement = R"(: symbol "S", placement 0: )";
+    const Hostile cases[] = {
+        {"a polygon of 600 000 points", "--script - --artwork " + polygon, "/dev/null", "/dev/null", 2,
+         polygon + inPlacement + "look points: at most 1000 to a shape, got 600000", 400},
+        {"a canvas that no window can take", "--script - --artwork " + canvas, "/dev/null", "/dev/null", 2,
+         canvas + ": canvas [1000000, 1e-300]: width and height must be from 1 to 8192 pixels"},
+    };
+    for (const Hostile& c : cases)
+        expectHandled(c);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace sdlfront {
@@ -18,10 +19,12 @@ namespace {
 WindowSize fittingSize(const platform::Artwork& artwork)
 {
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
-        return {static_cast<int>(artwork.canvasWidth / 2), static_cast<int>(artwork.canvasHeight / 2)};
-    const int height = usable.h * 9 / 10;
-    return {static_cast<int>(height * artwork.canvasWidth / artwork.canvasHeight), height};
+    const double height =
+        SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 ? usable.h * 9 / 10 : artwork.canvasHeight / 2;
+    // The loader keeps the canvas's sides and shape within bounds; the clamp keeps whatever comes
+    // a whole number of pixels that SDL can make.
+    const auto side = [](double pixels) { return static_cast<int>(std::clamp(pixels, 1.0, 16384.0)); };
+    return {side(height * artwork.canvasWidth / artwork.canvasHeight), side(height)};
 }
 
 RendererPtr makeTarget(SDL_Window* window)

@@ -30,7 +30,8 @@ desktop=$tmp/root/usr/share/applications/$id.desktop
 [[ -f $metainfo && -f $desktop ]] || fail "no metainfo and desktop file named after the id '$id'"
 grep -qx "StartupWMClass=$id" "$desktop" || fail "the desktop file's StartupWMClass is not $id"
 validation=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $validation"
-[[ $validation == "✔ Validation was successful." ]] || fail "appstreamcli said: $validation"
+# One line, whatever mark the locale gives it: "✔ Validation was successful."
+[[ $validation == *"Validation was successful." && $validation != *$'\n'* ]] || fail "appstreamcli said: $validation"
 desktop_issues=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $desktop_issues ]] ||
   fail "desktop-file-validate: $desktop_issues"
 man_issues=$(zcat "$tmp/root/usr/share/man/man6/escape.6.gz" | groff -man -ww -z 2>&1) && [[ -z $man_issues ]] ||

@@ -37,6 +37,12 @@ ScreenSnapshot playing(int frame, long entries)
     return s;
 }
 
+ScreenSnapshot withCaptions(ScreenSnapshot s, Lines captions)
+{
+    s.captions = std::move(captions);
+    return s;
+}
+
 ScreenSnapshot withServices(ScreenSnapshot s, Lines services, bool modal = false)
 {
     s.services = std::move(services);
@@ -101,6 +107,16 @@ TEST(ScreenTelling, EachPairOfSnapshotsGivesItsLines)
              lines.insert(lines.end(), kDialog.begin(), kDialog.end());
              return lines;
          }()},
+        {"the captions an animation shows are told each on a line of its own",
+         withCaptions(held(2, 2, kTitle), {"Escape"}),
+         withCaptions(playing(3, 3), {"Escape", "The storm breaks.", "Run!"}),
+         {"...", "The storm breaks.", "Run!"}},
+        {"a caption told in this animation is not told again",
+         withCaptions(toldPlaying(held(2, 2, kTitle)), {"Escape", "Run!"}),
+         withCaptions(playing(20, 20), {"Run!", "Inside."}),
+         {"Inside."}},
+        {"a late timer's bounce tells no caption", held(2, 2, kTitle), withCaptions(playing(2, 2), {"Run!"}), {}},
+        {"no caption is told before the first screen", {}, withCaptions(playing(1, 1), {"Loading"}), {}},
         {"what the services show while the scene plays waits for the next screen",
          held(2, 2, kTitle),
          withServices(playing(2, 2), kDialog, true),

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -37,6 +38,7 @@ std::string block(const Lines& lines)
 // game itself, so that new artwork does not break the test.
 struct Road {
     Lines title, closing, firstLocation;
+    Lines introCaptions;  // each text the intro shows, once, in the order they first appear
     std::string start, enter;
 };
 
@@ -56,7 +58,13 @@ Road roadToTheFirstLocation()
     stage.runTicks(1);
     road.title = textfront::screenLines(textfront::readScreen(stage));
     tapFirst(road.start);
-    stage.runTicks(53);
+    for (int tick = 0; tick < 53; ++tick) {
+        for (const std::string& caption : textfront::captionLines(textfront::readScreen(stage))) {
+            if (std::find(road.introCaptions.begin(), road.introCaptions.end(), caption) == road.introCaptions.end())
+                road.introCaptions.push_back(caption);
+        }
+        stage.runTicks(1);
+    }
     road.closing = textfront::screenLines(textfront::readScreen(stage));
     tapFirst(road.enter);
     road.firstLocation = textfront::screenLines(textfront::readScreen(stage));
@@ -125,9 +133,11 @@ TEST(TextPlay, FromTheTitleThroughTheIntroToTheFirstLocation)
     const Road road = roadToTheFirstLocation();
     const auto run = runBinary("--text", "1\n1\n");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_FALSE(road.introCaptions.empty()) << "the intro should show a caption";
     expectInOrder(run.out,
-                  {block(road.title), "You tap " + road.start + ".\n", "...\n", block(road.closing),
-                   "You tap " + road.enter + ".\n", block(road.firstLocation), "Notice: An advert would show here\n"});
+                  {block(road.title), "You tap " + road.start + ".\n",
+                   "...\n" + block(road.introCaptions) + "\n" + block(road.closing), "You tap " + road.enter + ".\n",
+                   block(road.firstLocation), "Notice: An advert would show here\n"});
     EXPECT_EQ(count(run.out, "...\n"), 1u) << "one progress line for the intro:\n" << run.out;
     EXPECT_EQ(run.out.find("full-screen advert"), std::string::npos) << "no advert covers the game:\n" << run.out;
     EXPECT_EQ(run.out.find('\r'), std::string::npos) << "no redrawn lines";
@@ -165,6 +175,46 @@ TEST(TextPlay, AWrongLineIsToldAndTheGameGoesOn)
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     expectInOrder(run.out, {"\"fly\" is no command here.", "There is no 7 on this screen.\n",
                             "There is no text field on this screen.\n", "You tap "});
+}
+
+TEST(TextPlay, LookTellsTheScreenAgainAndAWrongCodeIsToldAsSuch)
+{
+    const Road road = roadToTheFirstLocation();
+    auto run = runBinary("--text", "look\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(count(run.out, block(road.title)), 2u) << "the title, then again on look:\n" << run.out;
+
+    const std::string input = terminalInputFor(script_test::kToDoor + "type txtPas10 \"2458\"\nclick playBut10\n" +
+                                               "type txtPas10 \"316907\"\nclick playBut10\n");
+    run = runBinary("--text", input);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectInOrder(run.out, {"You tap Open.\nThe door stays shut: that is not the code.\n", "You tap Open.\n\n"});
+    EXPECT_EQ(count(run.out, "not the code"), 1u) << "the right code opens the door:\n" << run.out;
+}
+
+TEST(TextPlay, TheEncounterIsOneLineWithBothChoicesAndTheSecondsLeft)
+{
+    // Keep the input open past the encounter's three seconds.
+    const std::string input = terminalInputFor(script_test::kToEncounter);
+    const std::string command = "{ (printf '" + input + "'; sleep 6) | " + std::string(ESCAPE_BINARY) + " --text; }";
+    const auto run = runBinary("", "", command);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string choices = " left: 1. Run for the stairs, or 2. Face it.\n";
+    expectInOrder(run.out, {"3 seconds" + choices, "2 seconds" + choices, "1 second" + choices, "...\n"});
+    for (const char* bare : {"\n3\n", "\n2\n", "\n1\n"})
+        EXPECT_EQ(run.out.find(bare), std::string::npos) << "no bare countdown digits:\n" << run.out;
+}
+
+TEST(TextPlay, WhatAPersonTypesWhileTheSceneMovesIsDroppedNotKeptForALaterScreen)
+{
+    // At a terminal (script(1) gives the game one): Start, then a tap typed during the intro.
+    const std::string command = "{ (printf '1\\n'; sleep 1; printf '1\\n'; sleep 3) | script -qec '" +
+                                std::string(ESCAPE_BINARY) + " --text' /dev/null; }";
+    const auto run = runBinary("", "", command);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string out = run.out;
+    EXPECT_NE(out.find("Not now: the scene is still moving, so \"1\" is dropped."), std::string::npos) << out;
+    EXPECT_EQ(out.find("You tap Enter"), std::string::npos) << "the dropped tap reaches no later screen:\n" << out;
 }
 
 TEST(TextPlay, TheVictoryScreenStaysPutPastTheEncountersTimer)

@@ -25,6 +25,14 @@ Telling tell(const ScreenSnapshot& told, const ScreenSnapshot& now)
             telling.lines.emplace_back(kProgress);
             telling.told.held = false;
         }
+        if (telling.told.held || !anyScreenTold)
+            return telling;
+        for (const std::string& caption : now.captions) {
+            if (!contains(telling.told.captions, caption)) {
+                telling.lines.push_back(caption);
+                telling.told.captions.push_back(caption);
+            }
+        }
         return telling;
     }
 

@@ -4,10 +4,10 @@
 // dialog over it has gone; otherwise only its lines that were not on it before are printed (a
 // countdown, a field's text, a screen that a late timer bounced back to). A line that went is
 // not told: the player reads the screen as it stands from the lines printed since it was whole.
-// While the scene plays on past the screen it held, "..." is printed once, and what the
-// services component shows is told below the screen the animation leads to: its lines as they
-// appear, and a dialog again below a screen printed whole, since its numbers are the ones that
-// count.
+// While the scene plays on past the screen it held, "..." is printed once, then each caption
+// the animation shows, on a line of its own as it first appears; what the services component
+// shows is told below the screen the animation leads to: its lines as they appear, and a dialog
+// again below a screen printed whole, since its numbers are the ones that count.
 #pragma once
 
 #include <string>
@@ -22,11 +22,14 @@ struct ScreenSnapshot {
     // The main scene holds a screen. In a snapshot last told: false once "..." was told of the
     // scene playing on past it.
     bool held = false;
-    int frame = 0;                      // the main scene's frame
-    long entries = -1;                  // frames the main scene has entered; -1 in a snapshot: none told yet
-    long inputs = 0;                    // taps, keys and typing applied so far
-    bool modal = false;                 // an advert or dialog of the services component holds every input
-    std::vector<std::string> screen;    // the held screen's lines (see screenLines)
+    int frame = 0;                    // the main scene's frame
+    long entries = -1;                // frames the main scene has entered; -1 in a snapshot: none told yet
+    long inputs = 0;                  // taps, keys and typing applied so far
+    bool modal = false;               // an advert or dialog of the services component holds every input
+    std::vector<std::string> screen;  // the held screen's lines (see screenLines)
+    // The texts shown, held or playing (see captionLines). In a snapshot last told while the
+    // scene plays: every caption told since it left its screen, and that screen's own.
+    std::vector<std::string> captions;
     std::vector<std::string> services;  // what the services component shows, as lines
 };
 

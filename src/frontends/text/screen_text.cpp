@@ -117,4 +117,13 @@ std::vector<std::string> screenLines(const Screen& screen)
     return lines;
 }
 
+std::vector<std::string> captionLines(const Screen& screen)
+{
+    std::vector<std::string> lines;
+    if (!screen.title.empty())
+        lines.push_back(screen.title);
+    lines.insert(lines.end(), screen.shows.begin(), screen.shows.end());
+    return lines;
+}
+
 }  // namespace textfront

@@ -41,5 +41,7 @@ Screen readScreen(const platform::Stage& stage);
 // "== Title ==", the texts, `Text field: "what it holds" ...` for each field, then "N. caption" for
 // each control.
 std::vector<std::string> screenLines(const Screen& screen);
+// The texts alone, the title first, as an animation's captions are told.
+std::vector<std::string> captionLines(const Screen& screen);
 
 }  // namespace textfront

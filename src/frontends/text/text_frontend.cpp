@@ -3,6 +3,7 @@
 #include "components/desktop_component.h"
 #include "frontends/exit_codes.h"
 #include "frontends/stop_signals.h"
+#include "frontends/text/encounter_text.h"
 #include "frontends/text/line_reader.h"
 #include "frontends/text/screen_telling.h"
 #include "frontends/text/screen_text.h"
@@ -11,6 +12,7 @@
 #include "platform/artwork_loader.h"
 #include "platform/control.h"
 #include "platform/keys.h"
+#include "scene/story_frames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,14 +39,17 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kGreeting =
     "Escape, in the terminal. Type the number of a control to tap it, or back, menu, search,\n"
-    "type TEXT (into the text field), help. End the input (Ctrl-D) to stop.";
+    "type TEXT (into the text field), look, help. End the input (Ctrl-D) to stop.";
 constexpr std::string_view kHelp =
     "A number taps that control (or picks that choice of a dialog). back, menu and search are the\n"
-    "phone's keys. type TEXT puts TEXT into the screen's text field. End the input to stop.";
+    "phone's keys. type TEXT puts TEXT into the screen's text field. look tells the screen again.\n"
+    "End the input to stop.";
+constexpr std::string_view kStillMoving = "The scene is still moving; the screen is told once it holds.";
+constexpr std::string_view kWrongCode = "The door stays shut: that is not the code.";
 constexpr std::string_view kPickAChoice = "Pick one of the dialog's numbers, or back.";
 
 struct Command {
-    enum class Kind { Nothing, Tap, Key, Type, Help, Unknown } kind = Kind::Nothing;
+    enum class Kind { Nothing, Tap, Key, Type, Look, Help, Unknown } kind = Kind::Nothing;
     platform::Key key = platform::Key::Other;
     std::string text;  // the number to tap, the text to type, or the line not understood
 };
@@ -64,6 +69,8 @@ Command parse(const std::string& line)
         return {Command::Kind::Type, {}, ""};
     if (trimmed.rfind("type ", 0) == 0)
         return {Command::Kind::Type, {}, line.substr(first + 5)};  // as it stands, spaces included
+    if (trimmed == "look")
+        return {Command::Kind::Look, {}, {}};
     if (trimmed == "help" || trimmed == "?")
         return {Command::Kind::Help, {}, {}};
     return {Command::Kind::Unknown, {}, trimmed};
@@ -82,7 +89,12 @@ private:
     void catchUp() { stage().advanceTo(std::max(stage().now(), elapsed())); }
 
     void say(std::string_view line) { out_ << line << std::endl; }
+    ScreenSnapshot snapshot();
     void printChanges();
+    void look();
+    // A tap or typing that a person sends while the scene plays: it is meant for the screen
+    // they see, which is gone, so it is dropped rather than kept for a later one.
+    bool dropsWhilePlaying(const Command& c) const;
     int finish(int exitCode);
 
     bool canApply(const Command& c) const;
@@ -103,8 +115,9 @@ private:
     std::deque<Command> waiting_;
     bool inputEnded_ = false;
 
-    long entries_ = 0;  // frames the main scene has entered
-    long inputs_ = 0;   // taps, keys and typing applied
+    long entries_ = 0;          // frames the main scene has entered
+    long inputs_ = 0;           // taps, keys and typing applied
+    Micros encounterFrom_ = 0;  // when the main scene last entered the encounter
     ScreenSnapshot told_;
     // The held screen's controls and fields, as last read: what numbers and typing go to.
     std::vector<ScreenControl> controls_;
@@ -123,7 +136,11 @@ TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& opti
         recorder_ = std::make_unique<game::SessionRecorder>(*options.record);
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
-    gameOptions.sceneEntered = [this](int) { ++entries_; };
+    gameOptions.sceneEntered = [this](int frame) {
+        ++entries_;
+        if (frame == scene::kEncounterFrame)
+            encounterFrom_ = stage().now();
+    };
     gameOptions.desktop = desktop;
     session_ = std::make_unique<game::PlaySession>(gameOptions, recorder_.get());
     stage().setLogSink([this](const std::string& line) { say("(log) " + line); });
@@ -146,6 +163,12 @@ int TextFrontend::run()
             return finish(kExitOk);
         }
         printChanges();
+        if (!waiting_.empty() && dropsWhilePlaying(waiting_.front())) {
+            const Command dropped = waiting_.front();
+            waiting_.pop_front();
+            say("Not now: the scene is still moving, so \"" + dropped.text + "\" is dropped.");
+            continue;
+        }
         if (!waiting_.empty() && canApply(waiting_.front())) {
             const Command next = waiting_.front();
             waiting_.pop_front();
@@ -185,7 +208,7 @@ int TextFrontend::finish(int exitCode)
     return exitCode;
 }
 
-void TextFrontend::printChanges()
+ScreenSnapshot TextFrontend::snapshot()
 {
     ScreenSnapshot now;
     now.held = scene().isHeld();
@@ -194,16 +217,42 @@ void TextFrontend::printChanges()
     now.inputs = inputs_;
     now.modal = session_->servicesHoldInput();
     now.services = session_->servicesLines();
+    const Screen screen = readScreen(stage());
+    now.captions = captionLines(screen);
     if (now.held) {
-        const Screen screen = readScreen(stage());
-        now.screen = screenLines(screen);
+        const Micros left = encounterFrom_ + scene::kEncounterMs * Micros{1000} - stage().now();
+        const bool encounter = now.frame == scene::kEncounterFrame && left > 0;
+        now.screen = encounter ? encounterLines(screen, left) : screenLines(screen);
         controls_ = screen.controls;
         fields_ = screen.fields;
     }
-    Telling telling = tell(told_, now);
+    return now;
+}
+
+void TextFrontend::printChanges()
+{
+    Telling telling = tell(told_, snapshot());
     for (const std::string& line : telling.lines)
         say(line);
     told_ = std::move(telling.told);
+}
+
+void TextFrontend::look()
+{
+    if (!scene().isHeld()) {
+        say(kStillMoving);
+        return;
+    }
+    // Told as if nothing had been: the whole screen, and what the services component shows.
+    Telling telling = tell(ScreenSnapshot{}, snapshot());
+    for (const std::string& line : telling.lines)
+        say(line);
+    told_ = std::move(telling.told);
+}
+
+bool TextFrontend::dropsWhilePlaying(const Command& c) const
+{
+    return interactive_ && !scene().isHeld() && (c.kind == Command::Kind::Tap || c.kind == Command::Kind::Type);
 }
 
 bool TextFrontend::canApply(const Command& c) const
@@ -213,8 +262,9 @@ bool TextFrontend::canApply(const Command& c) const
     case Command::Kind::Type:
         return scene().isHeld();
     case Command::Kind::Key:
-        // A person at the terminal may stop the intro or the ending with Back; prepared input
-        // meets the screens in turn, keys included.
+    case Command::Kind::Look:
+        // A person at the terminal may stop the intro or the ending with Back, or ask to look
+        // while it plays; prepared input meets the screens in turn, keys included.
         return interactive_ || scene().isHeld();
     case Command::Kind::Nothing:
     case Command::Kind::Help:
@@ -238,11 +288,14 @@ void TextFrontend::apply(const Command& c)
     case Command::Kind::Type:
         type(c.text);
         break;
+    case Command::Kind::Look:
+        look();
+        break;
     case Command::Kind::Help:
         say(kHelp);
         break;
     case Command::Kind::Unknown:
-        say("\"" + c.text + "\" is no command here. Type a number, back, menu, search, type TEXT or help.");
+        say("\"" + c.text + "\" is no command here. Type a number, back, menu, search, type TEXT, look or help.");
         break;
     }
 }
@@ -275,6 +328,9 @@ void TextFrontend::tap(const std::string& digits)
     }
     say("You tap " + chosen.caption + ".");
     session_->tap(control, stage().now());
+    // The door's button, and the door still there: the code was refused.
+    if (control->name() == scene::kDoorButton && scene().isHeld() && scene().frameNumber() == scene::kDoorFrame)
+        say(kWrongCode);
 }
 
 void TextFrontend::key(platform::Key key)

@@ -1,0 +1,36 @@
+#include "frontends/text/encounter_text.h"
+
+#include <algorithm>
+
+namespace textfront {
+
+namespace {
+
+constexpr platform::Micros kSecond = 1'000'000;
+
+// The countdown drawn on the screen: a text of digits alone.
+bool isCountdown(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> encounterLines(const Screen& screen, platform::Micros left)
+{
+    Screen words = screen;
+    std::erase_if(words.shows, isCountdown);
+    words.controls.clear();
+    std::vector<std::string> lines = screenLines(words);
+    const platform::Micros seconds = std::max<platform::Micros>(1, (left + kSecond - 1) / kSecond);
+    std::string choices;
+    for (std::size_t i = 0; i < screen.controls.size(); ++i)
+        choices += (i == 0                            ? ""
+                    : i + 1 == screen.controls.size() ? ", or "
+                                                      : ", ") +
+                   std::to_string(i + 1) + ". " + screen.controls[i].caption;
+    lines.push_back(std::to_string(seconds) + (seconds == 1 ? " second" : " seconds") + " left: " + choices + ".");
+    return lines;
+}
+
+}  // namespace textfront

@@ -1,0 +1,16 @@
+// The encounter as the terminal tells it: its title and texts, then one line with both choices
+// and the seconds left to pick, in place of the countdown's bare digits and the numbered list.
+#pragma once
+
+#include "frontends/text/screen_text.h"
+#include "platform/timers.h"
+
+#include <string>
+#include <vector>
+
+namespace textfront {
+
+// The screen's lines with `left` of the encounter's time still to run (above 0).
+std::vector<std::string> encounterLines(const Screen& screen, platform::Micros left);
+
+}  // namespace textfront

@@ -143,7 +143,11 @@ Samples titleStorm()
     };
     constexpr Answer kAnswers[] = {{true, 0.32f}, {false, 0.36f}, {false, 0.3f}};
     constexpr double kLoopSeconds = scene::kTitleStormLoopMs / 1000.0;
-    Samples out = rainLoop(kRain, std::size(kAnswers) * kLoopSeconds, 0.07f);
+    // The rain is one loop of the picture's length, laid end to end.
+    const Samples rainOnce = rainLoop(kRain, kLoopSeconds, 0.07f);
+    Samples out;
+    for (std::size_t i = 0; i < std::size(kAnswers); ++i)
+        out.insert(out.end(), rainOnce.begin(), rainOnce.end());
     for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
         Samples clap = thunder(kAnswers[i].near);
         for (float& s : clap)

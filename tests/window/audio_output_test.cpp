@@ -1,6 +1,10 @@
 // The window's sound through SDL's own audio thread, on SDL's "disk" driver, which writes what
 // the device would play to a file at the pace of a real device.
 #include "frontends/window/audio_output.h"
+#include "platform/stage.h"
+#include "sound/sample_clock.h"
+#include "sound/soundtrack.h"
+#include "support/small_artwork.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,31 @@ TEST_F(AudioOutputTest, MutedTheDevicePlaysSilenceAndMKeepsTheSetting)
     const Pcm samples = played(path, 0.5);
     ASSERT_FALSE(samples.empty());
     EXPECT_EQ(loudest(samples), 0) << "sound reached the device while muted";
+}
+
+// The sounds are made only once the first frame is out; what the game did before is heard as it
+// would have been, so that the device plays the title's storm from where its picture stands.
+TEST_F(AudioOutputTest, WhatTheGameDidBeforeTheStartIsPlayedThroughOnItsClock)
+{
+    constexpr platform::Micros kStartedAt = 1'900'000;  // just before the title's first flash
+    platform::Stage stage(testing_artwork::ArtworkBuilder().symbol("main", 100).build());
+    {
+        sdlfront::AudioOutput audio({.muted = false, .ambience = true});
+        audio.listenTo(stage);
+        audio.frameEntered(1);  // start-up: the title's storm
+        stage.advanceTo(kStartedAt);
+        ASSERT_TRUE(audio.start(false)) << SDL_GetError();
+        played(path, 1.0);
+    }
+    sound::Soundtrack heard({.muted = false, .ambience = true});
+    heard.frameEntered(1);
+    std::vector<std::int16_t> before(static_cast<std::size_t>(sound::samplesBefore(kStartedAt)));
+    heard.render(before);
+    const Pcm samples = played(path, 1.0);
+    ASSERT_GE(samples.size(), sound::samplesIn(1.0));
+    Pcm expected(samples.size());
+    heard.render(expected);
+    EXPECT_EQ(samples, expected) << "the device did not take the storm up where the game stood";
 }
 
 // ALSA on a machine without a sound card writes lines of complaint on standard error when a

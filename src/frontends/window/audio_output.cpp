@@ -2,6 +2,8 @@
 
 #include "sound/sample_clock.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -14,7 +16,7 @@ constexpr Uint16 kBufferSamples = 512;
 
 }  // namespace
 
-AudioOutput::AudioOutput(sound::SoundOptions options) : soundtrack_(options) {}
+AudioOutput::AudioOutput(sound::SoundOptions options) : options_(options) {}
 
 AudioOutput::~AudioOutput()
 {
@@ -28,7 +30,17 @@ bool AudioOutput::start(bool muted)
 {
     {
         std::lock_guard lock(mutex_);
-        soundtrack_.setMuted(muted);
+        options_.muted = muted;
+        if (!soundtrack_) {
+            soundtrack_.emplace(options_);
+            for (const Heard& event : heardBefore_) {
+                playSilentlyTo(event.at);
+                hear(event);
+            }
+            heardBefore_.clear();
+            playSilentlyTo(now());
+        }
+        soundtrack_->setMuted(muted);
     }
     if (device_)
         return true;
@@ -59,32 +71,67 @@ bool AudioOutput::start(bool muted)
     return true;
 }
 
+void AudioOutput::playSilentlyTo(platform::Micros at)
+{
+    std::array<std::int16_t, 1024> discarded;
+    for (const std::int64_t wanted = sound::samplesBefore(at); silentlyPlayed_ < wanted;) {
+        const auto count = static_cast<std::size_t>(std::min<std::int64_t>(discarded.size(), wanted - silentlyPlayed_));
+        soundtrack_->render(std::span(discarded.data(), count));
+        silentlyPlayed_ += static_cast<std::int64_t>(count);
+    }
+}
+
+void AudioOutput::hear(const Heard& event)
+{
+    if (event.frame)
+        soundtrack_->frameEntered(*event.frame);
+    else
+        soundtrack_->controlRouted(event.control, event.isClick);
+}
+
 void AudioOutput::toggleMute()
 {
     std::lock_guard lock(mutex_);
-    soundtrack_.setMuted(!soundtrack_.muted());
+    options_.muted = !options_.muted;
+    if (soundtrack_)
+        soundtrack_->setMuted(options_.muted);
 }
 
 bool AudioOutput::muted() const
 {
     std::lock_guard lock(mutex_);
-    return soundtrack_.muted();
+    return options_.muted;
+}
+
+void AudioOutput::pause(bool paused)
+{
+    if (device_)
+        SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 void AudioOutput::frameEntered(int frame)
 {
     std::lock_guard lock(mutex_);
-    soundtrack_.frameEntered(frame);
+    const Heard event{now(), frame, {}, false};
+    if (soundtrack_)
+        hear(event);
+    else
+        heardBefore_.push_back(event);
 }
 
 void AudioOutput::controlRouted(std::string_view name, bool isClick)
 {
     std::lock_guard lock(mutex_);
-    soundtrack_.controlRouted(name, isClick);
+    const Heard event{now(), std::nullopt, std::string(name), isClick};
+    if (soundtrack_)
+        hear(event);
+    else
+        heardBefore_.push_back(event);
 }
 
 void AudioOutput::listenTo(platform::Stage& stage)
 {
+    clock_ = [&stage] { return stage.now(); };
     stage.observeRoutesDone(
         [this](const platform::Control& target, bool isClick) { controlRouted(target.name(), isClick); });
 }
@@ -94,7 +141,7 @@ void AudioOutput::pull(void* self, Uint8* stream, int bytes)
     auto& output = *static_cast<AudioOutput*>(self);
     const std::span samples(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
     std::lock_guard lock(output.mutex_);
-    output.soundtrack_.render(samples);
+    output.soundtrack_->render(samples);
 }
 
 }  // namespace sdlfront

@@ -1,13 +1,19 @@
 // The window's sound: the game's soundtrack played through SDL's audio. SDL's audio thread pulls
 // the samples; the game thread tells it what the game does. Every call is safe from either.
 //
-//   AudioOutput audio({.muted = false, .ambience = true});   // synthesizes: a few ms
+//   AudioOutput audio({.muted = false, .ambience = true});
 //   options.sceneEntered = [&](int frame) { audio.frameEntered(frame); };
 //   ... the game made ...
 //   audio.listenTo(game.stage());
-//   audio.start(startMuted);                   // --mute
-//   audio.toggleMute();                        // the M key
+//   audio.start(startMuted);                   // once the first frame is out; --mute
+//   audio.toggleMute();                        // the M key, the sound switch
+//   audio.pause(true);                         // while the game's clock stands still
 //   isMusicOn answers !audio.muted()
+//
+// The sounds are synthesized by start() (some tens of milliseconds), so that the first frame
+// does not wait for them. What the game did before then is heard as it would have been: start()
+// plays it through on the game's clock in silence, so that a loop that keeps time with the
+// picture (the title's storm and its lightning) stands where the picture stands.
 #pragma once
 
 #include "platform/stage.h"
@@ -15,8 +21,13 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sdlfront {
 
@@ -27,24 +38,42 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Opens the default audio device and starts playing, muted or not. With no device to be had
-    // the game goes on in silence: answers false, and muting still works as a setting.
+    // Makes the sounds, catches up with the game, opens the default audio device and starts
+    // playing, muted or not. With no device to be had the game goes on in silence: answers
+    // false, and muting still works as a setting.
     bool start(bool muted);
     void toggleMute();
     bool muted() const;
+    // The device stands still while the game's clock does (the window hidden or unfocused), so
+    // that the sound stays in step with the picture.
+    void pause(bool paused);
 
     // What the game does. frameEntered for each frame the main scene enters; listenTo has the
     // stage tell of every press and click once its route is done (whether a click opened the
-    // door shows only then).
+    // door shows only then), and gives the game's clock.
     void frameEntered(int frame);
     void controlRouted(std::string_view name, bool isClick);
     void listenTo(platform::Stage& stage);
 
 private:
+    // What the game did before the sounds were made, and when.
+    struct Heard {
+        platform::Micros at;
+        std::optional<int> frame;  // a frame entered; otherwise a route done
+        std::string control;
+        bool isClick = false;
+    };
+    void hear(const Heard& event);             // with the mutex held and the soundtrack made
+    void playSilentlyTo(platform::Micros at);  // the same, before the device plays
+    platform::Micros now() const { return clock_ ? clock_() : 0; }
     static void pull(void* self, Uint8* stream, int bytes);  // on SDL's audio thread
 
-    mutable std::mutex mutex_;  // guards the soundtrack
-    sound::Soundtrack soundtrack_;
+    mutable std::mutex mutex_;  // guards the soundtrack and the setting
+    sound::SoundOptions options_;
+    std::optional<sound::Soundtrack> soundtrack_;
+    std::vector<Heard> heardBefore_;
+    std::int64_t silentlyPlayed_ = 0;  // samples
+    std::function<platform::Micros()> clock_;
     SDL_AudioDeviceID device_ = 0;
 };
 

@@ -86,10 +86,11 @@ WindowGame::WindowGame(const WindowOptions& options)
     services_->setMuted(audio_.muted());
     LoopOptions loopOptions;
     loopOptions.exitAfterFirstFrame = options.exitAfterFirstFrame;
-    // Opening the audio device can take a tenth of a second (longer where there is none to be
-    // had): the first frame does not wait for it.
+    // Making the sounds takes some tens of milliseconds and opening the audio device a tenth of
+    // a second (longer where there is none to be had): the first frame waits for neither.
     loopOptions.afterFirstFrame = [this, muted = options.sound.muted] { audio_.start(muted); };
     loopOptions.soundOn = [this] { return !audio_.muted(); };
+    loopOptions.clockPaused = [this](bool paused) { audio_.pause(paused); };
     loopOptions.toggleMute = [this] {
         audio_.toggleMute();
         services_->setMuted(audio_.muted());

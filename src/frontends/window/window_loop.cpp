@@ -204,6 +204,8 @@ void WindowLoop::setAway(bool& reason, bool away)
         clock_.resume(SDL_GetTicks64());
         renderer_.redrawNext();
     }
+    if (options_.clockPaused)
+        options_.clockPaused(pause);
 }
 
 void WindowLoop::toggleFullscreen()

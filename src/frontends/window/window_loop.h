@@ -35,6 +35,8 @@ struct LoopOptions {
     // show; without them M is a key like any other and no switch is drawn.
     std::function<void()> toggleMute;
     std::function<bool()> soundOn;
+    // Told when the game's clock comes to stand still (true) and goes on again (false).
+    std::function<void(bool)> clockPaused;
     // Run once the first frame is out (unless the loop then ends): what can wait until the
     // player sees the window.
     std::function<void()> afterFirstFrame;

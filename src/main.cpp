@@ -8,6 +8,7 @@
 #include "frontends/window/sdl_video.h"
 #include "frontends/window/window_frontend.h"
 #include "game/asset_dir.h"
+#include "game/record_file.h"
 #include "game/screen_feedback.h"
 #include "platform/printable.h"
 #include "render/screenshot.h"
@@ -72,40 +73,32 @@ int runScriptFile(const Settings& settings, const std::string& fontPath)
     return script::runScript(file, std::cout, std::cerr, options);
 }
 
-// Opens the record of the session, if one is asked for; false (and a message) when it cannot.
-bool openRecord(std::ofstream& record, const std::string& recordPath)
+// The record of the session, if one is asked for. Throws game::RecordError, which says why, when
+// it cannot be written.
+std::unique_ptr<game::RecordFile> openRecord(const Settings& settings)
 {
-    if (recordPath.empty())
-        return true;
-    record.open(recordPath, std::ios::trunc);
-    if (!record)
-        std::cerr << "escape: cannot write the record " << platform::printable(recordPath) << ": "
-                  << std::strerror(errno) << '\n';
-    return static_cast<bool>(record);
+    if (settings.recordPath.empty())
+        return nullptr;
+    return std::make_unique<game::RecordFile>(settings.recordPath, settings.artworkPath);
 }
 
 int playInTerminal(const Settings& settings)
 {
-    std::ofstream record;
-    if (!openRecord(record, settings.recordPath))
-        return kExitFailed;
-    return textfront::runText(
-        STDIN_FILENO, std::cout, std::cerr,
-        {settings.artworkPath, settings.recordPath.empty() ? nullptr : &record, settings.adverts});
+    const auto record = openRecord(settings);
+    return textfront::runText(STDIN_FILENO, std::cout, std::cerr,
+                              {settings.artworkPath, record ? &record->stream() : nullptr, settings.adverts});
 }
 
 int openWindow(const Settings& settings, const std::string& fontPath)
 {
-    std::ofstream record;
-    if (!openRecord(record, settings.recordPath))
-        return kExitFailed;
+    const auto record = openRecord(settings);
     sdlfront::WindowOptions options;
     options.artworkPath = settings.artworkPath;
     options.fontPath = fontPath;
     options.size = settings.size;
     options.fullscreen = settings.fullscreen;
     options.trace = settings.trace;
-    options.record = settings.recordPath.empty() ? nullptr : &record;
+    options.record = record ? &record->stream() : nullptr;
     options.exitAfterFirstFrame = settings.exitAfterFirstFrame;
     options.adverts = settings.adverts;
     options.sound = {settings.mute, !settings.noAmbience};

@@ -7,10 +7,7 @@
 
 namespace game {
 
-SessionRecorder::SessionRecorder(std::ostream& out) : out_(out)
-{
-    out_ << formatScriptComment("A recorded session; replay it with: escape --script FILE") << '\n' << std::flush;
-}
+SessionRecorder::SessionRecorder(std::ostream& out) : out_(out) {}
 
 void SessionRecorder::press(platform::Micros at, const std::string& control)
 {
@@ -49,6 +46,11 @@ void SessionRecorder::line(platform::Micros at, const ScriptCommandLine& command
 
 void SessionRecorder::passTo(platform::Micros at)
 {
+    // The heading comes with the first line, once the session runs: a start that fails writes
+    // nothing, and leaves an earlier record as it was.
+    if (!begun_)
+        out_ << formatScriptComment("A recorded session; replay it with: escape --script FILE") << '\n';
+    begun_ = true;
     // An hour a line keeps a session left open for days within what one `wait` may say.
     constexpr platform::Micros kMostMsALine = 60LL * 60 * 1000;
     for (platform::Micros ms = (at - written_) / 1000; ms > 0; ms = (at - written_) / 1000) {

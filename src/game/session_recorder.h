@@ -36,6 +36,7 @@ private:
 
     std::ostream& out_;
     platform::Micros written_ = 0;  // the game time the script has reached
+    bool begun_ = false;            // the heading is written
 };
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sdlfront {
 
@@ -58,19 +62,32 @@ bool encode(std::FILE* file, int width, int height, const std::uint8_t* rgb, Png
 
 void writeRgbPng(const std::string& path, int width, int height, const std::uint8_t* rgb)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    // A plain file is written beside its place and moved there once whole, so that a failure
+    // leaves no cut-off picture and an earlier one as it was; a device or a pipe is written as
+    // it is, and never removed.
+    struct stat existing {};
+    const bool special = stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode);
+    const std::string written = special ? path : path + ".partial-" + std::to_string(getpid());
+    const auto fail = [&](const char* reason) {
+        if (!special)
+            std::remove(written.c_str());
+        throw std::runtime_error("cannot write the screenshot " + path + ": " + reason);
+    };
+    std::FILE* file = std::fopen(written.c_str(), "wb");
     if (!file)
-        throw std::runtime_error("cannot write the screenshot " + path + ": " + std::strerror(errno));
+        fail(std::strerror(errno));
     PngFailure failure;
     const bool encoded = encode(file, width, height, rgb, failure);
     const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
     const int flushError = errno;
     const bool closed = std::fclose(file) == 0;
-    if (encoded && flushed && closed)
-        return;
-    std::remove(path.c_str());
-    throw std::runtime_error("cannot write the screenshot " + path + ": " +
-                             (encoded ? std::strerror(flushed ? errno : flushError) : failure.reason));
+    const int closeError = errno;
+    if (!encoded)
+        fail(failure.reason);
+    if (!flushed || !closed)
+        fail(std::strerror(flushed ? closeError : flushError));
+    if (!special && std::rename(written.c_str(), path.c_str()) != 0)
+        fail(std::strerror(errno));
 }
 
 }  // namespace sdlfront

@@ -2,8 +2,10 @@
 // and one line on standard error, within a time and a peak of memory far beyond what it needs
 // (so that a loaded machine cannot break the bounds, while a hang or a run away still does).
 #include "support/bounded_run.h"
+#include "support/child_process.h"
 #include "support/own_temp_path.h"
 #include "support/run_binary.h"
+#include "support/run_script.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,9 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +94,70 @@ TEST(HostileInput, AShapeOrACanvasBeyondWhatCanBeDrawnIsRefused)
     };
     for (const Hostile& c : cases)
         expectHandled(c);
+}
+
+TEST(HostileInput, AFileThatCannotBeWrittenEndsTheRunAndLeavesNoPartOfIt)
+{
+    const std::string tap = testing_support::ownTempPath("tap.txt"), tick = testing_support::ownTempPath("tick.txt");
+    std::ofstream(tap) << "1\n";
+    std::ofstream(tick) << "tick\n";
+    const std::string earlier = "# an earlier record\n";
+    const std::string record = testing_support::ownTempPath("earlier_record.txt");
+    const std::string picture = testing_support::ownTempPath("earlier_picture.png");
+    const auto writeEarlier = [&] {
+        std::ofstream(record) << earlier;
+        std::ofstream(picture) << earlier;
+    };
+    // A disk that fills after 4 KiB, for this run alone (the signal it would send is ignored).
+    const std::string fullAfter4KiB = "sh -c \"trap '' XFSZ; ulimit -f 4; exec " + std::string(ESCAPE_BINARY) + " ";
+    const Hostile cases[] = {
+        {"a record on a full device", "--text --record /dev/full", tap, "/dev/null", 2,
+         "escape: cannot write the record /dev/full: No space left on device"},
+        {"the terminal's lines to a full device", "--text", tap, "/dev/full", 2,
+         "escape: cannot write the game's lines to standard output"},
+        {"a screenshot on a full device", "--script - --screenshot /dev/full", tick, "/dev/null", 2,
+         "escape: cannot write the screenshot /dev/full: Write Error"},
+        {"a sound on a full device", "--script - --audio /dev/full", tick, "/dev/null", 2,
+         "escape: could not write the whole sound to /dev/full"},
+        {"a record that is the input", "--text --record " + record, record, "/dev/null", 2,
+         "escape: cannot write the record " + record + ": it is the game's input"},
+        {"a record of a start that fails", "--text --artwork /nonexistent/artwork.json --record " + record, tap,
+         "/dev/null", 2, "/nonexistent/artwork.json: cannot open: No such file or directory"},
+    };
+    for (const Hostile& c : cases) {
+        writeEarlier();
+        expectHandled(c);
+        EXPECT_EQ(script_test::readWholeFile(record), earlier) << c.what << ": the earlier record was touched";
+    }
+
+    // A screenshot that the disk cannot hold: no cut-off picture, the earlier one as it was.
+    writeEarlier();
+    const auto run = testing_support::runBounded(fullAfter4KiB + "--script - --screenshot " + picture + "\"", tick,
+                                                 "/dev/null", testing_support::ownTempPath("errors.txt"), 20s);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors, "escape: cannot write the screenshot " + picture + ": Write Error\n");
+    EXPECT_EQ(script_test::readWholeFile(picture), earlier);
+    EXPECT_EQ(script_test::readWholeFile(picture + ".partial-" + std::to_string(run.pid)), "");
+}
+
+TEST(HostileInput, ASecondGameCannotRecordToTheFileTheFirstRecordsTo)
+{
+    const std::string record = testing_support::ownTempPath("shared_record.txt");
+    int input[2];
+    ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+    xvfb_test::Child first({ESCAPE_BINARY, "--text", "--record", record}, xvfb_test::environment({}),
+                           testing_support::ownTempPath("first_errors.txt"), -1, input[0]);
+    close(input[0]);
+    for (int i = 0; i < 400 && first.lines().empty(); ++i)
+        first.drain(50ms);
+    ASSERT_FALSE(first.lines().empty()) << "the first game did not start";
+    expectHandled({"a second game on the same record", "--text --record " + record, "/dev/null", "/dev/null", 2,
+                   "escape: cannot write the record " + record + ": another game is recording to it"});
+    close(input[1]);  // the end of its input ends the first game
+    EXPECT_EQ(first.waitForExit(20s), std::optional<int>(0));
+    const auto lines = script_test::lines(script_test::readWholeFile(record));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("wait ", 0), 0u) << "the first game's record is whole: " << lines.back();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct BoundedRun {
     std::string errors;   // standard error
     double seconds = 0;
     long peakMiB = 0;  // the largest resident size of the command or anything it waited for
+    pid_t pid = 0;
 };
 
 // `command` runs under /bin/sh with `exec` in front, so that a lone program is the child whose
@@ -48,6 +49,7 @@ inline BoundedRun runBounded(const std::string& command, const std::string& inPa
         _exit(127);
     }
     BoundedRun run;
+    run.pid = child;
     int status = 0;
     rusage usage{};
     for (;;) {

@@ -37,6 +37,7 @@ void ScriptAudio::finish(platform::Micros end)
     wav_.finish();
     if (!wav_.complete())
         throw std::runtime_error(path_ + ": the sound is longer than a WAV file can hold; it stops there");
+    file_.close();  // what is still buffered is written, and its failure seen, only now
     if (!file_)
         throw std::runtime_error("could not write the whole sound to " + path_);
 }

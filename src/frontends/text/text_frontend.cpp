@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +89,12 @@ private:
     Micros elapsed() const;
     void catchUp() { stage().advanceTo(std::max(stage().now(), elapsed())); }
 
-    void say(std::string_view line) { out_ << line << std::endl; }
+    void say(std::string_view line)
+    {
+        out_ << line << std::endl;
+        if (!out_)
+            throw std::runtime_error("cannot write the game's lines to standard output");
+    }
     ScreenSnapshot snapshot();
     void printChanges();
     void look();

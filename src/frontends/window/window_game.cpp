@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <stdexcept>
 
 namespace sdlfront {
 
@@ -38,8 +39,12 @@ RendererPtr makeTarget(SDL_Window* window)
 }  // namespace
 
 WindowGame::WindowGame(const WindowOptions& options)
-    : trace_([](const std::string& line) { std::cout << line << '\n'
-                                                     << std::flush; }), audio_(options.sound)
+    : trace_([](const std::string& line) {
+          std::cout << line << '\n' << std::flush;
+          if (!std::cout)
+              throw std::runtime_error("cannot write the trace");
+      }),
+      audio_(options.sound)
 {
     if (options.record)
         recorder_ = std::make_unique<game::SessionRecorder>(*options.record);

@@ -40,7 +40,12 @@ protected:
         EXPECT_TRUE(control) << name << " is not shown";
         return control ? session_->stage().shownRect(*control) : platform::Rect{};
     }
-    std::string played() const { return record_.str().substr(kRecordHeader.size()); }
+    // What the record holds after its heading, which comes with its first line.
+    std::string played() const
+    {
+        const std::string all = record_.str();
+        return all.empty() ? all : all.substr(kRecordHeader.size());
+    }
     bool onTitle() const { return session_->scene().frameNumber() == 2 && session_->scene().isHeld(); }
     // A full-screen advert, which holds every input until it is closed.
     void showAdvert()

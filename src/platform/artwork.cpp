@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -56,6 +59,14 @@ void Symbol::index()
         byFrame[at].reserve(covering[at]);
     for (std::size_t i = 0; i < placements.size(); ++i)
         eachFrame(placements[i], [&](std::size_t at) { byFrame[at].push_back(i); });
+
+    std::map<std::tuple<std::string_view, PlacementKind, std::string_view>, std::size_t> numbers;
+    sameObject.assign(placements.size(), kUnnamed);
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const Placement& p = placements[i];
+        if (!p.name.empty())
+            sameObject[i] = numbers.try_emplace({p.name, p.kind, p.symbol}, numbers.size()).first->second;
+    }
 }
 
 const Symbol* Artwork::find(const std::string& name) const

@@ -121,8 +121,12 @@ struct Symbol {
     // For each frame (index frame - 1), the indices of the placements that cover it, in
     // placement order (which is also paint order: later ones lie on top).
     std::vector<std::vector<std::size_t>> byFrame;
+    // For each placement, a number it shares with every placement of the same name, kind and
+    // symbol (one object can pass from one to the next), or kUnnamed for an unnamed one.
+    static constexpr std::size_t kUnnamed = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> sameObject;
 
-    void index();  // fills byFrame from placements
+    void index();  // fills byFrame and sameObject from placements
 };
 
 struct Artwork {

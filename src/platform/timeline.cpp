@@ -119,7 +119,8 @@ void Timeline::applyArtwork(int frame)
     stage().treeChanged();
 
     // What is placed on both the frame left and the frame entered stays: by the same placement,
-    // or by another placement of the same name, kind and symbol that takes over from it.
+    // or by another placement of the same name, kind and symbol (the same sameObject number)
+    // that takes over from it.
     staying_.clear();
     bool takenOver = false;
     for (auto& entry : placed_) {
@@ -128,10 +129,10 @@ void Timeline::applyArtwork(int frame)
             staying_.push_back(std::move(entry));
             continue;
         }
+        const std::size_t object = symbol_->sameObject[entry.index];
         const auto next =
-            was.name.empty() ? wanted.end() : std::find_if(wanted.begin(), wanted.end(), [&](std::size_t j) {
-                const Placement& p = placements[j];
-                return p.kind == was.kind && p.name == was.name && p.symbol == was.symbol && !isPlaced(j);
+            object == Symbol::kUnnamed ? wanted.end() : std::find_if(wanted.begin(), wanted.end(), [&](std::size_t j) {
+                return symbol_->sameObject[j] == object && !isPlaced(j);
             });
         if (next != wanted.end()) {
             entry.object->placement_ = &placements[*next];

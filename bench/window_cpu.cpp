@@ -107,7 +107,7 @@ private:
         options.artworkPath = ESCAPE_ARTWORK_PATH;
         return options;
     }
-    std::shared_ptr<platform::Control> shown(const std::string& name)
+    std::shared_ptr<platform::DisplayObject> shown(const std::string& name)
     {
         auto control = twin_.stage().findShown(name);
         if (!control)

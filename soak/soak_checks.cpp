@@ -1,6 +1,6 @@
 #include "soak/soak_checks.h"
 
-#include "platform/control.h"
+#include "platform/display_object.h"
 #include "platform/timeline.h"
 
 #include <algorithm>
@@ -20,9 +20,9 @@ namespace {
 constexpr std::size_t kTimerBytes = 128;
 
 // Every control of the main scene's tree, the scene first, whether shown or not.
-std::vector<std::shared_ptr<platform::Control>> everyControl(game::Game& game)
+std::vector<std::shared_ptr<platform::DisplayObject>> everyControl(game::Game& game)
 {
-    std::vector<std::shared_ptr<platform::Control>> out;
+    std::vector<std::shared_ptr<platform::DisplayObject>> out;
     out.push_back(game.scene().shared_from_this());
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (auto* timeline = dynamic_cast<platform::Timeline*>(out[i].get())) {

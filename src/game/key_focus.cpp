@@ -1,6 +1,6 @@
 #include "game/key_focus.h"
 
-#include "platform/control.h"
+#include "platform/display_object.h"
 #include "platform/timeline.h"
 
 #include <algorithm>
@@ -15,20 +15,20 @@ namespace {
 constexpr double kRowHeight = 48;
 
 struct Placed {
-    std::shared_ptr<platform::Control> control;
+    std::shared_ptr<platform::DisplayObject> control;
     double x, y;  // its middle on the canvas
 };
 
 }  // namespace
 
-std::vector<std::shared_ptr<platform::Control>> KeyFocus::reachable(const platform::Stage& stage)
+std::vector<std::shared_ptr<platform::DisplayObject>> KeyFocus::reachable(const platform::Stage& stage)
 {
     const platform::DisplayList shown = stage.displayList();
-    std::unordered_set<const platform::Control*> holders;  // clips that hold controls of their own
+    std::unordered_set<const platform::DisplayObject*> holders;  // clips that hold controls of their own
     for (const platform::DisplayItem& item : shown) {
         if (!item.object->isControl())
             continue;
-        for (const platform::Control* up = item.object->parent(); up; up = up->parent())
+        for (const platform::DisplayObject* up = item.object->container(); up; up = up->container())
             holders.insert(up);
     }
     std::vector<Placed> placed;
@@ -36,7 +36,7 @@ std::vector<std::shared_ptr<platform::Control>> KeyFocus::reachable(const platfo
         if (!item.object->isControl() || holders.contains(item.object) || item.opacity <= 0 || item.rect.w <= 0 ||
             item.rect.h <= 0)
             continue;
-        placed.push_back({std::const_pointer_cast<platform::Control>(item.object->shared_from_this()),
+        placed.push_back({std::const_pointer_cast<platform::DisplayObject>(item.object->shared_from_this()),
                           item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2});
     }
     // Rows from the top, each begun by the highest control not yet in one, and read from the left.
@@ -47,14 +47,14 @@ std::vector<std::shared_ptr<platform::Control>> KeyFocus::reachable(const platfo
         std::stable_sort(row, end, [](const Placed& a, const Placed& b) { return a.x < b.x; });
         row = end;
     }
-    std::vector<std::shared_ptr<platform::Control>> order;
+    std::vector<std::shared_ptr<platform::DisplayObject>> order;
     order.reserve(placed.size());
     for (Placed& p : placed)
         order.push_back(std::move(p.control));
     return order;
 }
 
-std::shared_ptr<platform::Control> KeyFocus::current(const platform::Stage& stage)
+std::shared_ptr<platform::DisplayObject> KeyFocus::current(const platform::Stage& stage)
 {
     if (!shown_)
         return nullptr;

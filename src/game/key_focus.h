@@ -16,7 +16,7 @@ class KeyFocus {
 public:
     // The controls a key can reach now, in reading order: each shown control that a finger
     // can take (a clip that holds controls of its own gives way to them).
-    static std::vector<std::shared_ptr<platform::Control>> reachable(const platform::Stage& stage);
+    static std::vector<std::shared_ptr<platform::DisplayObject>> reachable(const platform::Stage& stage);
 
     // Moves to the next control, or the one before, going round at either end; the first key
     // shows the focus on the first control (or, going back, the last).
@@ -24,7 +24,7 @@ public:
     void previous(const platform::Stage& stage) { step(stage, -1); }
     // The control the focus stands on now, or null while it is put away or the screen has
     // none (an animation playing).
-    std::shared_ptr<platform::Control> current(const platform::Stage& stage);
+    std::shared_ptr<platform::DisplayObject> current(const platform::Stage& stage);
     // The pointer took over: no focus is shown until the next key moves it.
     void putAway() { shown_ = false; }
     bool shown() const { return shown_; }
@@ -33,7 +33,7 @@ private:
     void step(const platform::Stage& stage, int by);
 
     bool shown_ = false;
-    std::weak_ptr<platform::Control> on_;
+    std::weak_ptr<platform::DisplayObject> on_;
 };
 
 }  // namespace game

@@ -46,7 +46,7 @@ InputOutcome PlaySession::apply(platform::Micros at, Input&& input)
     return outcome;
 }
 
-void PlaySession::pressGame(platform::Control& control, platform::Micros at)
+void PlaySession::pressGame(platform::DisplayObject& control, platform::Micros at)
 {
     gamePressed_ = true;
     if (recorder_)
@@ -54,7 +54,7 @@ void PlaySession::pressGame(platform::Control& control, platform::Micros at)
     stage().press(control);
 }
 
-void PlaySession::releaseGame(platform::Control* over, platform::Micros at)
+void PlaySession::releaseGame(platform::DisplayObject* over, platform::Micros at)
 {
     gamePressed_ = false;
     if (recorder_)
@@ -92,7 +92,7 @@ void PlaySession::pointerUp(double canvasX, double canvasY, platform::Micros at)
     });
 }
 
-InputOutcome PlaySession::press(platform::Control& control, platform::Micros at)
+InputOutcome PlaySession::press(platform::DisplayObject& control, platform::Micros at)
 {
     return apply(at, [&] {
         if (servicesHoldInput())
@@ -102,7 +102,7 @@ InputOutcome PlaySession::press(platform::Control& control, platform::Micros at)
     });
 }
 
-InputOutcome PlaySession::release(platform::Control* over, platform::Micros at)
+InputOutcome PlaySession::release(platform::DisplayObject* over, platform::Micros at)
 {
     // Not held back by a dialog that came up meanwhile: the press it ends reached the game.
     return apply(at, [&] {
@@ -111,7 +111,7 @@ InputOutcome PlaySession::release(platform::Control* over, platform::Micros at)
     });
 }
 
-InputOutcome PlaySession::tap(const std::shared_ptr<platform::Control>& control, platform::Micros at)
+InputOutcome PlaySession::tap(const std::shared_ptr<platform::DisplayObject>& control, platform::Micros at)
 {
     return apply(at, [&] {
         if (servicesHoldInput())

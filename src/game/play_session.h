@@ -62,11 +62,11 @@ public:
 
     // The pointer goes down on a control, or comes up over one (null: over none), as a front
     // end that names its targets sends them.
-    InputOutcome press(platform::Control& control, platform::Micros at);
-    InputOutcome release(platform::Control* over, platform::Micros at);
+    InputOutcome press(platform::DisplayObject& control, platform::Micros at);
+    InputOutcome release(platform::DisplayObject* over, platform::Micros at);
     // Down and up on the control at once, as a finger that lifts where it went down: a click
     // only if the control is still shown after the press.
-    InputOutcome tap(const std::shared_ptr<platform::Control>& control, platform::Micros at);
+    InputOutcome tap(const std::shared_ptr<platform::DisplayObject>& control, platform::Micros at);
     // Picks the numbered choice of the advert or dialog on top; false when there is none such.
     bool choose(int number, platform::Micros at);
 
@@ -88,8 +88,8 @@ private:
     // A change of the field's text, recorded as its whole text when it changed anything.
     template <typename Edit>
     InputOutcome edit(platform::TextField* field, platform::Micros at, Edit&& change);
-    void pressGame(platform::Control& control, platform::Micros at);
-    void releaseGame(platform::Control* over, platform::Micros at);
+    void pressGame(platform::DisplayObject& control, platform::Micros at);
+    void releaseGame(platform::DisplayObject* over, platform::Micros at);
 
     std::shared_ptr<components::DesktopComponent> services_;
     Game game_;

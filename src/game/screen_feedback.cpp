@@ -1,6 +1,6 @@
 #include "game/screen_feedback.h"
 
-#include "platform/control.h"
+#include "platform/display_object.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
 
@@ -69,7 +69,7 @@ platform::Rect signRect(const platform::Look& look, const platform::Rect& rect)
     return {rect.x + left * rect.w, rect.y + top * rect.h, (right - left) * rect.w, (bottom - top) * rect.h};
 }
 
-const platform::DisplayItem* itemOf(const platform::DisplayList& shown, const platform::Control& object)
+const platform::DisplayItem* itemOf(const platform::DisplayList& shown, const platform::DisplayObject& object)
 {
     const auto found = std::find_if(shown.begin(), shown.end(), [&](const auto& i) { return i.object == &object; });
     return found != shown.end() ? &*found : nullptr;
@@ -80,7 +80,7 @@ const platform::DisplayItem* itemOf(const platform::DisplayList& shown, const pl
 void ScreenFeedback::watch(platform::Stage& stage)
 {
     stage.observeRoutesDone(
-        [this, &stage](const platform::Control& target, bool isClick) { controlRouted(stage, target, isClick); });
+        [this, &stage](const platform::DisplayObject& target, bool isClick) { controlRouted(stage, target, isClick); });
 }
 
 void ScreenFeedback::sceneEntered(int frame)
@@ -90,7 +90,7 @@ void ScreenFeedback::sceneEntered(int frame)
         seen_.insert(frame);
 }
 
-void ScreenFeedback::controlRouted(const platform::Stage& stage, const platform::Control& target, bool isClick)
+void ScreenFeedback::controlRouted(const platform::Stage& stage, const platform::DisplayObject& target, bool isClick)
 {
     if (target.name() != scene::kDoorButton)
         return;
@@ -107,7 +107,7 @@ void ScreenFeedback::controlRouted(const platform::Stage& stage, const platform:
         fadeFrom_ = stage.now();
 }
 
-void ScreenFeedback::picture(const platform::Stage& stage, Picture& out, const platform::Control* focus)
+void ScreenFeedback::picture(const platform::Stage& stage, Picture& out, const platform::DisplayObject* focus)
 {
     stage.displayList(out.shown);
     out.over.clear();
@@ -115,7 +115,7 @@ void ScreenFeedback::picture(const platform::Stage& stage, Picture& out, const p
     if (frame_ == scene::kDoorFrame)
         shakeField(out.shown, now);
     markSeenWays(out);
-    if (const platform::Control* pressed = stage.pressedControl())
+    if (const platform::DisplayObject* pressed = stage.pressedControl())
         showPressed(*pressed, out);
     if (focus)
         ringAround(*focus, out);
@@ -166,7 +166,7 @@ void ScreenFeedback::markSeenWays(Picture& out) const
     }
 }
 
-void ScreenFeedback::showPressed(const platform::Control& pressed, Picture& out) const
+void ScreenFeedback::showPressed(const platform::DisplayObject& pressed, Picture& out) const
 {
     const platform::DisplayItem* item = itemOf(out.shown, pressed);
     if (!item)
@@ -189,7 +189,7 @@ void ScreenFeedback::showPressed(const platform::Control& pressed, Picture& out)
     }
 }
 
-void ScreenFeedback::ringAround(const platform::Control& focus, Picture& out)
+void ScreenFeedback::ringAround(const platform::DisplayObject& focus, Picture& out)
 {
     const platform::DisplayItem* item = itemOf(out.shown, focus);
     if (!item)

@@ -39,12 +39,12 @@ public:
     // Told each frame the main scene enters.
     void sceneEntered(int frame);
     // A press or a click on the control, once its handlers have run.
-    void controlRouted(const platform::Stage& stage, const platform::Control& target, bool isClick);
+    void controlRouted(const platform::Stage& stage, const platform::DisplayObject& target, bool isClick);
 
     // What the stage shows now, with the feedback and a focus ring around `focus` (the control
     // that keys stand on, if any); `out` is cleared and refilled, so that a front end can keep
     // one picture and reuse its storage.
-    void picture(const platform::Stage& stage, Picture& out, const platform::Control* focus = nullptr);
+    void picture(const platform::Stage& stage, Picture& out, const platform::DisplayObject* focus = nullptr);
     // When the picture next changes by itself (a shake or a fade going on), if it does.
     std::optional<platform::Micros> nextChange(platform::Micros now) const;
 
@@ -53,8 +53,8 @@ public:
 
 private:
     void markSeenWays(Picture& out) const;
-    void showPressed(const platform::Control& pressed, Picture& out) const;
-    static void ringAround(const platform::Control& focus, Picture& out);
+    void showPressed(const platform::DisplayObject& pressed, Picture& out) const;
+    static void ringAround(const platform::DisplayObject& focus, Picture& out);
     void shakeField(platform::DisplayList& shown, platform::Micros now) const;
     void keepDoorPicture(const platform::Stage& stage);
 

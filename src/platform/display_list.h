@@ -14,10 +14,10 @@
 
 namespace platform {
 
-class Control;
+class DisplayObject;
 
 struct DisplayItem {
-    const Control* object;
+    const DisplayObject* object;
     Rect rect;       // on the canvas
     double opacity;  // its own alpha times its containers'
     int depth;       // 0 for what a root places itself, 1 inside a clip there, and so on

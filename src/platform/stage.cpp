@@ -12,25 +12,25 @@ template <typename Add>
 void eachTimeline(Timeline& timeline, Add& add)
 {
     add(timeline);
-    timeline.forEachChild([&](const std::shared_ptr<Control>& object) {
+    timeline.forEachChild([&](const std::shared_ptr<DisplayObject>& object) {
         if (Timeline* clip = object->asTimeline())
             eachTimeline(*clip, add);
     });
 }
 
-void addShown(Control& object, std::vector<Control*>& out)
+void addShown(DisplayObject& object, std::vector<DisplayObject*>& out)
 {
     out.push_back(&object);
     if (const Timeline* timeline = object.asTimeline())
-        timeline->forEachChild([&](const std::shared_ptr<Control>& child) { addShown(*child, out); });
+        timeline->forEachChild([&](const std::shared_ptr<DisplayObject>& child) { addShown(*child, out); });
 }
 
 // Still in a tree that a root holds: a removed object, or one inside it, has a top with a placement.
-bool inRootTree(const Control& object)
+bool inRootTree(const DisplayObject& object)
 {
-    const Control* top = &object;
-    while (top->parent())
-        top = top->parent();
+    const DisplayObject* top = &object;
+    while (top->container())
+        top = top->container();
     return !top->placement();
 }
 
@@ -39,7 +39,7 @@ bool inRootTree(const Control& object)
 void addPlaced(const Timeline& container, double originX, double originY, double opacity, int depth, DisplayList& out)
 {
     const int frame = container.frameNumber();
-    container.forEachChild([&](const std::shared_ptr<Control>& object) {
+    container.forEachChild([&](const std::shared_ptr<DisplayObject>& object) {
         const Placement& p = *object->placement();
         Rect r = p.rectAt(frame);
         r.x += originX;
@@ -63,9 +63,9 @@ Stage::~Stage() = default;
 
 void Stage::registerClass(const std::string& symbol, TimelineFactory factory) { classes_[symbol] = std::move(factory); }
 
-std::shared_ptr<Timeline> Stage::createTimeline(const Symbol& symbol, const Placement* placement, Timeline* parent)
+std::shared_ptr<Timeline> Stage::createTimeline(const Symbol& symbol, const Placement* placement, Timeline* container)
 {
-    TimelineSetup setup{*this, symbol, placement, parent};
+    TimelineSetup setup{*this, symbol, placement, container};
     auto found = classes_.find(symbol.name);
     if (found != classes_.end())
         return found->second(setup);
@@ -185,7 +185,7 @@ void Stage::tickAll()
     }
 }
 
-void Stage::press(Control& control)
+void Stage::press(DisplayObject& control)
 {
     pressed_ = control.weak_from_this();
     if (control.kind() == PlacementKind::TextField)
@@ -195,13 +195,13 @@ void Stage::press(Control& control)
     route(control, false);
 }
 
-const Control* Stage::pressedControl() const
+const DisplayObject* Stage::pressedControl() const
 {
     const auto down = pressed_.lock();
     return down && down->isAttached() ? down.get() : nullptr;
 }
 
-void Stage::release(Control* over)
+void Stage::release(DisplayObject* over)
 {
     auto down = pressed_.lock();
     pressed_.reset();
@@ -209,11 +209,11 @@ void Stage::release(Control* over)
         route(*down, true);
 }
 
-void Stage::route(Control& target, bool isClick)
+void Stage::route(DisplayObject& target, bool isClick)
 {
     // The handler sets of an object on the way: a press reaches its press handlers; a click its
     // click handlers and, for a clip, its scene-level click handlers after them.
-    auto eachSet = [isClick](Control& node, const auto& visit) {
+    auto eachSet = [isClick](DisplayObject& node, const auto& visit) {
         if (!isClick) {
             visit(node.pressHandlers());
             return;
@@ -224,7 +224,7 @@ void Stage::route(Control& target, bool isClick)
     };
     // One stop for each handler on the way, and one for each object without any.
     std::size_t handlers = 0, stopCount = 0;
-    for (Control* node = &target; node; node = node->parent()) {
+    for (DisplayObject* node = &target; node; node = node->container()) {
         std::size_t own = 0;
         eachSet(*node, [&own](const HandlerSet& set) { set.forEach([&own](const HandlerPtr&) { ++own; }); });
         handlers += own;
@@ -234,13 +234,13 @@ void Stage::route(Control& target, bool isClick)
     // With handlers to run, every object on the way is kept alive until the route ends, even if
     // one of them removes it, and the handlers are those bound before the first one runs.
     struct Stop {
-        std::shared_ptr<Control> keep;
+        std::shared_ptr<DisplayObject> keep;
         HandlerPtr handler;  // null for an object without handlers
     };
     std::vector<Stop> stops;
     if (handlers > 0) {
         stops.reserve(stopCount);
-        for (Control* node = &target; node; node = node->parent()) {
+        for (DisplayObject* node = &target; node; node = node->container()) {
             const std::size_t before = stops.size();
             auto keep = node->shared_from_this();
             eachSet(*node, [&](const HandlerSet& set) {
@@ -263,7 +263,7 @@ void Stage::route(Control& target, bool isClick)
     }
 }
 
-void Stage::click(Control& control)
+void Stage::click(DisplayObject& control)
 {
     press(control);
     release(&control);
@@ -284,7 +284,7 @@ void Stage::log(const std::string& line)
         logSink_(line);
 }
 
-const std::vector<Control*>& Stage::shownObjects() const
+const std::vector<DisplayObject*>& Stage::shownObjects() const
 {
     if (shownMadeAt_ != treeChanges_) {
         shown_.clear();
@@ -297,9 +297,9 @@ const std::vector<Control*>& Stage::shownObjects() const
     return shown_;
 }
 
-std::shared_ptr<Control> Stage::findShown(std::string_view name) const
+std::shared_ptr<DisplayObject> Stage::findShown(std::string_view name) const
 {
-    for (Control* object : shownObjects()) {
+    for (DisplayObject* object : shownObjects()) {
         if (object->placement() && object->isControl() && object->name() == name)
             return object->shared_from_this();
     }
@@ -322,7 +322,7 @@ DisplayList Stage::displayList() const
     return out;
 }
 
-Rect Stage::shownRect(const Control& object) const
+Rect Stage::shownRect(const DisplayObject& object) const
 {
     displayList(hitList_);
     for (const DisplayItem& item : hitList_) {
@@ -332,18 +332,18 @@ Rect Stage::shownRect(const Control& object) const
     return {};
 }
 
-std::shared_ptr<Control> Stage::hitTest(double x, double y) const
+std::shared_ptr<DisplayObject> Stage::hitTest(double x, double y) const
 {
     displayList(hitList_);
     for (auto item = hitList_.rbegin(); item != hitList_.rend(); ++item) {
         if (!holds(item->rect, x, y))
             continue;
-        const Control* target = item->object;
+        const DisplayObject* target = item->object;
         if (!target->isControl()) {
-            const Control* clip = target->parent();
+            const DisplayObject* clip = target->container();
             target = clip && clip->placement() ? clip : nullptr;  // a root is no clip
         }
-        return target ? std::const_pointer_cast<Control>(target->shared_from_this()) : nullptr;
+        return target ? std::const_pointer_cast<DisplayObject>(target->shared_from_this()) : nullptr;
     }
     return nullptr;
 }

@@ -41,7 +41,7 @@ public:
     // The class behind a symbol: every timeline of that symbol is made by the factory. Symbols
     // without a class get a plain timeline.
     void registerClass(const std::string& symbol, TimelineFactory factory);
-    std::shared_ptr<Timeline> createTimeline(const Symbol& symbol, const Placement* placement, Timeline* parent);
+    std::shared_ptr<Timeline> createTimeline(const Symbol& symbol, const Placement* placement, Timeline* container);
 
     // Makes a root timeline of the symbol, attaches it to the display or not, and starts it on
     // frame 1, playing. Throws std::invalid_argument for an unknown symbol.
@@ -74,22 +74,22 @@ public:
     // --- pointer ---
     // Pointer down on the control: its press handlers, then each containing clip's, innermost
     // first.
-    void press(Control& control);
+    void press(DisplayObject& control);
     // Pointer up over a control (null: over none). Over the control the pointer went down on,
     // still shown, this is a click: its click handlers, each containing clip's innermost first,
     // each clip's scene-level click handlers after its own. The route is fixed before the first
     // handler runs, and what it visits is kept alive until it ends.
-    void release(Control* over);
-    void click(Control& control);
+    void release(DisplayObject* over);
+    void click(DisplayObject& control);
     // Told of each press and click once its handlers have run (the control is still alive
     // then): for front ends that follow what an input did, such as whether a click opened a door.
     // Each observer is kept and told in the order they came.
-    void observeRoutesDone(std::function<void(const Control& target, bool isClick)> observer)
+    void observeRoutesDone(std::function<void(const DisplayObject& target, bool isClick)> observer)
     {
         routeDoneObservers_.push_back(std::move(observer));
     }
     // The control the pointer went down on and has not come up from yet, while it is shown.
-    const Control* pressedControl() const;
+    const DisplayObject* pressedControl() const;
 
     // --- keys: the application object's key-down events ---
     EventDispatcher& application() { return application_; }
@@ -109,21 +109,21 @@ public:
     // Every object of the attached trees, roots included, parents before children, in paint
     // order. The list is kept, and made again only after objects were placed or removed or a
     // root attached or detached; it is valid until then.
-    const std::vector<Control*>& shownObjects() const;
+    const std::vector<DisplayObject*>& shownObjects() const;
     // The first shown control (not picture) of that name, or null.
-    std::shared_ptr<Control> findShown(std::string_view name) const;
+    std::shared_ptr<DisplayObject> findShown(std::string_view name) const;
     // What is shown, in paint order (see display_list.h); `out` is cleared and refilled, so a
     // front end can keep one list and reuse its storage frame after frame.
     void displayList(DisplayList& out) const;
     DisplayList displayList() const;
     // Where a shown object lies on the canvas now, as the display list has it; an empty rect for
     // one that is not shown.
-    Rect shownRect(const Control& object) const;
+    Rect shownRect(const DisplayObject& object) const;
     // The control a finger at canvas point (x, y) lands on, or null: the topmost shown object
     // whose rect holds the point decides. A control is its own target; a picture hands the
     // touch to the innermost clip that contains it (a clip drawn only of pictures is touched as
     // a whole), and a picture that no clip contains takes it away from what lies below.
-    std::shared_ptr<Control> hitTest(double x, double y) const;
+    std::shared_ptr<DisplayObject> hitTest(double x, double y) const;
 
     // --- text input ---
     // The text field that typed text goes into: set by a press on a text field, cleared by a
@@ -138,7 +138,7 @@ private:
     // The symbol that a clip placement instantiates, or null; found by name once per placement.
     const Symbol* clipSymbol(const Placement& clip);
     void tickAll();
-    void route(Control& target, bool isClick);
+    void route(DisplayObject& target, bool isClick);
 
     std::shared_ptr<const Artwork> artwork_;
     NativeExtensions extensions_;
@@ -154,22 +154,22 @@ private:
     // paint order) and the shown list.
     std::uint64_t treeChanges_ = 1;
     struct Ticked {
-        std::weak_ptr<Control> alive;
+        std::weak_ptr<DisplayObject> alive;
         Timeline* timeline;
     };
     std::vector<Ticked> tickOrder_;
     std::uint64_t tickOrderMadeAt_ = 0;
-    mutable std::vector<Control*> shown_;
+    mutable std::vector<DisplayObject*> shown_;
     mutable std::uint64_t shownMadeAt_ = 0;
     mutable DisplayList hitList_;  // the hit test's and shownRect's, kept for its storage
     Micros now_ = 0;
     std::int64_t ticksDone_ = 0;
     TimerQueue timers_;
-    std::weak_ptr<Control> pressed_;
+    std::weak_ptr<DisplayObject> pressed_;
     std::weak_ptr<TextField> focused_;
     EventDispatcher application_;
     std::function<void(const std::string&)> logSink_;
-    std::vector<std::function<void(const Control&, bool)>> routeDoneObservers_;
+    std::vector<std::function<void(const DisplayObject&, bool)>> routeDoneObservers_;
 };
 
 }  // namespace platform

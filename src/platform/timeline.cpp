@@ -11,7 +11,7 @@
 namespace platform {
 
 Timeline::Timeline(const TimelineSetup& setup)
-    : Control(setup.stage, setup.placement, setup.parent), symbol_(&setup.symbol)
+    : DisplayObject(setup.stage, setup.placement, setup.container), symbol_(&setup.symbol)
 {
     timeline_ = this;
 }
@@ -23,7 +23,7 @@ void Timeline::playOn() { playing_ = true; }
 
 void Timeline::setFrameAction(int frame, std::function<void()> action) { actions_[frame] = std::move(action); }
 
-std::shared_ptr<Control> Timeline::control(std::string_view name) const
+std::shared_ptr<DisplayObject> Timeline::control(std::string_view name) const
 {
     for (const auto& entry : placed_) {
         const Placement& p = symbol_->placements[entry.index];
@@ -33,8 +33,8 @@ std::shared_ptr<Control> Timeline::control(std::string_view name) const
     return nullptr;
 }
 
-void Timeline::bindClick(Control& control, const HandlerPtr& handler) { control.clickHandlers().add(handler); }
-void Timeline::bindPress(Control& control, const HandlerPtr& handler) { control.pressHandlers().add(handler); }
+void Timeline::bindClick(DisplayObject& control, const HandlerPtr& handler) { control.clickHandlers().add(handler); }
+void Timeline::bindPress(DisplayObject& control, const HandlerPtr& handler) { control.pressHandlers().add(handler); }
 void Timeline::bindSceneClick(const HandlerPtr& handler) { sceneClickHandlers_.add(handler); }
 void Timeline::unbindSceneClick(const HandlerPtr& handler) { sceneClickHandlers_.remove(handler->name); }
 
@@ -46,9 +46,9 @@ void Timeline::tick()
         goTo(current_ >= frameCount() ? 1 : current_ + 1, true);
 }
 
-std::vector<std::shared_ptr<Control>> Timeline::children() const
+std::vector<std::shared_ptr<DisplayObject>> Timeline::children() const
 {
-    std::vector<std::shared_ptr<Control>> out;
+    std::vector<std::shared_ptr<DisplayObject>> out;
     out.reserve(placed_.size());
     for (const auto& entry : placed_)
         out.push_back(entry.object);
@@ -139,7 +139,7 @@ void Timeline::applyArtwork(int frame)
             staying_.push_back({*next, std::move(entry.object)});
             takenOver = true;
         } else {
-            entry.object->parent_ = nullptr;
+            entry.object->container_ = nullptr;
         }
     }
     if (takenOver)
@@ -158,9 +158,9 @@ void Timeline::applyArtwork(int frame)
     }
     staying_.clear();
 
-    const bool shown = isShown();
+    const bool shown = isAttached();
     for (const auto& clip : fresh) {
-        if (clip->parent() != this)
+        if (clip->container() != this)
             continue;  // an earlier one's first frame already moved this timeline on
         if (shown) {
             Event notice(kShownNotice);
@@ -170,7 +170,7 @@ void Timeline::applyArtwork(int frame)
     }
 }
 
-std::shared_ptr<Control> Timeline::make(const Placement& p, std::vector<std::shared_ptr<Timeline>>& fresh)
+std::shared_ptr<DisplayObject> Timeline::make(const Placement& p, std::vector<std::shared_ptr<Timeline>>& fresh)
 {
     switch (p.kind) {
     case PlacementKind::TextField:
@@ -187,7 +187,7 @@ std::shared_ptr<Control> Timeline::make(const Placement& p, std::vector<std::sha
     case PlacementKind::Picture:
         break;
     }
-    return std::allocate_shared<Control>(RecyclingAllocator<Control>(), stage(), &p, this);
+    return std::allocate_shared<DisplayObject>(RecyclingAllocator<DisplayObject>(), stage(), &p, this);
 }
 
 void Timeline::notifyShown()

@@ -10,7 +10,7 @@
 // frame action runs the target's action once the calling action has finished.
 #pragma once
 
-#include "platform/control.h"
+#include "platform/display_object.h"
 #include "platform/event_dispatcher.h"
 
 #include <cstdint>
@@ -27,10 +27,10 @@ struct TimelineSetup {
     Stage& stage;
     const Symbol& symbol;
     const Placement* placement;  // null for a root
-    Timeline* parent;            // null for a root
+    Timeline* container;         // null for a root
 };
 
-class Timeline : public Control {
+class Timeline : public DisplayObject {
 public:
     explicit Timeline(const TimelineSetup& setup);
 
@@ -50,15 +50,13 @@ public:
     void observeEntries(std::function<void(int frame)> observer) { entryObserver_ = std::move(observer); }
 
     // The control of that name placed on the current frame, or null.
-    std::shared_ptr<Control> control(std::string_view name) const;
-    void bindClick(Control& control, const HandlerPtr& handler);
-    void bindPress(Control& control, const HandlerPtr& handler);
+    std::shared_ptr<DisplayObject> control(std::string_view name) const;
+    void bindClick(DisplayObject& control, const HandlerPtr& handler);
+    void bindPress(DisplayObject& control, const HandlerPtr& handler);
     void bindSceneClick(const HandlerPtr& handler);
     void unbindSceneClick(const HandlerPtr& handler);
     HandlerSet& sceneClickHandlers() { return sceneClickHandlers_; }
 
-    Timeline* container() const { return parent(); }
-    bool isShown() const { return isAttached(); }
     // The listener is called each time the timeline is attached to the display; registering the
     // same listener again changes nothing.
     void whenShown(const ListenerPtr& listener);
@@ -69,8 +67,8 @@ public:
 
     const Symbol& symbol() const { return *symbol_; }
     // What is placed on the current frame, in paint order.
-    std::vector<std::shared_ptr<Control>> children() const;
-    // The same without building a list: visit(const std::shared_ptr<Control>&) for each.
+    std::vector<std::shared_ptr<DisplayObject>> children() const;
+    // The same without building a list: visit(const std::shared_ptr<DisplayObject>&) for each.
     template <typename Visit>
     void forEachChild(Visit&& visit) const
     {
@@ -82,7 +80,7 @@ private:
     friend class Stage;
     struct Placed {
         std::size_t index;  // into the symbol's placements
-        std::shared_ptr<Control> object;
+        std::shared_ptr<DisplayObject> object;
     };
 
     void goTo(int frame, bool play);
@@ -90,7 +88,7 @@ private:
     void applyArtwork(int frame);
     // A new object for the placement; a clip also goes into `fresh`, to be started once the
     // frame's artwork is in place.
-    std::shared_ptr<Control> make(const Placement& placement, std::vector<std::shared_ptr<Timeline>>& fresh);
+    std::shared_ptr<DisplayObject> make(const Placement& placement, std::vector<std::shared_ptr<Timeline>>& fresh);
     bool placesExactly(const std::vector<std::size_t>& wanted) const;
     bool isPlaced(std::size_t index) const;
     void notifyShown();

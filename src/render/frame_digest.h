@@ -3,8 +3,8 @@
 #pragma once
 
 #include "components/overlay.h"
-#include "platform/control.h"
 #include "platform/display_list.h"
+#include "platform/display_object.h"
 
 #include <cstdint>
 #include <vector>

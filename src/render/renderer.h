@@ -6,8 +6,8 @@
 #pragma once
 
 #include "components/overlay.h"
-#include "platform/control.h"
 #include "platform/display_list.h"
+#include "platform/display_object.h"
 #include "render/canvas_fit.h"
 #include "render/shape_mesh.h"
 #include "render/span_fill.h"

@@ -1,6 +1,6 @@
 #include "scene/main_scene.h"
 
-#include "platform/control.h"
+#include "platform/display_object.h"
 #include "platform/keys.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
@@ -63,7 +63,7 @@ void MainScene::startupAction()
     // again is the same registration, so each key press runs it once however often frame 1 is
     // entered.
     stage().application().addEventListener(platform::kKeyDown, checkKeypressListener_, false, 0, true);
-    if (isShown())
+    if (isAttached())
         init();
     else
         whenShown(initListener_);
@@ -80,7 +80,7 @@ void MainScene::heldFrameAction(const HeldFrame& record, const std::vector<platf
         armEncounterTimer();
     // One pass over what the frame places (most of it pictures), each control matched against
     // the record's bindings.
-    forEachChild([&](const std::shared_ptr<platform::Control>& placed) {
+    forEachChild([&](const std::shared_ptr<platform::DisplayObject>& placed) {
         if (!placed->isControl())
             return;
         for (std::size_t i = 0; i < record.bindings.size(); ++i) {

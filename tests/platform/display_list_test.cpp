@@ -81,7 +81,7 @@ TEST_F(DisplayListTest, ItemsComeInPaintOrderWithTheirContainersOffsetAndOpacity
     ASSERT_EQ(half.size(), first.size());
     EXPECT_EQ(half[3], (Shown{"", {115, 200, 300, 300}, 0.5, 1}));
     EXPECT_EQ(half[4], (Shown{"inner", {165, 250, 100, 100}, 0.5, 1}));
-    const Control& inner = *root->control("box")->asTimeline()->control("inner");
+    const DisplayObject& inner = *root->control("box")->asTimeline()->control("inner");
     EXPECT_EQ(stage.shownRect(inner), (Rect{165, 250, 100, 100})) << "a shown object's rect is its item's";
 
     stage.detach(*root);
@@ -94,7 +94,7 @@ TEST_F(DisplayListTest, TheShownListAndLookUpsByNameFollowPlacementsAndAttachmen
     using Names = std::vector<std::string>;
     auto names = [&] {
         Names out;
-        for (const Control* object : stage.shownObjects())
+        for (const DisplayObject* object : stage.shownObjects())
             out.push_back(object->name());
         return out;
     };
@@ -102,7 +102,7 @@ TEST_F(DisplayListTest, TheShownListAndLookUpsByNameFollowPlacementsAndAttachmen
     root->holdAt(3);  // the backdrop's span ends on frame 2
     EXPECT_EQ(names(), (Names{"", "go", "box", "", "inner", "field"}));
     ASSERT_NE(stage.findShown("inner"), nullptr);
-    EXPECT_EQ(stage.findShown("inner")->parent(), root->control("box").get());
+    EXPECT_EQ(stage.findShown("inner")->container(), root->control("box").get());
 
     stage.detach(*root);
     EXPECT_EQ(names(), Names{});
@@ -157,7 +157,7 @@ TEST_F(DisplayListTest, APressOnAFieldFocusesItAndTypingEditsWholeCharacters)
 TEST_F(DisplayListTest, TheRouteDoneObserverHearsEachPressAndClickAfterItsHandlers)
 {
     std::vector<std::string> heard;
-    stage.observeRoutesDone([&](const Control& target, bool isClick) {
+    stage.observeRoutesDone([&](const DisplayObject& target, bool isClick) {
         heard.push_back((isClick ? "click " : "press ") + target.name() + " on frame " +
                         std::to_string(root->frameNumber()));
     });
@@ -173,10 +173,10 @@ TEST_F(DisplayListTest, EveryRouteDoneObserverIsToldInTheOrderAdded)
 {
     std::vector<std::string> heard;
     const auto observer = [&](std::string who) {
-        return [&heard, who](const Control& target, bool) { heard.push_back(who + " " + target.name()); };
+        return [&heard, who](const DisplayObject& target, bool) { heard.push_back(who + " " + target.name()); };
     };
     stage.observeRoutesDone(observer("sound"));
-    stage.observeRoutesDone([&](const Control& target, bool isClick) {
+    stage.observeRoutesDone([&](const DisplayObject& target, bool isClick) {
         heard.push_back("trace " + target.name());
         if (isClick)
             stage.observeRoutesDone(observer("late"));  // told from the next route on

@@ -214,7 +214,7 @@ TEST(PointerRoute, ClickReachesScopeLevelHandlersAfterAHandlerMovedTheTimelineAn
     Fixture f(ArtworkBuilder().symbol("main", 5, {button("door_btn", 2, 2)}).build());
     auto t = f.start("main", [](Timeline& tl) { tl.setFrameAction(1, [&tl] { tl.hold(); }); });
     t->holdAt(2);
-    std::weak_ptr<Control> door = t->control("door_btn");
+    std::weak_ptr<DisplayObject> door = t->control("door_btn");
     t->bindClick(*door.lock(), makeHandler("moveF", [&](const PointerNotice& n) {
         seen.push_back("moveF " + n.control);
         t->holdAt(4);  // removes door_btn, whose click is still being routed
@@ -240,7 +240,7 @@ TEST(PointerRoute, AClipRemovedByAHandlerOnTheWayStillGetsItsTurnAndStaysAliveUn
                   .symbol("box_art", 1, {button("lid_btn", 1, 1)})
                   .build());
     auto t = f.start("main", [](Timeline& tl) { tl.setFrameAction(1, [&tl] { tl.hold(); }); });
-    std::weak_ptr<Control> box = t->control("box");
+    std::weak_ptr<DisplayObject> box = t->control("box");
     auto lid = std::dynamic_pointer_cast<Timeline>(box.lock())->control("lid_btn");
     t->bindClick(*lid, makeHandler("lidF", [&](const PointerNotice&) { t->holdAt(2); }));
     t->bindClick(*box.lock(), makeHandler("boxF", [&](const PointerNotice& n) {
@@ -343,10 +343,10 @@ TEST(Shown, WhenShownRunsOnAttachAndIsShownFollowsTheRoot)
     t->whenShown(listener);
     t->whenShown(listener);
     auto inner = std::dynamic_pointer_cast<Timeline>(t->control("inner"));
-    EXPECT_FALSE(t->isShown());
-    EXPECT_FALSE(inner->isShown());
+    EXPECT_FALSE(t->isAttached());
+    EXPECT_FALSE(inner->isAttached());
     f.stage.attach(*t);
-    EXPECT_TRUE(inner->isShown());
+    EXPECT_TRUE(inner->isAttached());
     EXPECT_EQ(notices, 1);
 }
 

@@ -113,10 +113,10 @@ std::string_view RandomPlayer::step()
 
 int RandomPlayer::below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-std::shared_ptr<platform::Control> RandomPlayer::shownControl()
+std::shared_ptr<platform::DisplayObject> RandomPlayer::shownControl()
 {
-    std::vector<platform::Control*> controls;
-    for (platform::Control* object : game_.stage().shownObjects()) {
+    std::vector<platform::DisplayObject*> controls;
+    for (platform::DisplayObject* object : game_.stage().shownObjects()) {
         if (object->placement() && object->isControl())
             controls.push_back(object);
     }
@@ -218,7 +218,7 @@ void RandomPlayer::key()
 void RandomPlayer::type()
 {
     platform::TextField* field = game_.stage().focusedField();
-    std::shared_ptr<platform::Control> shown;
+    std::shared_ptr<platform::DisplayObject> shown;
     if (!field) {
         shown = game_.stage().findShown(scene::kDoorField);
         field = dynamic_cast<platform::TextField*>(shown.get());

@@ -43,7 +43,7 @@ private:
 
     int below(int n);
     bool chance(int percent) { return below(100) < percent; }
-    std::shared_ptr<platform::Control> shownControl();
+    std::shared_ptr<platform::DisplayObject> shownControl();
     double randomCoordinate(double extent);
     std::string randomBytes(std::size_t length);
     std::string randomText();  // for a text field: any bytes, any length up to 1 MiB

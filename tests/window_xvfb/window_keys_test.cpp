@@ -47,7 +47,7 @@ protected:
 
     // Tabs from where the ring stands to the named control of the mirror's screen, then Enter
     // (but on a text field, which the ring's landing opens for typing); answers the control.
-    std::shared_ptr<platform::Control> reach(const std::string& name)
+    std::shared_ptr<platform::DisplayObject> reach(const std::string& name)
     {
         const auto order = game::KeyFocus::reachable(mirror_->stage());
         const auto at = std::find_if(order.begin(), order.end(), [&](const auto& c) { return c->name() == name; });
@@ -68,7 +68,7 @@ protected:
     }
     // The mirror taps it too, as the window did; once its screen is gone the ring stands on the
     // first control of the next.
-    void tapInMirror(const std::shared_ptr<platform::Control>& control)
+    void tapInMirror(const std::shared_ptr<platform::DisplayObject>& control)
     {
         mirror_->tap(control, mirror_->stage().now());
         if (!control->isAttached())

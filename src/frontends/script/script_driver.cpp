@@ -107,7 +107,7 @@ private:
     void expect(const Args& a);
     void locate(const Args& a);
 
-    std::shared_ptr<platform::Control> shownControl(const Token& name);
+    std::shared_ptr<platform::DisplayObject> shownControl(const Token& name);
     // Refuses a step that would take the game past the script's game-time limit, if it has one.
     void checkGameTime(platform::Micros until);
 
@@ -171,7 +171,7 @@ ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
     if (options.feedback)
         options.feedback->watch(stage());
     if (audio_) {
-        stage().observeRoutesDone([this](const platform::Control& target, bool isClick) {
+        stage().observeRoutesDone([this](const platform::DisplayObject& target, bool isClick) {
             audio_->controlRouted(target.name(), isClick, stage().now());
         });
     }
@@ -239,7 +239,7 @@ void ScriptDriver::run(const game::ScriptCommandLine& line)
     stage().deliverReports();
 }
 
-std::shared_ptr<platform::Control> ScriptDriver::shownControl(const Token& name)
+std::shared_ptr<platform::DisplayObject> ScriptDriver::shownControl(const Token& name)
 {
     auto control = stage().findShown(name.value);
     if (!control)
@@ -404,7 +404,7 @@ void ScriptDriver::state(const Args& a)
     const props::PropRow* prop = props::findPropByButton(a[0].value);
     if (!prop)
         throw ScriptError("\"" + platform::printable(a[0].value) + "\" is not the button of a prop");
-    for (const platform::Control* object : stage().shownObjects()) {
+    for (const platform::DisplayObject* object : stage().shownObjects()) {
         const platform::Timeline* timeline = object->asTimeline();
         if (timeline && timeline->symbol().name == prop->className) {
             trace("state " + a[0].value + " " + describe(*timeline));
@@ -418,7 +418,7 @@ void ScriptDriver::shown(const Args& a)
 {
     expectCount(a, 0, 0, "shown");
     std::string line = "shown";
-    for (const platform::Control* object : stage().shownObjects()) {
+    for (const platform::DisplayObject* object : stage().shownObjects()) {
         if (object->placement() && object->isControl())
             line += " " + object->name();
     }

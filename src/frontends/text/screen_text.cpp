@@ -12,7 +12,7 @@ using platform::PlacementKind;
 
 // Buttons always; a clip only when something is bound to it, since a clip that nobody listens
 // to does nothing when tapped.
-bool isTapTarget(const platform::Control& object)
+bool isTapTarget(const platform::DisplayObject& object)
 {
     switch (object.kind()) {
     case PlacementKind::Button:
@@ -26,9 +26,9 @@ bool isTapTarget(const platform::Control& object)
     return false;
 }
 
-bool isInside(const platform::Control& object, const platform::Control& container)
+bool isInside(const platform::DisplayObject& object, const platform::DisplayObject& container)
 {
-    for (const platform::Control* up = object.parent(); up; up = up->parent()) {
+    for (const platform::DisplayObject* up = object.container(); up; up = up->container()) {
         if (up == &container)
             return true;
     }
@@ -73,10 +73,10 @@ Screen readScreen(const platform::Stage& stage)
     if (title)
         screen.title = labelOf(*title);
 
-    std::vector<const platform::Control*> tapped;
+    std::vector<const platform::DisplayObject*> tapped;
     for (const DisplayItem& item : shown) {
-        const platform::Control& object = *item.object;
-        auto shared = std::const_pointer_cast<platform::Control>(object.shared_from_this());
+        const platform::DisplayObject& object = *item.object;
+        auto shared = std::const_pointer_cast<platform::DisplayObject>(object.shared_from_this());
         if (object.kind() == PlacementKind::TextField) {
             auto field = std::static_pointer_cast<platform::TextField>(shared);
             screen.fields.push_back({field->text(), field});
@@ -92,8 +92,9 @@ Screen readScreen(const platform::Stage& stage)
     for (const DisplayItem& item : shown) {
         if (!isText(item) || &item == title)
             continue;
-        const bool ofATappedClip = std::any_of(
-            tapped.begin(), tapped.end(), [&](const platform::Control* clip) { return isInside(*item.object, *clip); });
+        const bool ofATappedClip = std::any_of(tapped.begin(), tapped.end(), [&](const platform::DisplayObject* clip) {
+            return isInside(*item.object, *clip);
+        });
         const std::string& text = labelOf(item);
         if (!ofATappedClip && std::find(screen.shows.begin(), screen.shows.end(), text) == screen.shows.end())
             screen.shows.push_back(text);

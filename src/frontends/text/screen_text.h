@@ -3,7 +3,7 @@
 // each with its caption.
 #pragma once
 
-#include "platform/control.h"
+#include "platform/display_object.h"
 #include "platform/stage.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ struct ScreenControl {
     // What the player reads for it: a button's label; for a clip, its own label (which the
     // window never draws, so it serves only as this caption), or the texts drawn inside it.
     std::string caption;
-    std::weak_ptr<platform::Control> control;
+    std::weak_ptr<platform::DisplayObject> control;
 };
 
 struct ScreenField {

@@ -10,7 +10,7 @@
 #include "game/key_names.h"
 #include "game/play_session.h"
 #include "platform/artwork_loader.h"
-#include "platform/control.h"
+#include "platform/display_object.h"
 #include "platform/keys.h"
 #include "scene/story_frames.h"
 

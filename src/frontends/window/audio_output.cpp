@@ -133,7 +133,7 @@ void AudioOutput::listenTo(platform::Stage& stage)
 {
     clock_ = [&stage] { return stage.now(); };
     stage.observeRoutesDone(
-        [this](const platform::Control& target, bool isClick) { controlRouted(target.name(), isClick); });
+        [this](const platform::DisplayObject& target, bool isClick) { controlRouted(target.name(), isClick); });
 }
 
 void AudioOutput::pull(void* self, Uint8* stream, int bytes)

@@ -305,7 +305,7 @@ void WindowLoop::openRingedField(platform::Micros at)
         tapFocused(focused, at);
 }
 
-void WindowLoop::tapFocused(const std::shared_ptr<platform::Control>& control, platform::Micros at)
+void WindowLoop::tapFocused(const std::shared_ptr<platform::DisplayObject>& control, platform::Micros at)
 {
     session_.tap(control, at);
     if (const platform::TextField* field = session_.stage().focusedField(); field && field == control.get())

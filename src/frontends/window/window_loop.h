@@ -72,7 +72,7 @@ private:
     void act(const KeyMeaning& meaning, platform::Micros at, bool repeat = false);
     void moveFocus(bool forward, platform::Micros at);
     void openRingedField(platform::Micros at);
-    void tapFocused(const std::shared_ptr<platform::Control>& control, platform::Micros at);
+    void tapFocused(const std::shared_ptr<platform::DisplayObject>& control, platform::Micros at);
     void toggleFullscreen();
     // Where SDL takes the window to be another size than the display server gives it (a switch
     // to full screen that nobody granted), the window's real size is taken.

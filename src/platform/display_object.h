@@ -1,6 +1,7 @@
-// A thing placed in a timeline's artwork: a button, a text field, a clip (a nested timeline that
-// also takes clicks) or a plain picture. Controls keep their click and press handlers for as long
-// as they stay placed; a control placed anew starts with none.
+// An object of the display tree: whatever a timeline's artwork places (a button, a text field, a
+// clip, which is a nested timeline that also takes clicks, or a plain picture) and the root
+// timelines. The ones that take the pointer are controls (isControl); they keep their click and
+// press handlers for as long as they stay placed, and one placed anew starts with none.
 #pragma once
 
 #include "platform/artwork.h"
@@ -15,18 +16,19 @@ namespace platform {
 class Stage;
 class Timeline;
 
-class Control : public std::enable_shared_from_this<Control> {
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
-    // placement is null only for a root timeline, which no artwork places.
-    Control(Stage& stage, const Placement* placement, Timeline* parent);
-    virtual ~Control() = default;
-    Control(const Control&) = delete;
-    Control& operator=(const Control&) = delete;
+    // placement is null only for a root timeline, which no artwork places; container is the
+    // timeline whose artwork places the object (null for a root).
+    DisplayObject(Stage& stage, const Placement* placement, Timeline* container);
+    virtual ~DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
 
     const std::string& name() const { return placement_ ? placement_->name : kNoName; }
     PlacementKind kind() const { return placement_ ? placement_->kind : PlacementKind::Clip; }
     const Placement* placement() const { return placement_; }
-    Timeline* parent() const { return parent_; }
+    Timeline* container() const { return container_; }
     Stage& stage() const { return *stage_; }
 
     // Pictures are only drawn; everything else is a control that can take the pointer.
@@ -47,15 +49,15 @@ private:
     static inline const std::string kNoName;
     Stage* stage_;
     const Placement* placement_;
-    Timeline* parent_;              // cleared when the container removes it
+    Timeline* container_;           // cleared when the container removes it
     Timeline* timeline_ = nullptr;  // set by Timeline's constructor
     HandlerSet clickHandlers_;
     HandlerSet pressHandlers_;
 };
 
-class TextField : public Control {
+class TextField : public DisplayObject {
 public:
-    TextField(Stage& stage, const Placement& placement, Timeline* parent);
+    TextField(Stage& stage, const Placement& placement, Timeline* container);
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
     bool multiline() const { return placement()->multiline; }

@@ -1,4 +1,4 @@
-#include "platform/control.h"
+#include "platform/display_object.h"
 
 #include "platform/stage.h"
 #include "platform/timeline.h"
@@ -6,24 +6,24 @@
 
 namespace platform {
 
-Control::Control(Stage& stage, const Placement* placement, Timeline* parent)
-    : stage_(&stage), placement_(placement), parent_(parent)
+DisplayObject::DisplayObject(Stage& stage, const Placement* placement, Timeline* container)
+    : stage_(&stage), placement_(placement), container_(container)
 {
 }
 
-bool Control::isAttached() const
+bool DisplayObject::isAttached() const
 {
-    const Control* node = this;
-    while (node->parent_)
-        node = node->parent_;
+    const DisplayObject* node = this;
+    while (node->container_)
+        node = node->container_;
     // Only a root has no placement; anything else without a container was removed.
     if (node->placement_)
         return false;
     return stage_->isAttachedRoot(static_cast<const Timeline&>(*node));
 }
 
-TextField::TextField(Stage& stage, const Placement& placement, Timeline* parent)
-    : Control(stage, &placement, parent), text_(placement.text)
+TextField::TextField(Stage& stage, const Placement& placement, Timeline* container)
+    : DisplayObject(stage, &placement, container), text_(placement.text)
 {
 }
 

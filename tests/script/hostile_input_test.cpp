@@ -37,7 +37,7 @@ void expectHandled(const Hostile& c)
                                                  testing_support::ownTempPath("hostile_errors.txt"), 20s);
     EXPECT_FALSE(run.killed) << c.what << ": still running after 20 s";
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what << "; told: " << run.errors;
-    EXPECT_EQ(run.errors, c.line + "\n") << c.what;
+    EXPECT_EQ(run.errors, c.line.empty() ? "" : c.line + "\n") << c.what;
     EXPECT_LE(run.peakMiB, c.mostMiB) << c.what << ": peak resident memory in MiB";
 }
 
@@ -158,6 +158,40 @@ TEST(HostileInput, ASecondGameCannotRecordToTheFileTheFirstRecordsTo)
     const auto lines = script_test::lines(script_test::readWholeFile(record));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind("wait ", 0), 0u) << "the first game's record is whole: " << lines.back();
+}
+
+TEST(HostileInput, TheTerminalHoldsAtMostALineAndShowsWhatItEchoesEscaped)
+{
+    // 20 MiB without a line end, then a line: the long one is passed over, and no more of it
+    // is held than the cap.
+    const std::string endless = testing_support::ownTempPath("long_line.txt");
+    std::ofstream(endless) << std::string(20u << 20, '\0') << "\nhelp\n";
+    const std::string control = testing_support::ownTempPath("control.txt");
+    std::ofstream(control) << "\x1b]0;a title\x07\xff\n";
+    const std::string shown = testing_support::ownTempPath("terminal_out.txt");
+    const Hostile cases[] = {
+        {"a line of 20 MiB", "--text", endless, shown, 0, "", 120},
+        {"an escape sequence and a byte that is not UTF-8", "--text", control, shown, 0, ""},
+    };
+    expectHandled(cases[0]);
+    const std::string out = script_test::readWholeFile(shown);
+    EXPECT_NE(out.find("A line of more than 8 MiB is passed over.\n"), std::string::npos) << out.substr(0, 2000);
+    EXPECT_NE(out.find("A number taps that control"), std::string::npos) << "the line after it is read";
+
+    expectHandled(cases[1]);
+    const std::string echoed = script_test::readWholeFile(shown);
+    EXPECT_NE(echoed.find("\"\\x1b]0;a title\\x07\\xff\" is no command here."), std::string::npos) << echoed;
+    EXPECT_EQ(echoed.find('\x1b'), std::string::npos) << "a raw escape reached the terminal";
+}
+
+TEST(HostileInput, TheTerminalReadsNoFasterThanTheGameTakesCommands)
+{
+    // Endless taps: held back in the pipe while a command waits for its screen, not in memory.
+    const auto run =
+        testing_support::runBounded("sh -c 'yes 1 | " + std::string(ESCAPE_BINARY) + " --text'", "/dev/null",
+                                    "/dev/null", testing_support::ownTempPath("errors.txt"), 3s);
+    EXPECT_TRUE(run.killed) << "endless input ended: " << run.errors;
+    EXPECT_LE(run.peakMiB, 150) << "peak resident memory in MiB after 3 s";
 }
 
 }  // namespace

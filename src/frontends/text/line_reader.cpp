@@ -7,28 +7,52 @@
 
 namespace textfront {
 
-bool LineReader::takeLine(std::string& line)
+LineReader::Result LineReader::takeLine(std::string& line)
 {
-    const std::size_t end = buffered_.find('\n');
+    const std::size_t end = buffered_.find('\n', scanned_);
     if (end == std::string::npos) {
+        scanned_ = buffered_.size();
+        if (skipping_) {
+            buffered_.clear();
+            scanned_ = 0;
+            return Result::TimedOut;
+        }
+        if (buffered_.size() > mostLineBytes_) {
+            buffered_.clear();
+            scanned_ = 0;
+            skipping_ = true;
+            return Result::TooLong;
+        }
         if (!ended_ || buffered_.empty())
-            return false;
+            return Result::TimedOut;
         line = std::move(buffered_);
         buffered_.clear();
-        return true;
+        scanned_ = 0;
+        return Result::Line;
     }
-    line = buffered_.substr(0, end);
+    const bool skipped = skipping_;
+    skipping_ = false;
+    if (!skipped && end > mostLineBytes_) {
+        buffered_.erase(0, end + 1);
+        scanned_ = 0;
+        return Result::TooLong;
+    }
+    line = skipped ? std::string() : buffered_.substr(0, end);
     buffered_.erase(0, end + 1);
+    scanned_ = 0;
+    if (skipped)
+        return takeLine(line);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return true;
+    return Result::Line;
 }
 
 LineReader::Result LineReader::next(std::string& line, std::optional<std::chrono::milliseconds> timeout)
 {
     for (;;) {
-        if (takeLine(line))
-            return Result::Line;
+        const Result held = takeLine(line);
+        if (held != Result::TimedOut)
+            return held;
         if (ended_)
             return Result::Ended;
         pollfd watched[2] = {{fd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};

@@ -12,6 +12,7 @@
 #include "platform/artwork_loader.h"
 #include "platform/display_object.h"
 #include "platform/keys.h"
+#include "platform/printable.h"
 #include "scene/story_frames.h"
 
 #include <algorithm>
@@ -172,7 +173,7 @@ int TextFrontend::run()
         if (!waiting_.empty() && dropsWhilePlaying(waiting_.front())) {
             const Command dropped = waiting_.front();
             waiting_.pop_front();
-            say("Not now: the scene is still moving, so \"" + dropped.text + "\" is dropped.");
+            say("Not now: the scene is still moving, so \"" + platform::printable(dropped.text) + "\" is dropped.");
             continue;
         }
         if (!waiting_.empty() && canApply(waiting_.front())) {
@@ -194,10 +195,19 @@ int TextFrontend::run()
         std::optional<std::chrono::milliseconds> timeout;
         if (wake)
             timeout = std::chrono::milliseconds(std::max<Micros>(0, (*wake - elapsed() + 999) / 1000));
+        if (!waiting_.empty() && timeout) {
+            // No reading ahead while a command waits for its screen: input that comes faster
+            // than the game takes it stays where it is.
+            signals_.sleepFor(*timeout);
+            continue;
+        }
         std::string line;
         switch (reader_.next(line, timeout)) {
         case LineReader::Result::Line:
             waiting_.push_back(parse(line));
+            break;
+        case LineReader::Result::TooLong:
+            say("A line of more than " + std::to_string(LineReader::kMostLineBytes >> 20) + " MiB is passed over.");
             break;
         case LineReader::Result::Ended:
             inputEnded_ = true;
@@ -301,7 +311,8 @@ void TextFrontend::apply(const Command& c)
         say(kHelp);
         break;
     case Command::Kind::Unknown:
-        say("\"" + c.text + "\" is no command here. Type a number, back, menu, search, type TEXT, look or help.");
+        say("\"" + platform::printable(c.text) +
+            "\" is no command here. Type a number, back, menu, search, type TEXT, look or help.");
         break;
     }
 }
@@ -323,7 +334,7 @@ void TextFrontend::tap(const std::string& digits)
         return;
     }
     if (number < 1 || number > controls_.size()) {
-        say("There is no " + digits + " on this screen.");
+        say("There is no " + platform::printable(digits) + " on this screen.");
         return;
     }
     const ScreenControl& chosen = controls_[number - 1];

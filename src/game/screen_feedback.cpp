@@ -1,7 +1,6 @@
 #include "game/screen_feedback.h"
 
 #include "platform/display_object.h"
-#include "scene/location_table.h"
 #include "scene/story_frames.h"
 
 #include <algorithm>
@@ -39,20 +38,6 @@ constexpr int kShakeSwings = 3;
 // What lies just around the field, as a frame of it, is at most this much larger than it.
 constexpr double kFrameArea = 1.5;
 
-// A place the seen mark tells of: a location of the map, or the door.
-bool isPlace(int frame) { return scene::findLocation(frame) || frame == scene::kDoorFrame; }
-
-// The held-frame record of the screen on that frame, for its ways out; null for a frame that
-// holds no screen.
-const scene::HeldFrame* screenRecord(int frame)
-{
-    if (const scene::HeldFrame* location = scene::findLocation(frame))
-        return location;
-    const auto& story = scene::storyHeldFrames();
-    const auto found = std::find_if(story.begin(), story.end(), [frame](const auto& f) { return f.frame == frame; });
-    return found != story.end() ? &*found : nullptr;
-}
-
 // Where the sign itself lies in a control's rect: the outline its points draw, or the whole
 // rect.
 platform::Rect signRect(const platform::Look& look, const platform::Rect& rect)
@@ -86,8 +71,7 @@ void ScreenFeedback::watch(platform::Stage& stage)
 void ScreenFeedback::sceneEntered(int frame)
 {
     frame_ = frame;
-    if (isPlace(frame))
-        seen_.insert(frame);
+    seen_.entered(frame);
 }
 
 void ScreenFeedback::controlRouted(const platform::Stage& stage, const platform::DisplayObject& target, bool isClick)
@@ -142,14 +126,8 @@ std::optional<Micros> ScreenFeedback::nextChange(Micros now) const
 
 void ScreenFeedback::markSeenWays(Picture& out) const
 {
-    const scene::HeldFrame* screen = screenRecord(frame_);
-    if (!screen)
-        return;
     for (const platform::DisplayItem& item : out.shown) {
-        const auto& name = item.object->name();
-        const auto way = std::find_if(screen->bindings.begin(), screen->bindings.end(),
-                                      [&](const scene::Binding& b) { return b.control == name; });
-        if (way == screen->bindings.end() || !isPlace(way->target) || !seen(way->target))
+        if (!item.object->isControl() || !seen_.leadsToSeen(frame_, item.object->name()))
             continue;
         const platform::Rect sign = signRect(item.object->placement()->look, item.rect);
         const platform::Rect disc{sign.x + sign.w - kMarkSize * 0.75, sign.y - kMarkSize * 0.25, kMarkSize, kMarkSize};

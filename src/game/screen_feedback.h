@@ -11,12 +11,12 @@
 #pragma once
 
 #include "components/overlay.h"
+#include "game/seen_places.h"
 #include "platform/display_list.h"
 #include "platform/stage.h"
 
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace game {
@@ -49,7 +49,7 @@ public:
     std::optional<platform::Micros> nextChange(platform::Micros now) const;
 
     // The place on that frame was entered in this session.
-    bool seen(int frame) const { return seen_.contains(frame); }
+    bool seen(int frame) const { return seen_.seen(frame); }
 
 private:
     void markSeenWays(Picture& out) const;
@@ -59,7 +59,7 @@ private:
     void keepDoorPicture(const platform::Stage& stage);
 
     int frame_ = 0;
-    std::unordered_set<int> seen_;
+    SeenPlaces seen_;
     std::optional<platform::Micros> shakeFrom_;
     std::optional<platform::Micros> fadeFrom_;
     std::vector<components::OverlayItem> doorPicture_;  // the door as its button went down

@@ -192,6 +192,17 @@ TEST(TextPlay, LookTellsTheScreenAgainAndAWrongCodeIsToldAsSuch)
     EXPECT_EQ(count(run.out, "not the code"), 1u) << "the right code opens the door:\n" << run.out;
 }
 
+TEST(TextPlay, AWayOutToAPlaceSeenThisSessionSaysSo)
+{
+    // Into the hall and on to the hallway: only the way back to the hall leads somewhere seen.
+    const auto run = runBinary("--text", terminalInputFor(script_test::kToFirstLocation + "click q8_btn\n"));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(count(run.out, " (seen)\n"), 1u) << run.out;
+    const auto seenLine = run.out.rfind(" (seen)\n");
+    ASSERT_NE(seenLine, std::string::npos);
+    EXPECT_NE(run.out.substr(run.out.rfind('\n', seenLine - 1)).find("Hall"), std::string::npos) << run.out;
+}
+
 TEST(TextPlay, TheEncounterIsOneLineWithBothChoicesAndTheSecondsLeft)
 {
     // Keep the input open past the encounter's three seconds.
@@ -254,8 +265,11 @@ TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
     EXPECT_NE(out.str().find("log Menu key is pressed.\n"), std::string::npos) << out.str();
     ASSERT_FALSE(replayedScreen.empty());
     const std::string ending = block(replayedScreen) + "(log) Menu key is pressed.\n";
-    EXPECT_TRUE(run.out.size() >= ending.size() &&
-                run.out.compare(run.out.size() - ending.size(), ending.size(), ending) == 0)
+    // The screen as the replay reads it knows nothing of where the session had been.
+    std::string told = run.out;
+    for (std::size_t at; (at = told.find(" (seen)\n")) != std::string::npos;)
+        told.erase(at, 7);
+    EXPECT_TRUE(told.size() >= ending.size() && told.compare(told.size() - ending.size(), ending.size(), ending) == 0)
         << "the session ended on:\n"
         << run.out << "\nthe replay on:\n"
         << ending;

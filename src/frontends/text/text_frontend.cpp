@@ -9,6 +9,7 @@
 #include "frontends/text/screen_text.h"
 #include "game/key_names.h"
 #include "game/play_session.h"
+#include "game/seen_places.h"
 #include "platform/artwork_loader.h"
 #include "platform/display_object.h"
 #include "platform/keys.h"
@@ -97,6 +98,8 @@ private:
             throw std::runtime_error("cannot write the game's lines to standard output");
     }
     ScreenSnapshot snapshot();
+    // The screen with " (seen)" after each way out to a place already seen in this session.
+    Screen withSeenWays(Screen screen, int frame) const;
     void printChanges();
     void look();
     // A tap or typing that a person sends while the scene plays: it is meant for the screen
@@ -125,6 +128,7 @@ private:
     long entries_ = 0;          // frames the main scene has entered
     long inputs_ = 0;           // taps, keys and typing applied
     Micros encounterFrom_ = 0;  // when the main scene last entered the encounter
+    game::SeenPlaces seen_;
     ScreenSnapshot told_;
     // The held screen's controls and fields, as last read: what numbers and typing go to.
     std::vector<ScreenControl> controls_;
@@ -145,6 +149,7 @@ TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& opti
     gameOptions.artworkPath = options.artworkPath;
     gameOptions.sceneEntered = [this](int frame) {
         ++entries_;
+        seen_.entered(frame);
         if (frame == scene::kEncounterFrame)
             encounterFrom_ = stage().now();
     };
@@ -238,7 +243,7 @@ ScreenSnapshot TextFrontend::snapshot()
     if (now.held) {
         const Micros left = encounterFrom_ + scene::kEncounterMs * Micros{1000} - stage().now();
         const bool encounter = now.frame == scene::kEncounterFrame && left > 0;
-        now.screen = encounter ? encounterLines(screen, left) : screenLines(screen);
+        now.screen = encounter ? encounterLines(screen, left) : screenLines(withSeenWays(screen, now.frame));
         controls_ = screen.controls;
         fields_ = screen.fields;
     }
@@ -264,6 +269,16 @@ void TextFrontend::look()
     for (const std::string& line : telling.lines)
         say(line);
     told_ = std::move(telling.told);
+}
+
+Screen TextFrontend::withSeenWays(Screen screen, int frame) const
+{
+    for (ScreenControl& way : screen.controls) {
+        const auto control = way.control.lock();
+        if (control && seen_.leadsToSeen(frame, control->name()))
+            way.caption += " (seen)";
+    }
+    return screen;
 }
 
 bool TextFrontend::dropsWhilePlaying(const Command& c) const

@@ -111,4 +111,13 @@ set(CPACK_ESCAPE_CONTACT "${ESCAPE_PACKAGE_CONTACT}")
 set(CPACK_ESCAPE_REPOSITORY_URL "${ESCAPE_REPOSITORY_URL}")
 set(CPACK_ESCAPE_FONT_LINK "../fonts/truetype/dejavu/DejaVuSans.ttf")
 set(CPACK_ESCAPE_STRIP "${CMAKE_STRIP}")
+# The package's architecture is the binary's, which dpkg names from the compiler's multiarch
+# triplet; a cross build's dpkg-shlibdeps reads the target's libraries through DEB_HOST_ARCH.
+execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+                OUTPUT_VARIABLE ESCAPE_DEB_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(ESCAPE_DEB_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ESCAPE_DEB_ARCH})
+  file(WRITE ${CMAKE_BINARY_DIR}/cpack-host-arch.cmake "set(ENV{DEB_HOST_ARCH} ${ESCAPE_DEB_ARCH})\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-host-arch.cmake)
+endif()
 include(CPack)

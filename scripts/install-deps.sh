@@ -3,8 +3,11 @@
 # change to the system's package set-up is made here: the packages, and the deb-src entries from
 # which scripts/build-web.sh takes the sources of the browser build's libraries.
 # With --fuzz, also what the fuzzers need (clang and its sanitizer and libFuzzer runtimes); CI
-# does not fuzz.
+# does not fuzz. With --cross aarch64 or --cross armhf, also what scripts/cross-test.sh needs: the
+# foreign architecture in dpkg, Debian's cross toolchain, qemu-user registered with binfmt_misc
+# (so that the tests can start the ARM binary) and the game's libraries for that architecture.
 set -euo pipefail
+step() { echo "install-deps: $*"; }
 packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   # the artwork's parser; cairo draws the benchmarks' peer of the software renderer
   libsimdjson-dev libcairo2-dev
@@ -24,9 +27,26 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   # dpkg-buildflags; the package's checks: lintian, AppStream's validator, help2man and groff
   # for the manual page, git for the date of the last commit
   desktop-file-utils lintian appstream help2man groff-base man-db git)
-if [[ "${1:-}" == --fuzz ]]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+cross=
+case "${1:-}" in
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  --cross)
+    case "${2:-}" in
+      aarch64) cross=arm64 qemu=aarch64 ;;
+      armhf) cross=armhf qemu=arm ;;
+      *) echo "install-deps: --cross takes aarch64 or armhf" >&2; exit 2 ;;
+    esac
+    if ! dpkg --print-foreign-architectures | grep -qx "$cross"; then
+      step "adding the $cross architecture to dpkg"
+      dpkg --add-architecture "$cross"
+    fi
+    # Never libsimdjson-dev for the foreign architecture: it has no Multi-Arch field, so that
+    # one would replace the native one.
+    packages+=(crossbuild-essential-$cross qemu-user-static binfmt-support
+      libsdl2-dev:$cross libx11-dev:$cross libsdl2-ttf-dev:$cross libpng-dev:$cross libgtest-dev:$cross libgmock-dev:$cross
+      libasan8:$cross libubsan1:$cross)
+    ;;
+esac
 # npm comes with some builds of node, which then conflict with Debian's npm package.
 command -v npm >/dev/null || packages+=(npm)
 missing=()
@@ -34,15 +54,15 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
+  step "installing ${missing[*]}"
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
 fi
 
 # The browser build compiles freetype, SDL2, SDL2_ttf and simdjson from Debian's source packages:
 # deb-src entries for bookworm main, added when apt knows of no source package.
 if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
-  echo "adding deb-src entries for bookworm main (the browser build's library sources)"
+  step "adding deb-src entries for bookworm main (the sources of the browser build's libraries)"
   cat >/etc/apt/sources.list.d/escape-web-src.sources <<'EOF'
 Types: deb-src
 URIs: http://deb.debian.org/debian
@@ -51,4 +71,17 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
   apt-get update -qq
+fi
+
+# A fresh machine has binfmt_misc unmounted: without it, a test that starts the ARM binary itself
+# fails to execute it.
+if [[ -n $cross ]]; then
+  if ! mountpoint -q /proc/sys/fs/binfmt_misc; then
+    step "mounting binfmt_misc"
+    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+  fi
+  if [[ ! -e /proc/sys/fs/binfmt_misc/qemu-$qemu ]]; then
+    step "registering qemu-$qemu with binfmt_misc"
+    update-binfmts --enable "qemu-$qemu"
+  fi
 fi

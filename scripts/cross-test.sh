@@ -15,12 +15,34 @@ esac
 jobs=${ESCAPE_JOBS:-$(nproc)}
 build=build-$arch
 step() { echo "cross-test $arch: $*"; }
+case $arch in
+  aarch64) toolchain=$PWD/cmake/toolchains/aarch64-linux-gnu.cmake ;;
+  armhf) toolchain=$PWD/cmake/toolchains/arm-linux-gnueabihf.cmake ;;
+esac
 
 step "installing the cross toolchain, qemu-user and the $arch libraries (scripts/install-deps.sh --cross $arch)"
 bash scripts/install-deps.sh --cross "$arch"
 
+# simdjson, the artwork's parser: libsimdjson-dev cannot be installed for a second architecture
+# (it has no Multi-Arch field), so the version installed natively is built from its source
+# package, once, into a prefix of its own outside the clone.
+simdjson_version=$(dpkg-query -W -f='${Version}' libsimdjson-dev)
+simdjson_prefix=${XDG_CACHE_HOME:-$HOME/.cache}/escape-cross/simdjson-${simdjson_version//[~:]/-}-$arch
+if [[ ! -d $simdjson_prefix ]]; then
+  step "building simdjson $simdjson_version for $arch from its source package into $simdjson_prefix"
+  mkdir -p "$(dirname "$simdjson_prefix")"
+  work=$(mktemp -d "$simdjson_prefix.XXXXXX")
+  (cd "$work" && apt-get source -qq -o APT::Sandbox::User=root --only-source "simdjson=$simdjson_version" >/dev/null)
+  cmake -S "$work"/simdjson-*/ -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF -DSIMDJSON_DEVELOPER_MODE=OFF -DCMAKE_INSTALL_PREFIX="$work/prefix" >"$work/log" 2>&1 &&
+    cmake --build "$work/build" -j"$jobs" >>"$work/log" 2>&1 && cmake --install "$work/build" >>"$work/log" 2>&1 ||
+    { tail -n 40 "$work/log"; exit 1; }
+  mv "$work/prefix" "$simdjson_prefix"
+  rm -rf "$work"
+fi
+
 step "configuring $build/ with cmake/toolchains/ (the build-time tools run through qemu)"
-cmake --preset "$arch" -DESCAPE_WERROR=ON >/dev/null
+cmake --preset "$arch" -DESCAPE_WERROR=ON -DCMAKE_PREFIX_PATH="$simdjson_prefix" >/dev/null
 step "building $build/"
 cmake --build --preset "$arch" -j"$jobs"
 

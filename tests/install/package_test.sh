@@ -5,10 +5,11 @@
 # help2man makes a page with a SYNOPSIS of --help; its dependencies are the libraries it links and the font's package; a
 # second packing of the same build gives the same bytes; the unpacked game plays. A build with
 # no maintainer refuses to pack and says why.
-# The package is for the build's architecture, with its toolchain file in a cross build.
-#   package_test.sh SOURCE_DIR BUILD_DIR DEB_ARCH [TOOLCHAIN_FILE]
+# The package is for the build's architecture (a cross build gives its toolchain as an option).
+#   package_test.sh SOURCE_DIR BUILD_DIR DEB_ARCH [CMAKE_OPTION...]
 set -euo pipefail
-source_dir=$1 build=$2 arch=$3 toolchain=${4:-}
+source_dir=$1 build=$2 arch=$3
+shift 3
 source "$(dirname "${BASH_SOURCE[0]}")/plays.sh"
 package_build=$build/package
 tmp=$(mktemp -d)
@@ -17,7 +18,7 @@ trap 'rm -rf "$tmp"' EXIT
 # The package of this commit, with the main build's tools.
 DEB_HOST_ARCH=$arch bash "$source_dir/scripts/build-package.sh" "$package_build" "Escape Test <escape-test@example.org>" \
   https://escape.invalid/repository -DESCAPE_HOST_TOOLS="$build/escape-host-tools.cmake" \
-  ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} >"$tmp/build.log" 2>&1 ||
+  "$@" >"$tmp/build.log" 2>&1 ||
   { cat "$tmp/build.log"; fail "the package did not build"; }
 deb=$(ls "$package_build"/escape_*_"$arch".deb) || fail "no escape_*_$arch.deb in $package_build"
 [[ $(dpkg-deb -f "$deb" Architecture) == "$arch" ]] || fail "the package says Architecture: $(dpkg-deb -f "$deb" Architecture)"

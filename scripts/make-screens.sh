@@ -93,3 +93,25 @@ click q663_btn
 click q664_btn
 tick $t"
 done
+
+# The focus ring that keys move over the controls: the one state no script reaches, so it is
+# taken from the window on a virtual X server, where Xvfb, xdotool, xwd and netpbm are at hand.
+ring_tools="Xvfb xdotool xwd xwdtopnm pnmcut pnmtopng"
+if command -v $ring_tools >/dev/null; then
+  display=:$((90 + RANDOM % 100))
+  Xvfb "$display" -screen 0 800x1400x24 >/dev/null 2>&1 &
+  xvfb=$!
+  sleep 1
+  DISPLAY=$display "$escape" --size 720x1280 --mute >/dev/null 2>&1 &
+  game=$!
+  window=$(DISPLAY=$display xdotool search --sync --name '^Escape$' | head -1)
+  DISPLAY=$display xdotool windowfocus --sync "$window" key Tab
+  sleep 1
+  eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
+  DISPLAY=$display xwd -silent -root | xwdtopnm 2>/dev/null | pnmcut "$X" "$Y" "$WIDTH" "$HEIGHT" |
+    pnmtopng >"$out/focus-ring.png"
+  kill "$game" "$xvfb"
+  echo "$out/focus-ring.png"
+else
+  echo "focus-ring.png left as it is: it needs $ring_tools" >&2
+fi

@@ -88,6 +88,16 @@ for (const [how, tap] of [
   });
 }
 
+test('without a pointer: Tab brings the focus ring to the title\'s button and Enter starts the intro', async () => {
+  const { page, trace } = await openTitle();
+  await page.focus('#canvas');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  await trace.until('enter 3');
+  assert.deepEqual(trace.lines.slice(0, 4), ['enter 1', 'native showAd 1 8', 'enter 2', 'enter 3']);
+  await page.close();
+});
+
 // The quit dialog's buttons, Yes and No side by side across the middle of the canvas.
 const kYes = { x: 208, y: 682 };
 const kNo = { x: 512, y: 682 };

@@ -49,6 +49,8 @@ constexpr std::int64_t kMaxShownObjects = 100'000;
 constexpr double kMaxCoordinate = 1'000'000;
 constexpr std::int64_t kMaxTicksPerSecond = 1000;
 constexpr std::int64_t kMaxFontSize = 1000;
+// Bytes of a label or of a field's first text: laying text out costs memory with its length.
+constexpr std::size_t kMaxTextBytes = 4096;
 // Points of one polygon or line: drawing costs grow with them faster than the file does.
 constexpr std::size_t kMaxShapePoints = 1000;
 // The canvas: each side in whole-enough pixels, a picture of it fits in memory, and neither side
@@ -353,6 +355,15 @@ std::string_view readString(element value, const std::string& field, const Where
     return value.get_string().value_unsafe();
 }
 
+// A text of the file that is drawn (a label, a field's first text), at most kMaxTextBytes.
+std::string readText(element value, const std::string& field, const Where& where)
+{
+    const std::string_view text = readString(value, field, where);
+    if (text.size() > kMaxTextBytes)
+        where.fail(field + ": at most " + std::to_string(kMaxTextBytes) + " bytes, got " + std::to_string(text.size()));
+    return std::string(text);
+}
+
 bool readBool(element value, const std::string& field, const Where& where)
 {
     if (!value.is_bool())
@@ -476,7 +487,7 @@ Look readLook(element value, std::int64_t format, const Where& where)
     if (const auto ink = member(fields, "ink"))
         look.ink = readColour(*ink, "look ink", where);
     if (const auto label = member(fields, "label"))
-        look.label = std::string(readString(*label, "look label", where));
+        look.label = readText(*label, "look label", where);
     if (const auto fontSize = member(fields, "fontSize"))
         look.fontSize = readInt(*fontSize, "look fontSize", 1, kMaxFontSize, where);
 
@@ -581,7 +592,7 @@ Placement readPlacement(element value, std::size_t index, int frameCount, std::i
     if (const auto multiline = member(fields, "multiline"))
         placement.multiline = readBool(*multiline, "multiline", where);
     if (const auto text = member(fields, "text"))
-        placement.text = std::string(readString(*text, "text", where));
+        placement.text = readText(*text, "text", where);
     return placement;
 }
 

@@ -40,6 +40,7 @@ platform::Artwork shippedArtwork()
     add(art::makeSymbol(scene::MainScene::kClassName, scene::kLastActionFrame, std::move(mainScene)));
     add(art::enemySymbol());
     add(art::countdownSymbol());
+    add(art::stormSymbol());
     add(art::cabinetSymbol(*plan.inCabinet));
     for (const props::PropRow& row : propRows)
         add(art::propSymbol(row));

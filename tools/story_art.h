@@ -12,6 +12,7 @@ namespace art {
 
 inline constexpr const char* kEnemySymbol = "Enemy";
 inline constexpr const char* kCountdownSymbol = "Countdown";
+inline constexpr const char* kStormSymbol = "Storm";
 
 // The story's held screens that have a prop standing in them: places the player looks around
 // in, held while the prop plays.
@@ -22,5 +23,8 @@ void addStory(std::vector<platform::Placement>& scene, int sceneFrames, const Ma
 
 platform::Symbol enemySymbol();      // plain pictures only: a click anywhere on it counts
 platform::Symbol countdownSymbol();  // 3, 2, 1: a second each
+// The title's rain falling and its lightning, a loop that plays while the title holds: pictures
+// only, no words, so it is no control a player can use.
+platform::Symbol stormSymbol();
 
 }  // namespace art

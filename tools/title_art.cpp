@@ -2,8 +2,11 @@
 // player) and the screen just inside the front door.
 #include "colour.h"
 #include "scene/story_moments.h"
+#include "story_art.h"
 #include "story_screens.h"
 #include "view_art.h"
+
+#include <algorithm>
 
 namespace art {
 
@@ -21,6 +24,15 @@ constexpr Rect kTaglineRect{48, 184, 624, 64};
 constexpr Rect kStartRect{200, 1000, 320, 112};
 constexpr std::uint32_t kNightHill = 0x0e1a14;
 
+// The title's storm: a loop of three seconds in which the rain falls a canvas' height every
+// second, each drop on its own phase, and the lightning flashes twice.
+constexpr int kStormFrames = 3 * kTicksPerSecond;
+constexpr int kFallFrames = kTicksPerSecond;
+constexpr int kDrops = 14;
+constexpr double kDropFall = 1500, kDropDrift = -60;
+constexpr int kFlash = 50;  // the first flash; the second 4 frames on
+const std::vector<Vec> kBolt{{120, 260}, {160, 360}, {130, 360}, {180, 480}, {110, 340}, {140, 340}};
+
 Placement faded(Placement p, double alpha)
 {
     p.alphaFrom = p.alphaTo = alpha;
@@ -34,11 +46,12 @@ void addSky(Placements& scene, Span span)
     scene.push_back(picture(span, {460, 230, 120, 120}, plain(0xe8e4c8, Shape::Ellipse)));
 }
 
+// Rain falling `fall` pixels over the span.
 void addRain(Placements& scene, Span span, double fall)
 {
     for (int drop = 0; drop < 10; ++drop) {
         const double x = 30 + drop * 70 + (drop % 2) * 30;
-        const double y = fall > 0 ? -300 + (drop % 3) * 140 : 260 + (drop % 4) * 190;
+        const double y = -300 + (drop % 3) * 140;
         scene.push_back(
             tween(span, {x, y, 24, 90}, {x - 40, y + fall, 24, 90}, 0.6, 0.6, lineLook({{1, 0}, {0, 1}}, 3, 0x8890b0)));
     }
@@ -93,17 +106,42 @@ void addHouse(Placements& scene, Span span, const Rect& box, const Rect& grown, 
     add(300, 320, 130, 280, polygonLook({{0.35, 0}, {0.65, 0}, {1, 1}, {0, 1}}, 0x2a2a22));
 }
 
+platform::Symbol stormSymbol()
+{
+    Placements parts;
+    const platform::Look drop = lineLook({{1, 0}, {0, 1}}, 3, 0x8890b0);
+    const auto dropAt = [](int d, double t) {
+        const double x = 30 + d * 50 + (d % 2) * 20;
+        const double y = -200 + (d % 3) * 60;
+        return Rect{x + kDropDrift * t, y + kDropFall * t, 24, 90};
+    };
+    for (int d = 0; d < kDrops; ++d) {
+        const int phase = (d * 7) % kFallFrames;
+        // Each fall is one tween; one that runs past the loop's end goes on from its start.
+        for (int first = 1; first <= kStormFrames;) {
+            const int into = (first - 1 + phase) % kFallFrames;
+            const int last = std::min(kStormFrames, first + (kFallFrames - 1 - into));
+            const int outOf = into + (last - first);
+            const auto t = [](int step) { return static_cast<double>(step) / kFallFrames; };
+            parts.push_back(tween({first, last}, dropAt(d, t(into)), dropAt(d, t(outOf)), 0.6, 0.6, drop));
+            first = last + 1;
+        }
+    }
+    for (const int at : {kFlash, kFlash + 4}) {
+        parts.push_back(polygon({at, at + 1}, kBolt, plain(0xe0e8ff)));
+        parts.push_back(tween({at, at + 3}, kFullCanvas, kFullCanvas, 0.45, 0, plain(0xdfe6ff)));
+    }
+    return makeSymbol(kStormSymbol, kStormFrames, std::move(parts));
+}
+
 void addTitleScreen(Placements& scene, const MapNames& names)
 {
     const ScreenWords& words = wordsOf(kTitleFrame);
     addSky(scene, kTitleSpan);
     addClouds(scene, kTitleSpan, 0);
-    scene.push_back(faded(
-        polygon(kTitleSpan, {{120, 260}, {160, 360}, {130, 360}, {180, 480}, {110, 340}, {140, 340}}, plain(0xd0d8ff)),
-        0.7));
     addGround(scene, kTitleSpan);
     addHouse(scene, kTitleSpan, {0, 520, 720, 600}, {0, 520, 720, 600}, kNightHill);
-    addRain(scene, kTitleSpan, 0);
+    scene.push_back(clip("storm", kStormSymbol, kTitleSpan, kFullCanvas));
     scene.push_back(picture(kTitleSpan, {kNameRect.x - 6, kNameRect.y - 6, kNameRect.w + 12, kNameRect.h + 12},
                             plain(0x8a6a3a, Shape::RoundRect)));
     scene.push_back(picture(kTitleSpan, kNameRect, labelled(std::string(words.title), colour::kPlaque, 68)));

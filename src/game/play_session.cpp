@@ -1,5 +1,7 @@
 #include "game/play_session.h"
 
+#include "game/scenery.h"
+
 namespace game {
 
 PlaySession::PlaySession(const GameOptions& options, SessionRecorder* recorder)
@@ -69,7 +71,7 @@ platform::TextField* PlaySession::pointerDown(double canvasX, double canvasY, pl
         gamePressed_ = false;
         if (services_ && services_->tap(canvasX, canvasY, at))
             return InputOutcome::Services;
-        const auto target = stage().hitTest(canvasX, canvasY);
+        const auto target = touchedAt(canvasX, canvasY);
         if (!target) {
             stage().clearFocus();  // a press beside every control leaves the field too
             return InputOutcome::Ignored;
@@ -87,9 +89,15 @@ void PlaySession::pointerUp(double canvasX, double canvasY, platform::Micros at)
     if (!gamePressed_)
         return;
     apply(at, [&] {
-        releaseGame(stage().hitTest(canvasX, canvasY).get(), at);
+        releaseGame(touchedAt(canvasX, canvasY).get(), at);
         return InputOutcome::Game;
     });
+}
+
+std::shared_ptr<platform::DisplayObject> PlaySession::touchedAt(double canvasX, double canvasY) const
+{
+    auto target = game_.stage().hitTest(canvasX, canvasY);
+    return target && isScenery(*target) ? nullptr : target;
 }
 
 InputOutcome PlaySession::press(platform::DisplayObject& control, platform::Micros at)

@@ -90,6 +90,8 @@ private:
     InputOutcome edit(platform::TextField* field, platform::Micros at, Edit&& change);
     void pressGame(platform::DisplayObject& control, platform::Micros at);
     void releaseGame(platform::DisplayObject* over, platform::Micros at);
+    // The control a finger at that canvas point lands on, or null: scenery takes no touch.
+    std::shared_ptr<platform::DisplayObject> touchedAt(double canvasX, double canvasY) const;
 
     std::shared_ptr<components::DesktopComponent> services_;
     Game game_;

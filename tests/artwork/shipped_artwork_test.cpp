@@ -529,6 +529,34 @@ TEST(ShippedArtwork, MapButtonsNameTheTitleOfWhereTheyLead)
     }
 }
 
+// The title holds until the player starts, and its storm goes on meanwhile: a clip of pictures
+// only (so no control of the game), in which the rain falls and the lightning flashes.
+TEST(ShippedArtwork, TheTitlesRainFallsAndItsLightningFlashesWhileItHolds)
+{
+    constexpr int kTitle = 2;
+    const Symbol* storm = nullptr;
+    for (std::size_t i : mainScene().byFrame[kTitle - 1]) {
+        const Placement& p = mainScene().placements[i];
+        if (p.kind == PlacementKind::Clip)
+            storm = shipped().find(p.symbol);
+    }
+    ASSERT_NE(storm, nullptr) << "nothing on the title plays by itself";
+    int falling = 0, flashes = 0;
+    for (const Placement& p : storm->placements) {
+        EXPECT_EQ(p.kind, PlacementKind::Picture);
+        EXPECT_TRUE(p.look.label.empty()) << p.look.label;
+        if (p.to && p.to->y > p.rect.y)
+            ++falling;
+        if (p.rect.w >= shipped().canvasWidth && p.rect.h >= shipped().canvasHeight && p.alphaFrom > 0)
+            ++flashes;
+    }
+    EXPECT_GE(falling, 10) << "drops falling";
+    EXPECT_GE(flashes, 1) << "flashes over the whole canvas";
+    // Every frame of its loop has rain on it.
+    for (int frame = 1; frame <= storm->frameCount; ++frame)
+        EXPECT_GE(storm->byFrame[frame - 1].size(), 10u) << "frame " << frame << " of the storm";
+}
+
 // The intro plays by itself, so each of its words must stay long enough to be read: 1.5 s and
 // 0.2 s a word, counted over the frames the intro really shows (frame 55 jumps over 56 to 95).
 TEST(ShippedArtwork, EveryCaptionOfTheIntroStaysLongEnoughToRead)

@@ -94,3 +94,13 @@ TEST(StartUp, WithoutServicesNothingReachesAComponentAndTheGameBehavesTheSame)
 }
 
 }  // namespace
+
+// The title's storm plays while the title holds, but it is scenery: the screen still offers
+// only its Start, and holds until the player taps it.
+TEST(Title, TheStormPlaysButTheTitleOffersOnlyStartAndHolds)
+{
+    auto run = script_test::runScript("tick\nshown\ntick 240\nexpect frame 2 held\nshown\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(script_test::only(run.trace, "shown"), (std::vector<std::string>{"shown q_btn", "shown q_btn"}));
+    EXPECT_EQ(script_test::only(run.trace, "enter"), (std::vector<std::string>{"enter 1", "enter 2"}));
+}

@@ -151,16 +151,17 @@ TEST_F(WindowSession, ClickBackAndTheQuitDialogIdleWithoutCpuAndTheRecordReplays
     ASSERT_NO_FATAL_FAILURE(start({"--trace", "--mute", "--record", record}));
     const Point start = windowPoint(locate("tick\n", "q_btn"));
 
-    // A held screen: the loop sleeps in SDL_WaitEvent.
+    click(start);
+    ASSERT_TRUE(game->waitForLine("enter 3", 5s)) << "a click on the title's button should start the intro";
+    ASSERT_TRUE(game->waitForLine("enter 97", 10s)) << "the intro should play to its closing screen";
+
+    // A held screen where nothing moves (the title's rain does): the loop sleeps in SDL_WaitEvent.
     game->drain(500ms);
     const double before = game->cpuSeconds();
     std::this_thread::sleep_for(5s);
     const double used = game->cpuSeconds() - before;
-    EXPECT_LE(used, 0.05) << "the title screen held for 5 s took " << used << " s of CPU: more than 1% of a core";
-
-    click(start);
-    ASSERT_TRUE(game->waitForLine("enter 3", 5s)) << "a click on the title's button should start the intro";
-    ASSERT_TRUE(game->waitForLine("enter 97", 10s)) << "the intro should play to its closing screen";
+    EXPECT_LE(used, 0.05) << "the intro's closing screen held for 5 s took " << used
+                          << " s of CPU: more than 1% of a core";
 
     key("Escape");
     const auto quit = game->waitForLine("native onQuit", 5s);

@@ -8,6 +8,7 @@
 #include "frontends/script/script_lines.h"
 #include "game/key_names.h"
 #include "game/play_session.h"
+#include "game/scenery.h"
 #include "game/screen_feedback.h"
 #include "game/script_grammar.h"
 #include "game/trace_writer.h"
@@ -419,7 +420,7 @@ void ScriptDriver::shown(const Args& a)
     expectCount(a, 0, 0, "shown");
     std::string line = "shown";
     for (const platform::DisplayObject* object : stage().shownObjects()) {
-        if (object->placement() && object->isControl())
+        if (object->placement() && object->isControl() && !game::isScenery(*object))
             line += " " + object->name();
     }
     trace(line);

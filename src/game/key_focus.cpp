@@ -1,5 +1,7 @@
 #include "game/key_focus.h"
 
+#include "game/scenery.h"
+
 #include "platform/display_object.h"
 #include "platform/timeline.h"
 
@@ -33,8 +35,8 @@ std::vector<std::shared_ptr<platform::DisplayObject>> KeyFocus::reachable(const 
     }
     std::vector<Placed> placed;
     for (const platform::DisplayItem& item : shown) {
-        if (!item.object->isControl() || holders.contains(item.object) || item.opacity <= 0 || item.rect.w <= 0 ||
-            item.rect.h <= 0)
+        if (!item.object->isControl() || holders.contains(item.object) || isScenery(*item.object) ||
+            item.opacity <= 0 || item.rect.w <= 0 || item.rect.h <= 0)
             continue;
         placed.push_back({std::const_pointer_cast<platform::DisplayObject>(item.object->shared_from_this()),
                           item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2});

@@ -24,13 +24,13 @@ constexpr Rect kTaglineRect{48, 184, 624, 64};
 constexpr Rect kStartRect{200, 1000, 320, 112};
 constexpr std::uint32_t kNightHill = 0x0e1a14;
 
-// The title's storm: a loop of three seconds in which the rain falls a canvas' height every
-// second, each drop on its own phase, and the lightning flashes twice.
-constexpr int kStormFrames = 3 * kTicksPerSecond;
+// The title's storm: a loop in which the rain falls a canvas' height every second, each drop on
+// its own phase, and the lightning flashes once, when the sound's thunder expects it.
+constexpr int kStormFrames = scene::kTitleStormLoopMs * kTicksPerSecond / 1000;
 constexpr int kFallFrames = kTicksPerSecond;
 constexpr int kDrops = 14;
 constexpr double kDropFall = 1500, kDropDrift = -60;
-constexpr int kFlash = 50;  // the first flash; the second 4 frames on
+constexpr int kFlash = scene::kTitleFlashMs * kTicksPerSecond / 1000 + 1;  // the loop's frame 1 is at 0 ms
 const std::vector<Vec> kBolt{{120, 260}, {160, 360}, {130, 360}, {180, 480}, {110, 340}, {140, 340}};
 
 Placement faded(Placement p, double alpha)
@@ -127,10 +127,8 @@ platform::Symbol stormSymbol()
             first = last + 1;
         }
     }
-    for (const int at : {kFlash, kFlash + 4}) {
-        parts.push_back(polygon({at, at + 1}, kBolt, plain(0xe0e8ff)));
-        parts.push_back(tween({at, at + 3}, kFullCanvas, kFullCanvas, 0.45, 0, plain(0xdfe6ff)));
-    }
+    parts.push_back(polygon({kFlash, kFlash + 1}, kBolt, plain(0xe0e8ff)));
+    parts.push_back(tween({kFlash, kFlash + 4}, kFullCanvas, kFullCanvas, 0.5, 0, plain(0xdfe6ff)));
     return makeSymbol(kStormSymbol, kStormFrames, std::move(parts));
 }
 

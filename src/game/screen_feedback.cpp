@@ -25,10 +25,11 @@ constexpr std::uint32_t kMarkDisc = 0x1b1410;
 constexpr std::uint32_t kMarkTick = 0xa8d890;
 constexpr double kMarkOpacity = 0.85;
 
-// The focus ring: a band this far outside the control's sign, with a dark edge outside it.
-constexpr double kRingGap = 4;
+// The focus ring: a bright band this far outside the control's sign, between dark edges, so
+// that it shows on dark walls and on light or golden ones (the door's plate) alike.
+constexpr double kRingGap = 6;
 constexpr double kRingWidth = 6;
-constexpr double kRingEdge = 2;
+constexpr double kRingEdge = 3;
 constexpr std::uint32_t kRingColour = 0xffd23f;
 constexpr std::uint32_t kRingEdgeColour = 0x101010;
 
@@ -173,9 +174,10 @@ void ScreenFeedback::ringAround(const platform::DisplayObject& focus, Picture& o
     if (!item)
         return;
     const platform::Rect sign = signRect(focus.placement()->look, item->rect);
-    // A bright band with a dark edge outside it, so that it shows on light walls and dark ones.
-    for (const auto& [gap, width, colour] : {std::tuple{kRingGap, kRingWidth + kRingEdge, kRingEdgeColour},
-                                             std::tuple{kRingGap, kRingWidth, kRingColour}}) {
+    // The dark edges first, as one band under the bright one and wider than it on both sides.
+    for (const auto& [gap, width, colour] :
+         {std::tuple{kRingGap - kRingEdge, kRingWidth + 2 * kRingEdge, kRingEdgeColour},
+          std::tuple{kRingGap, kRingWidth, kRingColour}}) {
         const platform::Rect r{sign.x - gap - width, sign.y - gap - width, sign.w + 2 * (gap + width),
                                sign.h + 2 * (gap + width)};
         platform::Look band;

@@ -3,6 +3,7 @@
 #include "game/play_session.h"
 #include "game/screen_feedback.h"
 #include "scene/story_frames.h"
+#include "support/contrast.h"
 #include "support/journey.h"
 
 #include <gtest/gtest.h>
@@ -67,10 +68,10 @@ protected:
     }
     void wait(Micros us) { session_->advanceTo(session_->stage().now() + us); }
 
-    game::Picture picture()
+    game::Picture picture(const platform::DisplayObject* focus = nullptr)
     {
         game::Picture p;
-        feedback_->picture(session_->stage(), p);
+        feedback_->picture(session_->stage(), p, focus);
         return p;
     }
     platform::Rect rectOf(const std::string& name)
@@ -170,6 +171,30 @@ TEST_F(ScreenFeedbackTest, TheOpeningDoorFadesOverTheScreenBehindItWhichCanBePla
     EXPECT_EQ(session_->scene().frameNumber(), scene::kEncounterFrame);
     wait(ScreenFeedback::kDoorFade);
     EXPECT_TRUE(picture().over.empty()) << "the fade is over";
+}
+
+// The ring is drawn over whatever lies around the control, down to the door's golden plate
+// around its Open button: read from outside in, it is a dark edge, a bright band, a dark edge.
+TEST_F(ScreenFeedbackTest, TheFocusRingIsABrightBandBetweenDarkEdges)
+{
+    play(script_test::kToDoor);
+    const auto open = session_->stage().findShown(std::string(scene::kDoorButton));
+    const platform::Rect sign = rectOf(std::string(scene::kDoorButton));
+    const game::Picture p = picture(open.get());
+    const double y = sign.y + sign.h / 2;
+    std::vector<std::uint32_t> bands;  // the colours met walking in from the left, each once
+    for (double x = sign.x - 40; x < sign.x; x += 0.5) {
+        const auto top = std::find_if(p.over.rbegin(), p.over.rend(), [&](const auto& item) {
+            const platform::Rect& r = item.rect;
+            return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+        });
+        if (top != p.over.rend() && (bands.empty() || bands.back() != top->look.fill))
+            bands.push_back(top->look.fill);
+    }
+    ASSERT_EQ(bands.size(), 3u) << "edge, band, edge";
+    EXPECT_EQ(bands[0], bands[2]);
+    EXPECT_GE(testing_colour::contrast(bands[0], bands[1]), 3.0);
+    EXPECT_GT(testing_colour::luminance(bands[1]), testing_colour::luminance(bands[0])) << "the band is the bright one";
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -60,12 +59,26 @@ void Symbol::index()
     for (std::size_t i = 0; i < placements.size(); ++i)
         eachFrame(placements[i], [&](std::size_t at) { byFrame[at].push_back(i); });
 
-    std::map<std::tuple<std::string_view, PlacementKind, std::string_view>, std::size_t> numbers;
+    // Each name's numbers, one for each kind and symbol it comes with (nearly always one).
+    std::unordered_map<std::string_view, std::vector<std::size_t>> numbersOf;
+    std::vector<std::size_t> firstWith;  // for each number, the first placement that has it
     sameObject.assign(placements.size(), kUnnamed);
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
-        if (!p.name.empty())
-            sameObject[i] = numbers.try_emplace({p.name, p.kind, p.symbol}, numbers.size()).first->second;
+        if (p.name.empty())
+            continue;
+        std::vector<std::size_t>& numbers = numbersOf[p.name];
+        const auto same = std::find_if(numbers.begin(), numbers.end(), [&](std::size_t n) {
+            const Placement& q = placements[firstWith[n]];
+            return q.kind == p.kind && q.symbol == p.symbol;
+        });
+        if (same != numbers.end()) {
+            sameObject[i] = *same;
+        } else {
+            sameObject[i] = firstWith.size();
+            numbers.push_back(firstWith.size());
+            firstWith.push_back(i);
+        }
     }
 }
 

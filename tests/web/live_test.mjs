@@ -1,7 +1,7 @@
 // The live game in headless Chromium, as a player meets it: the title drawn in the canvas (a
 // screenshot of it is kept beside this test's build), a real click on the title's button
 // starting the intro (`enter 3` in the console with ?trace=1), the quit dialog and the page left
-// behind, the door's code typed, and the sound waiting for the first tap.
+// behind, the door's code typed, the sound waiting for the first tap, and the sound switch.
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -184,5 +184,47 @@ test('the sound, held back until the first tap as phones do, starts with that ta
   assert.equal(await sound(), 'suspended');
   await page.mouse.click(5, 5);
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 10000 });
+  await page.close();
+});
+
+// The sound switch in the top left-hand corner (src/render/sound_switch.h): a tap turns the
+// sound off and the speaker shows struck through in red; M turns it on again; the game hears
+// neither.
+const kSoundSwitch = { x: 8, y: 8, w: 96, h: 96 };
+
+async function redOnTheSoundSwitch(page) {
+  const from = await pageFromCanvas(page, kSoundSwitch.x, kSoundSwitch.y);
+  const to = await pageFromCanvas(page, kSoundSwitch.x + kSoundSwitch.w, kSoundSwitch.y + kSoundSwitch.h);
+  const shot = await page.screenshot({ type: 'png', clip: { x: from.x, y: from.y, width: to.x - from.x, height: to.y - from.y } });
+  return page.evaluate(async data => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const sample = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    sample.drawImage(image, 0, 0);
+    const pixels = sample.getImageData(0, 0, image.width, image.height).data;
+    let red = 0;
+    for (let i = 0; i < pixels.length; i += 4)
+      red += pixels[i] > 180 && pixels[i + 1] < 120 && pixels[i + 2] < 110 ? 1 : 0;
+    return red;
+  }, shot.toString('base64'));
+}
+
+async function soundSwitchShowsOff(page, off) {
+  for (const until = Date.now() + 10000; Date.now() < until;) {
+    if ((await redOnTheSoundSwitch(page) > 20) === off)
+      return off;
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  return !off;
+}
+
+test('a tap on the sound switch turns the sound off and shows it, M on again, and the game hears neither', async () => {
+  const { page, trace } = await openTitle();
+  assert.equal(await soundSwitchShowsOff(page, false), false, 'the sound starts on');
+  const middle = await pageFromCanvas(page, kSoundSwitch.x + kSoundSwitch.w / 2, kSoundSwitch.y + kSoundSwitch.h / 2);
+  await page.touchscreen.tap(middle.x, middle.y);
+  assert.equal(await soundSwitchShowsOff(page, true), true, 'a tap on the switch should turn the sound off');
+  await page.keyboard.press('m');
+  assert.equal(await soundSwitchShowsOff(page, false), false, 'M should turn it on again');
+  assert.deepEqual(trace.lines, ['enter 1', 'native showAd 1 8', 'enter 2']);
   await page.close();
 });

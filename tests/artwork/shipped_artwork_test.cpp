@@ -8,6 +8,7 @@
 #include "render/sound_switch.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
+#include "scene/story_moments.h"
 #include "support/contrast.h"
 
 #include <gtest/gtest.h>
@@ -397,6 +398,28 @@ TEST(ShippedArtwork, TheSoundSwitchLiesClearOfEveryTouchTargetOfEveryFrameAndOfT
     }
     for (const Rect& button : services)
         EXPECT_FALSE(overlap(sound, button)) << "the sound switch lies over the services' button " << describe(button);
+}
+
+// The sound's thunder answers the title's lightning at the moments of scene/story_moments.h: the
+// storm's picture must flash then, on a loop of that length that starts with the start-up frame.
+TEST(ShippedArtwork, TheTitlesLightningFlashesWhenTheSoundsThunderComes)
+{
+    const int tps = shipped().ticksPerSecond;
+    std::vector<int> flashes;
+    for (const Placement& p : mainScene().placements) {
+        if (p.kind != PlacementKind::Clip || !p.covers(scene::kTitleFrame))
+            continue;
+        const Symbol* storm = shipped().find(p.symbol);
+        ASSERT_NE(storm, nullptr) << p.symbol;
+        EXPECT_EQ(p.firstFrame, scene::kStartupFrame) << p.name << " should start with the start-up frame";
+        EXPECT_EQ(storm->frameCount, scene::kTitleStormLoopMs * tps / 1000) << p.name << "'s loop";
+        for (const Placement& part : storm->placements) {
+            if (part.rect == Rect{0, 0, shipped().canvasWidth, shipped().canvasHeight} && part.alphaFrom > 0)
+                flashes.push_back(part.firstFrame);
+        }
+    }
+    // A clip's frame n shows n - 1 ticks after it was placed.
+    EXPECT_EQ(flashes, std::vector<int>{scene::kTitleFlashMs * tps / 1000 + 1}) << "the title's flashes";
 }
 
 // --- text ---

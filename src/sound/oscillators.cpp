@@ -47,12 +47,6 @@ void mixInto(Samples& sound, const Samples& other, std::size_t offset)
         sound[offset + i] += other[i];
 }
 
-void mixIntoLoop(Samples& loop, const Samples& other, std::size_t offset)
-{
-    for (std::size_t i = 0; i < other.size() && !loop.empty(); ++i)
-        loop[(offset + i) % loop.size()] += other[i];
-}
-
 Samples seamlessLoop(const Samples& made, std::size_t loop)
 {
     Samples out(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(loop));

@@ -168,9 +168,6 @@ void normalize(Samples& sound, float peak);
 void fadeOut(Samples& sound, double seconds);
 // Adds `other`, starting at sample `offset`, as far as the sound reaches.
 void mixInto(Samples& sound, const Samples& other, std::size_t offset);
-// Adds `other` from sample `offset` of a loop, what runs past the loop's end wrapping round to
-// its start, so that a sound near the end of a cycle carries on into the next.
-void mixIntoLoop(Samples& loop, const Samples& other, std::size_t offset);
 // A loop of `loop` samples made from a sound that runs on past it: the overrun carries on from
 // the loop's last sample, and blended over the start, it makes the start carry on from there too.
 Samples seamlessLoop(const Samples& made, std::size_t loop);

@@ -1,7 +1,7 @@
 // The building blocks of the synthesized sounds: oscillators, noise, filters and envelopes,
 // stepped one sample at a time. Everything is deterministic (the noise has a fixed seed), so
 // every start-up makes the same sounds. The per-sample steps are inline, constructors too: start-up
-// makes a few hundred thousand samples and is meant to take a few milliseconds, and an object
+// makes a few million samples and is meant to take a few tens of milliseconds, and an object
 // whose constructor is out of line lives in memory, where every sample written might change it.
 #pragma once
 

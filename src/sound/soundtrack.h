@@ -18,7 +18,7 @@ struct SoundOptions {
 
 class Soundtrack {
 public:
-    // Synthesizes the sounds: a few milliseconds.
+    // Synthesizes the sounds: some tens of milliseconds.
     explicit Soundtrack(SoundOptions options);
 
     void frameEntered(int frame);

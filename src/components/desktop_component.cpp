@@ -260,6 +260,12 @@ Answer DesktopComponent::answerNoText(const std::string& asked, const WireArgs& 
 
 // --- what the player does ---
 
+layout::Modal DesktopComponent::drawn(const Modal& modal)
+{
+    return modal.kind == ModalKind::Advert ? layout::advert()
+                                           : layout::dialog(modal.title, modal.message, modal.choices);
+}
+
 bool DesktopComponent::showing(ModalKind kind) const
 {
     return std::any_of(modals_.begin(), modals_.end(), [kind](const Modal& m) { return m.kind == kind; });
@@ -313,12 +319,11 @@ bool DesktopComponent::tap(double canvasX, double canvasY, Micros /*now*/)
         return canvasX >= r.x && canvasX < r.x + r.w && canvasY >= r.y && canvasY < r.y + r.h;
     };
     if (!modals_.empty()) {
-        const Modal& top = modals_.back();
-        const layout::Modal drawn =
-            top.kind == ModalKind::Advert ? layout::advert() : layout::dialog(top.title, top.message, top.choices);
-        const auto hit = std::find_if(drawn.targets.begin(), drawn.targets.end(), holds);
-        if (hit != drawn.targets.end())
-            pick(static_cast<std::size_t>(hit - drawn.targets.begin()));
+        modals_.back().focused.reset();  // the pointer took over from the keys
+        const layout::Modal shown = drawn(modals_.back());
+        const auto hit = std::find_if(shown.targets.begin(), shown.targets.end(), holds);
+        if (hit != shown.targets.end())
+            pick(static_cast<std::size_t>(hit - shown.targets.begin()));
         return true;
     }
     if (bannerPlace_ && holds(layout::bannerRect(*bannerPlace_))) {
@@ -349,6 +354,36 @@ bool DesktopComponent::choose(int number)
     return true;
 }
 
+bool DesktopComponent::moveFocus(int by)
+{
+    if (modals_.empty())
+        return false;
+    Modal& top = modals_.back();
+    const auto count = static_cast<std::ptrdiff_t>(top.choices.size());
+    const std::ptrdiff_t next =
+        top.focused ? (static_cast<std::ptrdiff_t>(*top.focused) + by + count) % count : (by > 0 ? 0 : count - 1);
+    top.focused = static_cast<std::size_t>(next);
+    return true;
+}
+
+bool DesktopComponent::pickFocused()
+{
+    if (modals_.empty())
+        return false;
+    if (const auto focused = modals_.back().focused)
+        pick(*focused);
+    else
+        modals_.back().focused = 0;
+    return true;
+}
+
+std::optional<platform::Rect> DesktopComponent::focusRing() const
+{
+    if (modals_.empty() || !modals_.back().focused)
+        return std::nullopt;
+    return drawn(modals_.back()).rings.at(*modals_.back().focused);
+}
+
 // --- what is shown ---
 
 const DesktopComponent::Notice* DesktopComponent::noticeAt(Micros now) const
@@ -366,9 +401,8 @@ std::vector<OverlayItem> DesktopComponent::overlays(Micros now) const
     if (bannerPlace_)
         items.push_back(layout::banner(*bannerPlace_));
     for (const Modal& m : modals_) {
-        const layout::Modal drawn =
-            m.kind == ModalKind::Advert ? layout::advert() : layout::dialog(m.title, m.message, m.choices);
-        items.insert(items.end(), drawn.items.begin(), drawn.items.end());
+        const layout::Modal shown = drawn(m);
+        items.insert(items.end(), shown.items.begin(), shown.items.end());
     }
     if (const Notice* n = noticeAt(now)) {
         const Micros fadeFrom = n->end - kNoticeFade;

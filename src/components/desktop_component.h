@@ -25,6 +25,10 @@
 
 namespace components {
 
+namespace desktop_layout {
+struct Modal;
+}
+
 class DesktopComponent : public platform::NativeComponent {
 public:
     // Where the component writes what it was asked and what the player did with it. Not the
@@ -81,6 +85,18 @@ public:
     // choice.
     bool choose(int number);
 
+    // Playing without a pointer: keys move a focus over the choices of the advert or dialog on
+    // top, in reading order (a dialog's buttons from the left, the advert's Close before its
+    // body). The first key shows it on the first choice (going back, the last), then it goes
+    // round; a tap puts it away. Each advert or dialog keeps its own. `by` is +1 (the next) or
+    // -1 (the one before). False when none is up.
+    bool moveFocus(int by);
+    // Picks the focused choice as a tap on it would; with none focused yet, shows the focus on
+    // the first. False when no advert or dialog is up.
+    bool pickFocused();
+    // What the focus ring goes around, while keys stand on a choice.
+    std::optional<platform::Rect> focusRing() const;
+
 private:
     struct Function;
     enum class ModalKind { Advert, Quit, Alert };
@@ -90,6 +106,7 @@ private:
         std::string message;
         std::vector<std::string> choices;
         bool cancelable;
+        std::optional<std::size_t> focused = std::nullopt;  // the choice keys stand on
     };
     struct Notice {
         std::string message;
@@ -113,6 +130,7 @@ private:
     platform::Answer answerNo(const std::string& asked, const platform::WireArgs& args);
     platform::Answer answerNoText(const std::string& asked, const platform::WireArgs& args);
 
+    static desktop_layout::Modal drawn(const Modal& modal);  // where it lies and what it shows
     bool showing(ModalKind kind) const;
     void pick(std::size_t choice);
     void close(std::string_view how);  // takes the top modal away

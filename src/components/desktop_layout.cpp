@@ -16,6 +16,8 @@ namespace {
 constexpr double kMargin = 32;
 constexpr double kPadding = 32;
 constexpr double kGap = 16;
+// Between a dialog's buttons: room for the focus ring around one to stand clear of the next.
+constexpr double kButtonGap = 2 * kGap;
 constexpr double kTarget = 96;
 
 constexpr int kTitleSize = 40;
@@ -92,6 +94,8 @@ Modal advert()
         {close, look(Shape::RoundRect, kShade, "Close")},
     };
     drawn.targets = {close, kWholeCanvas};
+    // The body is the whole canvas; its ring goes around what it shows.
+    drawn.rings = {close, {name.x, name.y, name.w, hint.y + hint.h - name.y}};
     return drawn;
 }
 
@@ -123,13 +127,14 @@ Modal dialog(const std::string& title, const std::string& message, const std::ve
         drawn.items.push_back({{panel.x + kPadding, y, inner, messageHeight}, look(Shape::Rect, kPanel, message)});
 
     const double count = static_cast<double>(std::max<std::size_t>(buttons.size(), 1));
-    const double width = (inner - kGap * (count - 1)) / count;
+    const double width = (inner - kButtonGap * (count - 1)) / count;
     const double top = panel.y + panel.h - kPadding - kTarget;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const Rect at{panel.x + kPadding + static_cast<double>(i) * (width + kGap), top, width, kTarget};
+        const Rect at{panel.x + kPadding + static_cast<double>(i) * (width + kButtonGap), top, width, kTarget};
         drawn.items.push_back({at, look(Shape::RoundRect, kButton, buttons[i])});
         drawn.targets.push_back(at);
     }
+    drawn.rings = drawn.targets;
     return drawn;
 }
 

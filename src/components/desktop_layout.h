@@ -28,11 +28,13 @@ platform::Rect bannerRect(int place);  // place from kFirstPlace to kLastPlace
 OverlayItem banner(int place);
 
 // A modal as drawn: what to paint, in paint order, and where each of its choices is tapped, one
-// rect a choice in the order of its choices. Where rects overlap, the first that holds the
-// point takes the tap.
+// rect a choice in the order of its choices, which is also their reading order. Where rects
+// overlap, the first that holds the point takes the tap. `rings` say, in the same order, what
+// the focus ring goes around when keys stand on a choice: its button, or what it shows.
 struct Modal {
     std::vector<OverlayItem> items;
     std::vector<platform::Rect> targets;
+    std::vector<platform::Rect> rings;
 };
 
 // The full-screen advert: its close button (the first choice), then its body (the second).

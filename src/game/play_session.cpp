@@ -137,6 +137,26 @@ bool PlaySession::choose(int number, platform::Micros at)
            }) == InputOutcome::Services;
 }
 
+bool PlaySession::moveServicesFocus(bool forward, platform::Micros at)
+{
+    return apply(at, [&] {
+               return services_ && services_->moveFocus(forward ? +1 : -1) ? InputOutcome::Services
+                                                                           : InputOutcome::Ignored;
+           }) == InputOutcome::Services;
+}
+
+bool PlaySession::pickServicesFocus(platform::Micros at)
+{
+    return apply(at, [&] {
+               return services_ && services_->pickFocused() ? InputOutcome::Services : InputOutcome::Ignored;
+           }) == InputOutcome::Services;
+}
+
+std::optional<platform::Rect> PlaySession::servicesFocusRing() const
+{
+    return services_ ? services_->focusRing() : std::nullopt;
+}
+
 InputOutcome PlaySession::key(platform::Key key, platform::Micros at)
 {
     return apply(at, [&] {

@@ -69,6 +69,13 @@ public:
     InputOutcome tap(const std::shared_ptr<platform::DisplayObject>& control, platform::Micros at);
     // Picks the numbered choice of the advert or dialog on top; false when there is none such.
     bool choose(int number, platform::Micros at);
+    // Keys over the choices of the advert or dialog on top (DesktopComponent::moveFocus): the
+    // focus moved, or the focused choice picked as a tap on it would, by the services component
+    // alone. False when none is up; the keys are then the game's.
+    bool moveServicesFocus(bool forward, platform::Micros at);
+    bool pickServicesFocus(platform::Micros at);
+    // What the focus ring goes around on the advert or dialog on top, while keys stand on it.
+    std::optional<platform::Rect> servicesFocusRing() const;
 
     InputOutcome key(platform::Key key, platform::Micros at);
     // Typing and pasting into the field that has the focus, and Backspace there.

@@ -173,13 +173,17 @@ void ScreenFeedback::ringAround(const platform::DisplayObject& focus, Picture& o
     const platform::DisplayItem* item = itemOf(out.shown, focus);
     if (!item)
         return;
-    const platform::Rect sign = signRect(focus.placement()->look, item->rect);
+    ringAround(signRect(focus.placement()->look, item->rect), out.over);
+}
+
+void ScreenFeedback::ringAround(const platform::Rect& around, std::vector<OverlayItem>& over)
+{
     // The dark edges first, as one band under the bright one and wider than it on both sides.
     for (const auto& [gap, width, colour] :
          {std::tuple{kRingGap - kRingEdge, kRingWidth + 2 * kRingEdge, kRingEdgeColour},
           std::tuple{kRingGap, kRingWidth, kRingColour}}) {
-        const platform::Rect r{sign.x - gap - width, sign.y - gap - width, sign.w + 2 * (gap + width),
-                               sign.h + 2 * (gap + width)};
+        const platform::Rect r{around.x - gap - width, around.y - gap - width, around.w + 2 * (gap + width),
+                               around.h + 2 * (gap + width)};
         platform::Look band;
         band.shape = platform::Shape::Rect;
         band.fill = colour;
@@ -187,7 +191,7 @@ void ScreenFeedback::ringAround(const platform::DisplayObject& focus, Picture& o
              {platform::Rect{r.x, r.y, r.w, width}, platform::Rect{r.x, r.y + r.h - width, r.w, width},
               platform::Rect{r.x, r.y + width, width, r.h - 2 * width},
               platform::Rect{r.x + r.w - width, r.y + width, width, r.h - 2 * width}})
-            out.over.push_back({side, band, 1.0});
+            over.push_back({side, band, 1.0});
     }
 }
 

@@ -48,6 +48,10 @@ public:
     // When the picture next changes by itself (a shake or a fade going on), if it does.
     std::optional<platform::Micros> nextChange(platform::Micros now) const;
 
+    // The focus ring around a rect of the canvas, added to `over`: for what the services
+    // component draws over the game, as around the game's own controls.
+    static void ringAround(const platform::Rect& around, std::vector<components::OverlayItem>& over);
+
     // The place on that frame was entered in this session.
     bool seen(int frame) const { return seen_.seen(frame); }
 

@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -487,6 +489,105 @@ TEST_F(DesktopTest, EachButtonOfALongAlertIsTappedForItsOwnChoice)
         ASSERT_FALSE(notes.empty());
         EXPECT_EQ(notes.back(), "alert dialog: \"" + std::string(button) + "\" chosen");
     }
+}
+
+// What a choice picked leaves behind: the notes, the reports, whether the modal is still up
+// and whether the player leaves.
+struct AfterPick {
+    Lines notes, reports;
+    bool stillUp, leaving;
+    bool operator==(const AfterPick&) const = default;
+};
+
+TEST_F(DesktopTest, KeysMoveOverEachModalsChoicesInReadingOrderAndPickThemAsATapWould)
+{
+    struct Modal {
+        const char* what;
+        std::function<void()> show;
+        Lines labels;  // what each choice shows, in reading order
+    };
+    const Modal modals[] = {
+        {"the quit dialog", [] { VantuSDK::onQuit(); }, {"Yes", "No"}},
+        {"an alert with three buttons",
+         [] { VantuSDK::showAlertDialog("Title", std::string(600, 'w'), "Left", "Centre", "Right", false); },
+         {"Left", "Centre", "Right"}},
+        {"an alert without buttons", [] { VantuSDK::showAlertDialog("Title", "Message", "", "", "", true); }, {"OK"}},
+        {"the advert placeholder", [] { VantuSDK::showAd(2, 102); }, {"Close", "Tap to open it"}},
+    };
+    const auto holdsMiddleOf = [](const platform::Rect& ring, const platform::Rect& r) {
+        const double x = r.x + r.w / 2, y = r.y + r.h / 2;
+        return x >= ring.x && x < ring.x + ring.w && y >= ring.y && y < ring.y + ring.h;
+    };
+    for (const Modal& modal : modals) {
+        SCOPED_TRACE(modal.what);
+        fresh();
+        modal.show();
+        EXPECT_EQ(desktop->focusRing(), std::nullopt) << "no ring before the first key";
+        std::optional<platform::Rect> before;
+        for (const std::string& label : modal.labels) {
+            ASSERT_TRUE(desktop->moveFocus(+1));
+            const auto ring = desktop->focusRing();
+            ASSERT_TRUE(ring);
+            const OverlayItem* shown = shownItem(label);
+            ASSERT_NE(shown, nullptr) << label;
+            EXPECT_TRUE(holdsMiddleOf(*ring, shown->rect)) << "the ring should stand on " << label;
+            if (before) {
+                const bool sameRow = std::abs(ring->y - before->y) < 1;
+                EXPECT_TRUE(sameRow ? ring->x > before->x : ring->y > before->y) << label << " comes in reading order";
+            }
+            before = ring;
+        }
+        const auto first = [&] { return shownItem(modal.labels.front())->rect; };
+        const auto last = [&] { return shownItem(modal.labels.back())->rect; };
+        desktop->moveFocus(+1);
+        EXPECT_TRUE(holdsMiddleOf(*desktop->focusRing(), first())) << "on from the last goes round to the first";
+        desktop->moveFocus(-1);
+        EXPECT_TRUE(holdsMiddleOf(*desktop->focusRing(), last())) << "and back from the first to the last";
+        EXPECT_TRUE(desktop->tap(5, 5, now));
+        EXPECT_TRUE(desktop->takesAllInput());
+        EXPECT_EQ(desktop->focusRing(), std::nullopt) << "a tap puts the ring away";
+
+        // Each choice picked by keys does what a tap on it does, and nothing more.
+        for (std::size_t choice = 0; choice < modal.labels.size(); ++choice) {
+            SCOPED_TRACE(modal.labels[choice]);
+            const auto after = [this] {
+                return AfterPick{std::exchange(notes, {}), reports(), desktop->takesAllInput(),
+                                 desktop->wantsToLeave()};
+            };
+            fresh();
+            modal.show();
+            ASSERT_TRUE(desktop->pickFocused());
+            EXPECT_TRUE(desktop->takesAllInput()) << "Enter before any other key only shows the ring";
+            for (std::size_t i = 0; i < choice; ++i)
+                desktop->moveFocus(+1);
+            ASSERT_TRUE(desktop->pickFocused());
+            const AfterPick byKeys = after();
+            fresh();
+            modal.show();
+            ASSERT_TRUE(tapOn(modal.labels[choice]));
+            EXPECT_EQ(byKeys, after());
+        }
+    }
+
+    fresh();
+    EXPECT_FALSE(desktop->moveFocus(+1)) << "nothing up: the keys are the game's";
+    EXPECT_FALSE(desktop->pickFocused());
+    EXPECT_EQ(desktop->focusRing(), std::nullopt);
+}
+
+TEST_F(DesktopTest, EachModalKeepsItsOwnFocusUnderTheOneOnTop)
+{
+    VantuSDK::showAd(2, 102);
+    desktop->moveFocus(-1);  // on the advert's body
+    const auto onBody = desktop->focusRing();
+    VantuSDK::onQuit();
+    EXPECT_EQ(desktop->focusRing(), std::nullopt) << "the dialog on top has no ring of its own yet";
+    desktop->moveFocus(+1);
+    EXPECT_NE(desktop->focusRing(), onBody);
+    EXPECT_TRUE(desktop->back(now));
+    EXPECT_EQ(desktop->focusRing(), onBody) << "the advert's ring is back where it was";
+    EXPECT_TRUE(desktop->pickFocused());
+    EXPECT_EQ(reports(), (Lines{"OnAdShow null", "OnAdClick null"}));
 }
 
 }  // namespace

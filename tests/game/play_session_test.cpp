@@ -103,6 +103,22 @@ TEST_F(PlaySessionTest, WhileAnAdvertHoldsEveryInputNothingReachesTheGameOrTheRe
     EXPECT_EQ(played(), "wait 500\npress q_btn\nrelease q_btn\n");
 }
 
+TEST_F(PlaySessionTest, KeysOverAnAdvertAreTheComponentsAndReachNeitherTheGameNorTheRecord)
+{
+    EXPECT_FALSE(session_->moveServicesFocus(true, 50'000)) << "nothing up: the keys are the game's";
+    EXPECT_FALSE(session_->pickServicesFocus(60'000));
+    showAdvert();
+    EXPECT_TRUE(session_->moveServicesFocus(true, 100'000));
+    EXPECT_EQ(session_->stage().now(), 100'000) << "on the screen as it stands at the key's time";
+    EXPECT_TRUE(session_->servicesFocusRing()) << "the ring on its Close";
+    EXPECT_TRUE(session_->pickServicesFocus(200'000));
+    EXPECT_FALSE(session_->servicesHoldInput()) << "Close closed it";
+    EXPECT_EQ(session_->servicesFocusRing(), std::nullopt);
+    EXPECT_TRUE(onTitle());
+    session_->end(300'000);
+    EXPECT_EQ(played(), "wait 300\n") << "nothing of it reached the record";
+}
+
 TEST_F(PlaySessionTest, TheReportsAnInputCausesAreDeliveredBeforeItReturns)
 {
     showAdvert();

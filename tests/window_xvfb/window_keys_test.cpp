@@ -10,6 +10,7 @@
 #include "render/canvas_fit.h"
 #include "scene/story_frames.h"
 #include "support/journey.h"
+#include "support/own_temp_path.h"
 #include "support/run_binary.h"
 #include "support/run_script.h"
 
@@ -154,6 +155,30 @@ TEST_F(WindowKeys, AWholeGameFromTheTitleToTheEndingByKeysAlone)
     }
     walk("click q663_btn\nclick q664_btn\n");
     ASSERT_NO_FATAL_FAILURE(expectEntered(scene::kEndingFrames.first + 1)) << "the ending plays";
+}
+
+TEST(WindowDialogKeys, EscapeOnTheTitleThenTabAndEnterLeaveByTheQuitDialogsYes)
+{
+    VirtualDisplay display;
+    const std::string record = testing_support::ownTempPath("window_dialog_keys_record.txt");
+    const std::string errors = testing_support::ownTempPath("window_dialog_keys_errors.txt");
+    Child game({ESCAPE_BINARY, "--size", "360x640", "--mute", "--trace", "--record", record}, display.environment(),
+               errors);
+    ASSERT_TRUE(game.waitForLine("enter 2", 20s)) << script_test::readWholeFile(errors);
+    std::string window = display.xdotool("search --sync --name '^Escape$'");
+    window = window.substr(0, window.find('\n'));
+    display.xdotool("windowfocus --sync " + window);
+    display.xdotool("key Escape");
+    ASSERT_TRUE(game.waitForLine("native onQuit", 5s)) << "Back on the title asks for the quit dialog";
+    // The first Tab shows the ring on the dialog's first choice, Yes; Enter picks it.
+    display.xdotool("key Tab Return");
+    EXPECT_EQ(game.waitForExit(20s), std::optional<int>(0)) << "the Yes ends the window";
+    EXPECT_EQ(script_test::readWholeFile(errors), "services: quit dialog: Yes\n")
+        << "the component's note, as on a tap";
+    const auto lines = script_test::lines(script_test::readWholeFile(record));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "key back") << "the dialog's keys reach neither the game nor the record";
+    EXPECT_EQ(lines.back().rfind("wait ", 0), 0u) << "the record ends on " << lines.back();
 }
 
 // The window point over the middle of the title's Start, for the window's size of 360 x 640.

@@ -249,6 +249,9 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
 void WindowLoop::act(const KeyMeaning& meaning, platform::Micros at, bool repeat)
 {
     if (meaning.action == WindowAction::Activate) {
+        // An advert or dialog of the services component has the keys while it is up.
+        if (session_.pickServicesFocus(at))
+            return;
         if (const auto focused = focus_.current(session_.stage()))
             tapFocused(focused, at);
         else if (meaning.game)
@@ -287,7 +290,8 @@ void WindowLoop::act(const KeyMeaning& meaning, platform::Micros at, bool repeat
 
 void WindowLoop::moveFocus(bool forward, platform::Micros at)
 {
-    session_.advanceTo(at);  // the screen as it stands at the key's time
+    if (session_.moveServicesFocus(forward, at))  // on the screen as it stands at the key's time
+        return;
     if (forward)
         focus_.next(session_.stage());
     else
@@ -367,13 +371,17 @@ void WindowLoop::closeTextInputIfFieldGone()
 void WindowLoop::draw()
 {
     if (options_.feedback) {
-        options_.feedback->picture(session_.stage(), picture_, focus_.current(session_.stage()).get());
+        // The game's ring waits under an advert or dialog, which shows its own.
+        const auto focus = session_.servicesHoldInput() ? nullptr : focus_.current(session_.stage());
+        options_.feedback->picture(session_.stage(), picture_, focus.get());
     } else {
         session_.stage().displayList(picture_.shown);
         picture_.over.clear();
     }
     const std::vector<components::OverlayItem> services = session_.overlays();
     picture_.over.insert(picture_.over.end(), services.begin(), services.end());
+    if (const auto ring = session_.servicesFocusRing())
+        game::ScreenFeedback::ringAround(*ring, picture_.over);
     if (options_.toggleMute && options_.soundOn) {
         const auto soundSwitch = soundSwitchItems(options_.soundOn());
         picture_.over.insert(picture_.over.end(), soundSwitch.begin(), soundSwitch.end());

@@ -124,6 +124,18 @@ test('Escape asks to leave; No goes back to the game, Yes to the page that says 
   await page.close();
 });
 
+test('without a pointer: on the quit dialog Tab brings the ring to Yes and Enter leaves the game', async () => {
+  const { page, trace } = await openTitle();
+  await page.focus('#canvas');
+  await page.keyboard.press('Escape');
+  await trace.until('native onQuit');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#left:not([hidden])', { timeout: 10000 });
+  assert.equal(await page.$eval('#left', e => e.innerText.split('\n')[0]), 'You left the game');
+  await page.close();
+});
+
 // Plays a script's clicks in the live page, each where the native driver locates its control at
 // that point of the script, and waits after each until the page's trace has caught up with the
 // native driver's; the two must then be equal. Lines other than clicks only let time pass. A

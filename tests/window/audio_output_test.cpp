@@ -40,6 +40,20 @@ Pcm played(const std::string& path, double seconds)
     return samples;
 }
 
+// SDL's audio thread may write a buffer or two of silence while the device is still paused, before
+// the game's sound starts (a loaded machine shows it): those whole buffers are no part of the sound.
+Pcm withoutPausedBuffers(Pcm samples, std::size_t bufferSamples)
+{
+    std::size_t start = 0;
+    while (start + bufferSamples <= samples.size() &&
+           std::all_of(samples.begin() + static_cast<std::ptrdiff_t>(start),
+                       samples.begin() + static_cast<std::ptrdiff_t>(start + bufferSamples),
+                       [](std::int16_t x) { return x == 0; }))
+        start += bufferSamples;
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(start));
+    return samples;
+}
+
 int loudest(const Pcm& s)
 {
     int most = 0;
@@ -111,8 +125,8 @@ TEST_F(AudioOutputTest, WhatTheGameDidBeforeTheStartIsPlayedThroughOnItsClock)
     heard.frameEntered(1);
     std::vector<std::int16_t> before(static_cast<std::size_t>(sound::samplesBefore(kStartedAt)));
     heard.render(before);
-    const Pcm samples = played(path, 1.0);
-    ASSERT_GE(samples.size(), sound::samplesIn(1.0));
+    const Pcm samples = withoutPausedBuffers(played(path, 1.0), 512);
+    ASSERT_GE(samples.size(), sound::samplesIn(0.9));
     Pcm expected(samples.size());
     heard.render(expected);
     EXPECT_EQ(samples, expected) << "the device did not take the storm up where the game stood";

@@ -4,6 +4,8 @@
 #include "platform/timeline.h"
 #include "platform/utf8.h"
 
+#include <algorithm>
+
 namespace platform {
 
 DisplayObject::DisplayObject(Stage& stage, const Placement* placement, Timeline* container)
@@ -27,11 +29,27 @@ TextField::TextField(Stage& stage, const Placement& placement, Timeline* contain
 {
 }
 
-void TextField::insertText(std::string_view typed)
+void TextField::setText(std::string_view text)
 {
-    for (const char c : typed) {
-        if (multiline() || (c != '\n' && c != '\r'))
-            text_ += c;
+    text_.clear();
+    insertWithin(text, true);
+}
+
+void TextField::insertText(std::string_view typed) { insertWithin(typed, multiline()); }
+
+void TextField::insertWithin(std::string_view typed, bool lineBreaks)
+{
+    std::size_t room = kMostCharacters - std::min(kMostCharacters, utf8::characterCount(text_));
+    for (std::size_t at = 0; at < typed.size();) {
+        const std::size_t next = utf8::nextCharacter(typed, at);
+        const char c = typed[at];
+        if (lineBreaks || (c != '\n' && c != '\r')) {
+            if (room == 0)
+                return;
+            --room;
+            text_.append(typed.substr(at, next - at));
+        }
+        at = next;
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include "platform/artwork.h"
 #include "platform/handler.h"
+#include "platform/utf8.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,18 +59,28 @@ private:
 
 class TextField : public DisplayObject {
 public:
+    // A field holds at most this many characters: what is typed or pasted past them is
+    // dropped, so that a paste of any length costs no more than a field can show.
+    static constexpr std::size_t kMostCharacters = 4096;
+    // Whether a text is whole within a field's limit, for front ends that tell of a cut.
+    static bool fits(std::string_view text) { return utf8::characterCount(text) <= kMostCharacters; }
+
     TextField(Stage& stage, const Placement& placement, Timeline* container);
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    // The text, cut to the field's limit.
+    void setText(std::string_view text);
     bool multiline() const { return placement()->multiline; }
 
-    // Typing and pasting put text at the end, where the caret stays. A one-line field drops
-    // line breaks, so that a pasted "316907\n" reads as the code it holds.
+    // Typing and pasting put text at the end, where the caret stays, as far as the field's
+    // limit. A one-line field drops line breaks, so that a pasted "316907\n" reads as the code
+    // it holds.
     void insertText(std::string_view typed);
     // Backspace: removes the last whole UTF-8 character (all of its bytes), if any.
     void deleteBackward();
 
 private:
+    void insertWithin(std::string_view typed, bool lineBreaks);
+
     std::string text_;
 };
 

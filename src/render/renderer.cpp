@@ -128,8 +128,11 @@ void Renderer::drawLook(const platform::Look& look, const platform::Rect& rect, 
         return;
 
     const int pixelSize = std::max(1, roundToInt(look.fontSize * fit_.scale));
-    const int width = std::max(1, static_cast<int>(rect.w * fit_.scale));
-    const TextBlock& block = texts_.block(text, pixelSize, look.ink, width, flow);
+    // Whole output pixels, at most what a text block can be.
+    const auto pixels = [this](double length) {
+        return static_cast<int>(std::clamp(length * fit_.scale, 1.0, double{TextCache::kMostSide}));
+    };
+    const TextBlock& block = texts_.block(text, pixelSize, look.ink, pixels(rect.w), pixels(rect.h), flow);
     // Centred on the rect, on whole pixels so that the glyphs stay sharp.
     const int left = roundToInt(fit_.outputX(rect.x + rect.w / 2) - block.width / 2.0);
     const int top = roundToInt(fit_.outputY(rect.y + rect.h / 2) - block.height / 2.0);

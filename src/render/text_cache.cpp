@@ -34,12 +34,13 @@ void TextCache::clear()
     blocks_.clear();
 }
 
-const TextBlock& TextCache::block(const std::string& text, int pixelSize, std::uint32_t ink, int width, TextFlow flow)
+const TextBlock& TextCache::block(const std::string& text, int pixelSize, std::uint32_t ink, int width, int height,
+                                  TextFlow flow)
 {
     std::string key = text;
     key += '\0';
     key += std::to_string(pixelSize) + ' ' + std::to_string(ink) + ' ' + std::to_string(width) + ' ' +
-           std::to_string(static_cast<int>(flow));
+           std::to_string(height) + ' ' + std::to_string(static_cast<int>(flow));
     if (const auto found = byKey_.find(key); found != byKey_.end()) {
         blocks_.splice(blocks_.begin(), blocks_, found->second);
         return found->second->block;
@@ -48,12 +49,13 @@ const TextBlock& TextCache::block(const std::string& text, int pixelSize, std::u
         byKey_.erase(blocks_.back().key);
         blocks_.pop_back();
     }
-    blocks_.push_front({key, make(text, pixelSize, ink, width, flow)});
+    blocks_.push_front({key, make(text, pixelSize, ink, width, height, flow)});
     byKey_.emplace(std::move(key), blocks_.begin());
     return blocks_.front().block;
 }
 
-TextBlock TextCache::make(const std::string& text, int pixelSize, std::uint32_t ink, int width, TextFlow flow)
+TextBlock TextCache::make(const std::string& text, int pixelSize, std::uint32_t ink, int width, int height,
+                          TextFlow flow)
 {
     if (pixelSize != fontSize_) {
         TTF_SetFontSize(font_.get(), pixelSize);
@@ -64,10 +66,15 @@ TextBlock TextCache::make(const std::string& text, int pixelSize, std::uint32_t 
         int w = 0, h = 0;
         return TTF_SizeUTF8(font, piece.c_str(), &w, &h) == 0 ? w : 0;
     };
-    const std::vector<std::string> lines = breakLines(text, width, flow, measure);
-
     TextBlock block;
-    block.lineHeight = TTF_FontLineSkip(font);
+    block.lineHeight = std::max(1, TTF_FontLineSkip(font));
+    const std::int64_t lineHeight = block.lineHeight;
+    width = std::clamp(width, 1, kMostSide);
+    const std::int64_t rectLines = std::max<std::int64_t>(height, 0) / lineHeight + 1;
+    const std::int64_t roomLines = std::min<std::int64_t>(kMostSide, kMostPixels / width) / lineHeight;
+    const auto mostLines = static_cast<std::size_t>(std::max<std::int64_t>(1, std::min(rectLines, roomLines)));
+    const std::vector<std::string> lines = breakLines(text, width, flow, mostLines, measure);
+
     std::vector<int> widths;
     for (const std::string& line : lines)
         widths.push_back(measure(line));
@@ -77,6 +84,9 @@ TextBlock TextCache::make(const std::string& text, int pixelSize, std::uint32_t 
     block.caretY = block.height - block.lineHeight;
     if (std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return line.empty(); }))
         return block;  // only the caret's place
+    // A line of one glyph wider than the width it was given can still pass the bound.
+    if (block.width > kMostSide || std::int64_t{block.width} * block.height > kMostPixels)
+        return block;
 
     SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!sheet)

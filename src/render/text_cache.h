@@ -28,6 +28,10 @@ enum class TextFlow {
 class TextCache {
 public:
     static constexpr std::size_t kMostBlocks = 256;
+    // The largest block drawn, in pixels across and in all: more than any output shows. Text
+    // past these is not laid out, so that a long text costs no more than what can be seen.
+    static constexpr int kMostSide = 8192;
+    static constexpr std::int64_t kMostPixels = std::int64_t{4096} * 4096;
 
     // Throws std::runtime_error naming the font file when it cannot be opened.
     TextCache(SDL_Renderer* target, const std::string& fontPath);
@@ -35,13 +39,16 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The block for the text, made on first use. Valid until the next call.
-    const TextBlock& block(const std::string& text, int pixelSize, std::uint32_t ink, int width, TextFlow flow);
+    // The block for the text, made on first use, for a rect `width` by `height` pixels: wrapped
+    // text is laid out only as far as the lines that the rect holds (one at least, and one
+    // more for a part of a line). Valid until the next call.
+    const TextBlock& block(const std::string& text, int pixelSize, std::uint32_t ink, int width, int height,
+                           TextFlow flow);
     void clear();  // drops every texture (after the renderer lost them)
     std::size_t size() const { return blocks_.size(); }
 
 private:
-    TextBlock make(const std::string& text, int pixelSize, std::uint32_t ink, int width, TextFlow flow);
+    TextBlock make(const std::string& text, int pixelSize, std::uint32_t ink, int width, int height, TextFlow flow);
 
     SDL_Renderer* target_;
     FontPtr font_;

@@ -3,6 +3,7 @@
 
 #include "render/text_cache.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@ namespace sdlfront {
 using MeasureText = std::function<int(const std::string&)>;
 
 // Wrapped: each line break in the text starts a line; lines are broken at spaces so that each
-// fits `width`, and a word wider than that is cut between its characters. OneLine: the text
-// with line breaks as spaces, losing characters at its start until it fits.
-std::vector<std::string> breakLines(const std::string& text, int width, TextFlow flow, const MeasureText& measure);
+// fits `width`, and a word wider than that is cut between its characters. Only the first
+// `mostLines` lines are laid out: the rest could not be shown. OneLine: the text with line
+// breaks as spaces, losing characters at its start until it fits (found by a search over the
+// characters, as measuring costs time in step with the text's length).
+std::vector<std::string> breakLines(const std::string& text, int width, TextFlow flow, std::size_t mostLines,
+                                    const MeasureText& measure);
 
 }  // namespace sdlfront

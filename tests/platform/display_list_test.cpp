@@ -147,6 +147,20 @@ TEST_F(DisplayListTest, APressOnAFieldFocusesItAndTypingEditsWholeCharacters)
     field->deleteBackward();  // both bytes of é go at once
     EXPECT_EQ(field->text(), "31");
 
+    // A field holds a bounded number of characters, however they arrive; none is split.
+    std::string many;
+    for (std::size_t i = 0; i < TextField::kMostCharacters; ++i)
+        many += "é";
+    field->insertText(many);
+    EXPECT_EQ(utf8::characterCount(field->text()), TextField::kMostCharacters);
+    EXPECT_EQ(field->text().substr(0, 4), "31é") << "what was there stays, the paste is cut";
+    field->insertText("7");
+    EXPECT_EQ(utf8::characterCount(field->text()), TextField::kMostCharacters) << "a full field takes no more";
+    field->setText(many + "7");
+    EXPECT_EQ(field->text(), many);
+    EXPECT_TRUE(TextField::fits(many));
+    EXPECT_FALSE(TextField::fits(many + "7"));
+
     stage.press(*stage.hitTest(10, 10));
     EXPECT_EQ(stage.focusedField(), nullptr) << "a press elsewhere keeps the field focused";
     stage.press(*field);

@@ -4,9 +4,12 @@
 #include "support/software_output.h"
 
 #include "platform/stage.h"
+#include "render/text_cache.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -160,6 +163,43 @@ TEST_F(TextFieldDrawing, TypedTextIsShownWithTheCaretAfterItWhileFocused)
     // Pressing elsewhere takes the caret away.
     stage_->press(*stage_->findShown("elsewhere"));
     EXPECT_LT(drawn(output).right, overflow.right) << "the caret is gone";
+}
+
+// Text far longer than a rect shows costs what the rect shows: a one-line text is fitted by a
+// search (measuring it a character at a time would not end here), and a wrapped one is laid out
+// only as far as the rect's lines, however long or however large the rect is.
+TEST(TextBlocks, HugeTextIsLaidOutOnlyAsFarAsTheRectShows)
+{
+    using sdlfront::TextCache;
+    using sdlfront::TextFlow;
+    SoftwareOutput output(100, 100, {100, 100});
+    TextCache cache(output.target(), ESCAPE_FONT_PATH);
+    std::string words;
+    for (int i = 0; i < 500000; ++i)
+        words += "a ";
+    struct Case {
+        const char* what;
+        std::string text;
+        int pixelSize, width, height;
+        TextFlow flow;
+        int mostLines;
+    };
+    const Case cases[] = {
+        {"200 000 digits on one line", std::string(200000, '7') + "1", 12, 300, 20, TextFlow::OneLine, 1},
+        {"a million characters wrapped in a small rect", words, 12, 100, 50, TextFlow::Wrapped, 0},
+        {"one word of a million characters", std::string(1000000, '7'), 12, 100, 50, TextFlow::Wrapped, 0},
+        {"a rect wider and taller than any output", words, 200, 1000000, 1000000, TextFlow::Wrapped, 0},
+    };
+    for (const Case& c : cases) {
+        const sdlfront::TextBlock& block = cache.block(c.text, c.pixelSize, 0xffffff, c.width, c.height, c.flow);
+        ASSERT_GT(block.lineHeight, 0) << c.what;
+        const int lines = block.height / block.lineHeight;
+        EXPECT_TRUE(block.texture) << c.what;
+        EXPECT_GE(lines, 1) << c.what;
+        EXPECT_LE(lines, c.mostLines ? c.mostLines : c.height / block.lineHeight + 1) << c.what;
+        EXPECT_LE(block.width, std::min(c.width, TextCache::kMostSide)) << c.what;
+        EXPECT_LE(std::int64_t{block.width} * block.height, TextCache::kMostPixels) << c.what;
+    }
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST(TextCache, KeepsABoundedNumberOfTextures)
     SoftwareOutput output(100, 100, {100, 100});
     sdlfront::TextCache cache(output.target(), ESCAPE_FONT_PATH);
     for (std::size_t i = 0; i < sdlfront::TextCache::kMostBlocks + 50; ++i)
-        cache.block("label " + std::to_string(i), 20, 0xffffff, 200, sdlfront::TextFlow::Wrapped);
+        cache.block("label " + std::to_string(i), 20, 0xffffff, 200, 100, sdlfront::TextFlow::Wrapped);
     EXPECT_EQ(cache.size(), sdlfront::TextCache::kMostBlocks);
-    EXPECT_TRUE(cache.block("label 300", 20, 0xffffff, 200, sdlfront::TextFlow::Wrapped).texture)
+    EXPECT_TRUE(cache.block("label 300", 20, 0xffffff, 200, 100, sdlfront::TextFlow::Wrapped).texture)
         << "the most recent ones are kept";
 }
 

@@ -3,12 +3,14 @@
 // (so that a loaded machine cannot break the bounds, while a hang or a run away still does).
 #include "support/bounded_run.h"
 #include "support/child_process.h"
+#include "support/journey.h"
 #include "support/own_temp_path.h"
 #include "support/run_binary.h"
 #include "support/run_script.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -94,6 +96,40 @@ TEST(HostileInput, AShapeOrACanvasBeyondWhatCanBeDrawnIsRefused)
     };
     for (const Hostile& c : cases)
         expectHandled(c);
+}
+
+TEST(HostileInput, AHugeTextTypedIntoAFieldIsCutToWhatAFieldHoldsAndSaysSo)
+{
+    // The door's one-line field, typed into and then drawn for a screenshot.
+    const std::string lineNumber =
+        std::to_string(std::count(script_test::kToDoor.begin(), script_test::kToDoor.end(), '\n') + 1);
+    const std::string cut =
+        "script line " + lineNumber + ": the text was cut to its first 4096 characters, as many as a field holds";
+    const std::string picture = testing_support::ownTempPath("typed_field.png");
+    struct Typed {
+        const char* what;
+        std::string text;
+        std::string line;
+    };
+    const Typed cases[] = {
+        {"200 000 digits", std::string(200000, '7'), cut},
+        {"4096 digits, as many as fit", std::string(4096, '7'), ""},
+        {"100 000 line breaks and letters",
+         [] {
+             std::string text;
+             for (int i = 0; i < 50000; ++i)
+                 text += "\\nx";
+             return text;
+         }(),
+         cut},
+    };
+    for (const Typed& t : cases) {
+        const std::string script = testing_support::ownTempPath("typed_field.txt");
+        std::ofstream(script) << script_test::kToDoor << "type txtPas10 \"" << t.text << "\"\ntick\n";
+        unlink(picture.c_str());
+        expectHandled({t.what, "--script - --screenshot " + picture, script, "/dev/null", 0, t.line});
+        EXPECT_GT(script_test::readWholeFile(picture).size(), 1000u) << t.what << ": no screenshot";
+    }
 }
 
 TEST(HostileInput, AFileThatCannotBeWrittenEndsTheRunAndLeavesNoPartOfIt)

@@ -177,6 +177,16 @@ TEST(TextPlay, AWrongLineIsToldAndTheGameGoesOn)
                             "There is no text field on this screen.\n", "You tap "});
 }
 
+TEST(TextPlay, ATextLongerThanAFieldHoldsIsCutAndToldSo)
+{
+    const std::string input = terminalInputFor(script_test::kToDoor + "type txtPas10 \"" + std::string(200000, '7') +
+                                               "\"\nclick playBut10\n");
+    const auto run = runBinary("--text", input);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectInOrder(run.out, {"Only the first 4096 characters were typed: a field holds no more.\n",
+                            "The door stays shut: that is not the code.\n"});
+}
+
 TEST(TextPlay, LookTellsTheScreenAgainAndAWrongCodeIsToldAsSuch)
 {
     const Road road = roadToTheFirstLocation();

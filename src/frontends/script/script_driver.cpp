@@ -82,6 +82,9 @@ public:
     // Completes the sound file, if there is one; throws std::runtime_error if it cannot.
     void finishAudio();
     const platform::Stage& stage() const { return session_->stage(); }
+    // What the last line did that the script should hear of though it went well (a text cut
+    // to a field's limit), told once; empty when there is nothing.
+    std::string takeNotice() { return std::exchange(notice_, {}); }
 
 private:
     using Command = void (ScriptDriver::*)(const Args&);
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<ScriptAudio> audio_;  // before the game, which enters frame 1 as it starts
     std::unique_ptr<game::PlaySession> session_;
     std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
+    std::string notice_;
 };
 
 void expectCount(const Args& a, std::size_t least, std::size_t most, const char* usage)
@@ -298,6 +302,9 @@ void ScriptDriver::type(const Args& a)
         throw ScriptError("\"" + platform::printable(a[0].value) + "\" is not a text field");
     if (!a[1].isText)
         throw ScriptError("the text to type must be a TEXT (a JSON string literal)");
+    if (!platform::TextField::fits(a[1].value))
+        notice_ = "the text was cut to its first " + std::to_string(platform::TextField::kMostCharacters) +
+                  " characters, as many as a field holds";
     session_->setText(*field, a[1].value, stage().now());
 }
 
@@ -453,7 +460,7 @@ void ScriptDriver::locate(const Args& a)
 
 struct LineOutcome {
     int exitCode = kExitOk;
-    std::string message;  // what went wrong, when something did
+    std::string message;  // what went wrong, when something did, or the line's notice
 };
 
 LineOutcome runLine(ScriptDriver& driver, const std::string& line)
@@ -461,7 +468,7 @@ LineOutcome runLine(ScriptDriver& driver, const std::string& line)
     try {
         if (const auto command = game::parseScriptLine(line))  // none: blank or a comment
             driver.run(*command);
-        return {};
+        return {kExitOk, driver.takeNotice()};
     } catch (const ScriptError& e) {
         return {kExitFailed, e.what()};
     } catch (const ExpectFailed& e) {
@@ -501,9 +508,10 @@ int runEachLine(ScriptDriver& driver, std::istream& in, std::ostream& out, std::
                 : runLine(driver, line);
         if (traceLost())
             return kExitFailed;
+        if (outcome.exitCode != kExitOk || !outcome.message.empty())
+            err << "script line " << lines.number() << ": " << outcome.message << '\n';
         if (outcome.exitCode == kExitOk)
             continue;
-        err << "script line " << lines.number() << ": " << outcome.message << '\n';
         if (!options.keepGoing)
             return outcome.exitCode;
         if (exitCode == kExitOk)

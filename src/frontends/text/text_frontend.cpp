@@ -381,6 +381,9 @@ void TextFrontend::type(const std::string& text)
         const auto field = f.field.lock();
         if (field && field->isAttached()) {
             session_->setText(*field, text, stage().now());
+            if (!platform::TextField::fits(text))
+                say("Only the first " + std::to_string(platform::TextField::kMostCharacters) +
+                    " characters were typed: a field holds no more.");
             return;
         }
     }

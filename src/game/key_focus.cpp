@@ -1,7 +1,5 @@
 #include "game/key_focus.h"
 
-#include "game/scenery.h"
-
 #include "platform/display_object.h"
 #include "platform/timeline.h"
 
@@ -21,6 +19,13 @@ struct Placed {
     double x, y;  // its middle on the canvas
 };
 
+// A clip that holds no control of its own and has no handler does nothing when tapped (the
+// title's storm, the encounter's countdown): the ring passes over it.
+bool takesNoTap(const platform::DisplayObject& object)
+{
+    return object.asTimeline() && object.clickHandlers().empty() && object.pressHandlers().empty();
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<platform::DisplayObject>> KeyFocus::reachable(const platform::Stage& stage)
@@ -35,7 +40,7 @@ std::vector<std::shared_ptr<platform::DisplayObject>> KeyFocus::reachable(const 
     }
     std::vector<Placed> placed;
     for (const platform::DisplayItem& item : shown) {
-        if (!item.object->isControl() || holders.contains(item.object) || isScenery(*item.object) ||
+        if (!item.object->isControl() || holders.contains(item.object) || takesNoTap(*item.object) ||
             item.opacity <= 0 || item.rect.w <= 0 || item.rect.h <= 0)
             continue;
         placed.push_back({std::const_pointer_cast<platform::DisplayObject>(item.object->shared_from_this()),

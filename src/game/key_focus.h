@@ -15,7 +15,8 @@ namespace game {
 class KeyFocus {
 public:
     // The controls a key can reach now, in reading order: each shown control that a finger
-    // can take (a clip that holds controls of its own gives way to them).
+    // can take (a clip that holds controls of its own gives way to them; one that does nothing
+    // when tapped is passed over).
     static std::vector<std::shared_ptr<platform::DisplayObject>> reachable(const platform::Stage& stage);
 
     // Moves to the next control, or the one before, going round at either end; the first key

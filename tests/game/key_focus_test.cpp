@@ -2,6 +2,7 @@
 // round, following a change of screen, and giving way to the pointer.
 #include "game/key_focus.h"
 #include "game/play_session.h"
+#include "scene/story_frames.h"
 #include "support/journey.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,20 @@ TEST_F(KeyFocusTest, ControlsAreReachedRowByRowFromTheTopEachRowFromTheLeft)
     // The gallery's sign high on the left, the passage in the middle, stairs and landing side by
     // side, the jar (a prop's button, not its clip) below, the way back at the bottom.
     EXPECT_EQ(order(), (Names{"q6_btn", "q4_btn", "q3_btn", "q5_btn", "w5_btn", "q10_btn"}));
+}
+
+TEST_F(KeyFocusTest, TheRingPassesOverWhatDoesNothingWhenTapped)
+{
+    play("tick\n");
+    EXPECT_EQ(order(), (Names{"q_btn"})) << "the title's storm is only a picture";
+    // Three seconds to choose: the ring goes only between the figure and the way out, never to
+    // the countdown above them.
+    play(script_test::kToDoor);
+    auto field = std::dynamic_pointer_cast<platform::TextField>(stage().findShown(std::string(scene::kDoorField)));
+    ASSERT_TRUE(field);
+    session_->setText(*field, std::string(scene::kDoorCode), stage().now());
+    play("click " + std::string(scene::kDoorButton) + "\nclick q661_btn\n");
+    EXPECT_EQ(order(), (Names{"vrag", "vrag2"}));
 }
 
 TEST_F(KeyFocusTest, KeysGoRoundBothWaysAndTheFocusFollowsTheScreen)

@@ -17,7 +17,7 @@ using platform::PlacementKind;
 
 bool placedOn(const platform::Symbol& symbol, int frame, std::string_view name, bool textField)
 {
-    const auto& onFrame = symbol.byFrame[static_cast<std::size_t>(frame - 1)];
+    const auto& onFrame = symbol.onFrame(frame);
     return std::any_of(onFrame.begin(), onFrame.end(), [&](std::size_t i) {
         const platform::Placement& p = symbol.placements[i];
         const bool kindFits = textField ? p.kind == PlacementKind::TextField : p.kind != PlacementKind::Picture;

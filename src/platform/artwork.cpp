@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -42,22 +44,24 @@ double Look::cornerRadius(const Rect& rect) const
 
 void Symbol::index()
 {
-    // Each placement on the frames of its span that the symbol has.
-    const auto eachFrame = [this](const Placement& placement, const auto& visit) {
-        const int last = std::min(placement.lastFrame, frameCount);
-        for (int frame = std::max(placement.firstFrame, 1); frame <= last; ++frame)
-            visit(static_cast<std::size_t>(frame - 1));
-    };
-    // Counted first, so that each frame's list is made at its size once.
-    const auto frames = static_cast<std::size_t>(std::max(frameCount, 0));
-    std::vector<std::size_t> covering(frames, 0);
-    for (const Placement& placement : placements)
-        eachFrame(placement, [&](std::size_t at) { ++covering[at]; });
-    byFrame.assign(frames, {});
-    for (std::size_t at = 0; at < frames; ++at)
-        byFrame[at].reserve(covering[at]);
-    for (std::size_t i = 0; i < placements.size(); ++i)
-        eachFrame(placements[i], [&](std::size_t at) { byFrame[at].push_back(i); });
+    // A run starts at frame 1 and wherever a placement starts or ends within the symbol.
+    const int frames = std::max(frameCount, 0);
+    runStarts.assign(1, 1);
+    for (const Placement& placement : placements) {
+        for (const int start : {placement.firstFrame, placement.lastFrame + 1}) {
+            if (start > 1 && start <= frames)
+                runStarts.push_back(start);
+        }
+    }
+    std::sort(runStarts.begin(), runStarts.end());
+    runStarts.erase(std::unique(runStarts.begin(), runStarts.end()), runStarts.end());
+    runs.assign(runStarts.size(), {});
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const auto from = std::lower_bound(runStarts.begin(), runStarts.end(), placements[i].firstFrame);
+        const auto to = std::upper_bound(from, runStarts.end(), placements[i].lastFrame);
+        for (auto run = from; run != to; ++run)
+            runs[static_cast<std::size_t>(run - runStarts.begin())].push_back(i);
+    }
 
     // Each name's numbers, one for each kind and symbol it comes with (nearly always one).
     std::unordered_map<std::string_view, std::vector<std::size_t>> numbersOf;
@@ -80,6 +84,14 @@ void Symbol::index()
             firstWith.push_back(i);
         }
     }
+}
+
+const std::vector<std::size_t>& Symbol::onFrame(int frame) const
+{
+    if (frame < 1 || frame > frameCount || runStarts.empty())
+        throw std::out_of_range("frame " + std::to_string(frame) + " of a symbol of " + std::to_string(frameCount));
+    const auto run = std::upper_bound(runStarts.begin(), runStarts.end(), frame) - 1;
+    return runs[static_cast<std::size_t>(run - runStarts.begin())];
 }
 
 const Symbol* Artwork::find(const std::string& name) const

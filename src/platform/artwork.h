@@ -118,15 +118,20 @@ struct Symbol {
     std::string name;
     int frameCount = 1;
     std::vector<Placement> placements;
-    // For each frame (index frame - 1), the indices of the placements that cover it, in
-    // placement order (which is also paint order: later ones lie on top).
-    std::vector<std::vector<std::size_t>> byFrame;
+    // The frames run by run: a run starts where the placements that cover a frame change
+    // (runStarts, ascending, the first 1) and holds the indices of those placements in placement
+    // order, which is also paint order (later ones lie on top). Kept by run rather than by frame
+    // so that a long symbol with few placements costs little.
+    std::vector<int> runStarts;
+    std::vector<std::vector<std::size_t>> runs;
     // For each placement, a number it shares with every placement of the same name, kind and
     // symbol (one object can pass from one to the next), or kUnnamed for an unnamed one.
     static constexpr std::size_t kUnnamed = static_cast<std::size_t>(-1);
     std::vector<std::size_t> sameObject;
 
-    void index();  // fills byFrame and sameObject from placements
+    void index();  // fills runStarts, runs and sameObject from placements
+    // The placements on a frame from 1 to frameCount, in paint order; std::out_of_range beyond.
+    const std::vector<std::size_t>& onFrame(int frame) const;
 };
 
 struct Artwork {

@@ -1,6 +1,7 @@
 #include "platform/artwork_file.h"
 
 #include "platform/artwork_loader.h"
+#include "platform/json_document.h"
 
 #include <cerrno>
 #include <cstring>
@@ -49,7 +50,8 @@ std::string readArtworkFile(const std::string& path)
     if (static_cast<std::uintmax_t>(about.st_size) > kMaxArtworkBytes)
         tooLarge();
     std::string text;
-    text.reserve(static_cast<std::size_t>(about.st_size));
+    // With the parser's padding spare behind the text, it parses the text where it lies.
+    text.reserve(static_cast<std::size_t>(about.st_size) + kJsonPadding);
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t got = read(file.get(), chunk, sizeof chunk);

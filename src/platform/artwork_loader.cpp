@@ -2,6 +2,7 @@
 
 #include "platform/artwork_file.h"
 #include "platform/json_document.h"
+#include "platform/json_extent.h"
 #include "platform/printable.h"
 #include "platform/utf8.h"
 
@@ -43,6 +44,10 @@ constexpr std::int64_t kDrawingFormat = 2;  // brings polygons, lines, radii and
 // the frame index); levels of clips within clips; objects one symbol shows at once, nested ones
 // included.
 constexpr std::int64_t kMaxFrames = 100'000;
+// The text's shape, checked before a document is built of it: arrays and objects open at once
+// (the format needs 8) and values in all (a parsed document costs up to 16 bytes each).
+constexpr std::size_t kMaxJsonDepth = 16;
+constexpr std::size_t kMaxJsonValues = 1'000'000;
 constexpr std::int64_t kMaxCoveredFrames = 10'000'000;
 constexpr int kMaxNesting = 64;
 constexpr std::int64_t kMaxShownObjects = 100'000;
@@ -909,11 +914,16 @@ Artwork readArtwork(element document, const Where& top)
 Artwork parse(const std::string& text, std::string* release, const std::string& origin)
 {
     const Where top(origin);
+    const JsonExtent extent = measureJson(text, kMaxJsonDepth, kMaxJsonValues);
+    if (extent.depth > kMaxJsonDepth)
+        top.fail("too large: arrays and objects nest more than " + std::to_string(kMaxJsonDepth) + " levels deep");
+    if (extent.values > kMaxJsonValues)
+        top.fail("too large: more than " + std::to_string(kMaxJsonValues) + " values");
     try {
         simdjson::dom::parser parser;
         element document;
         try {
-            document = parseRefusingRepeatedKeys(parser, text);
+            document = parseRefusingRepeatedKeys(parser, text, text.capacity() - text.size() >= kJsonPadding);
         } catch (const JsonSyntaxError& error) {
             failNotJson(error, top);
         } catch (const RepeatedKeyError& error) {

@@ -235,17 +235,10 @@ JsonSyntaxError::JsonSyntaxError(simdjson::error_code code, JsonPath path, std::
 {
 }
 
-simdjson::dom::element parseRefusingRepeatedKeys(simdjson::dom::parser& parser, std::string_view text)
+simdjson::dom::element parseRefusingRepeatedKeys(simdjson::dom::parser& parser, std::string_view text, bool padded)
 {
     simdjson::dom::element root;
-    simdjson::error_code code = parser.parse(text.data(), text.size()).get(root);
-    if (code == simdjson::DEPTH_ERROR) {
-        // Deeper than the parser's own limit: a document nests at most half as deep as it is
-        // long, so with room for that it is read to its end and judged by what it holds.
-        code = parser.allocate(text.size(), text.size() / 2 + 1);
-        if (!code)
-            code = parser.parse(text.data(), text.size()).get(root);
-    }
+    const simdjson::error_code code = parser.parse(text.data(), text.size(), !padded).get(root);
     if (code) {
         if (code == simdjson::MEMALLOC)
             throw std::bad_alloc();

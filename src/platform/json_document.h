@@ -45,8 +45,12 @@ private:
     std::string token_;
 };
 
+// Bytes past its end that the parser may read: a text with that much to spare behind it need not
+// be copied to be parsed.
+constexpr std::size_t kJsonPadding = simdjson::SIMDJSON_PADDING;
+
 // Parses the text into the parser's storage (valid until its next parse); throws
-// JsonSyntaxError or RepeatedKeyError.
-simdjson::dom::element parseRefusingRepeatedKeys(simdjson::dom::parser& parser, std::string_view text);
+// JsonSyntaxError or RepeatedKeyError. `padded`: kJsonPadding bytes past the text can be read.
+simdjson::dom::element parseRefusingRepeatedKeys(simdjson::dom::parser& parser, std::string_view text, bool padded);
 
 }  // namespace platform

@@ -112,7 +112,7 @@ bool Timeline::isPlaced(std::size_t index) const
 void Timeline::applyArtwork(int frame)
 {
     const auto& placements = symbol_->placements;
-    const auto& wanted = symbol_->byFrame.at(static_cast<std::size_t>(frame - 1));
+    const auto& wanted = symbol_->onFrame(frame);
     // Most entries place what was there already: then nothing is made, removed or moved.
     if (placesExactly(wanted))
         return;

@@ -377,12 +377,25 @@ std::string parseMessage(const std::string& text)
     }
 }
 
-TEST(BrokenArtworkText, DeepNestingIsReadToItsEndAndRefusedForWhatItIs)
+TEST(BrokenArtworkText, TextThatNestsTooDeepOrHoldsTooManyValuesIsRefusedBeforeItIsParsed)
 {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-    EXPECT_EQ(parseMessage(deep), "broken.json: expected an object at the top, got an array");
-    EXPECT_EQ(parseMessage(buttonWith(R"("look": {"label": )" + deep + "}")),
+    const std::string tooDeep = "broken.json: too large: arrays and objects nest more than 16 levels deep";
+    EXPECT_EQ(parseMessage(deep), tooDeep);
+    EXPECT_EQ(parseMessage(std::string(200000, '[')), tooDeep) << "unclosed";
+    EXPECT_EQ(parseMessage(buttonWith(R"("look": {"label": )" + deep + "}")), tooDeep);
+    // As deep as the limit, with brackets and braces in a string that count for nothing.
+    const std::string nested = std::string(10, '[') + R"("[[[[{{{{[[[[{{{{")" + std::string(10, ']');
+    EXPECT_EQ(parseMessage(buttonWith(R"("look": {"label": )" + nested + "}")),
               "broken.json: symbol \"S\", placement 0 (\"b\"): look label: expected a string, got an array");
+
+    std::string many = "[0";
+    for (int i = 0; i < 1'000'000; ++i)
+        many += ",{}";
+    EXPECT_EQ(parseMessage(many + "]"), "broken.json: too large: more than 1000000 values");
+    many.resize(many.size() - 6);  // the array, 0 and 999998 objects
+    EXPECT_EQ(parseMessage(many + "]"), "broken.json: expected an object at the top, got an array")
+        << "exactly as many as allowed";
 }
 
 TEST(ArtworkFile, MissingFileNamesThePath)
@@ -489,13 +502,13 @@ TEST(ValidArtwork, LoadsSpansTweensLooksAndIndex)
     EXPECT_EQ(go.look.fontSize, 40);
 
     using List = std::vector<std::size_t>;
-    ASSERT_EQ(main->byFrame.size(), 20u);
-    EXPECT_EQ(main->byFrame[0], (List{0}));
-    EXPECT_EQ(main->byFrame[1], (List{0, 2, 3}));
-    EXPECT_EQ(main->byFrame[2], (List{0, 3}));
-    EXPECT_EQ(main->byFrame[4], (List{0, 1}));
-    EXPECT_EQ(main->byFrame[19], (List{0}));
-    EXPECT_EQ(artwork.find("Door")->byFrame.size(), 2u);
+    ASSERT_EQ(main->frameCount, 20);
+    EXPECT_EQ(main->onFrame(1), (List{0}));
+    EXPECT_EQ(main->onFrame(2), (List{0, 2, 3}));
+    EXPECT_EQ(main->onFrame(3), (List{0, 3}));
+    EXPECT_EQ(main->onFrame(5), (List{0, 1}));
+    EXPECT_EQ(main->onFrame(20), (List{0}));
+    EXPECT_EQ(artwork.find("Door")->frameCount, 2);
 }
 
 TEST(ValidArtwork, LoadsTheDrawingsOfFormat2)

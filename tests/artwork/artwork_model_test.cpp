@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using platform::Placement;
@@ -50,11 +52,32 @@ TEST(SymbolIndex, ListsThePlacementsOfEachFrameInPaintOrder)
     symbol.placements = {tweened(1, 4), tweened(2, 2), tweened(2, 3)};
     symbol.index();
     using List = std::vector<std::size_t>;
-    ASSERT_EQ(symbol.byFrame.size(), 4u);
-    EXPECT_EQ(symbol.byFrame[0], (List{0}));
-    EXPECT_EQ(symbol.byFrame[1], (List{0, 1, 2}));
-    EXPECT_EQ(symbol.byFrame[2], (List{0, 2}));
-    EXPECT_EQ(symbol.byFrame[3], (List{0}));
+    EXPECT_EQ(symbol.onFrame(1), (List{0}));
+    EXPECT_EQ(symbol.onFrame(2), (List{0, 1, 2}));
+    EXPECT_EQ(symbol.onFrame(3), (List{0, 2}));
+    EXPECT_EQ(symbol.onFrame(4), (List{0}));
+    EXPECT_THROW(symbol.onFrame(0), std::out_of_range);
+    EXPECT_THROW(symbol.onFrame(5), std::out_of_range);
+}
+
+TEST(SymbolIndex, HoldsARunOfFramesOnceHoweverLongItIs)
+{
+    platform::Symbol symbol;
+    symbol.frameCount = 100000;
+    symbol.placements = {tweened(1, 100000), tweened(50000, 99999)};
+    symbol.index();
+    using List = std::vector<std::size_t>;
+    EXPECT_EQ(symbol.runs.size(), 3u) << "frames 1-49999, 50000-99999 and 100000";
+    EXPECT_EQ(symbol.onFrame(49999), (List{0}));
+    EXPECT_EQ(symbol.onFrame(50000), (List{0, 1}));
+    EXPECT_EQ(symbol.onFrame(99999), (List{0, 1}));
+    EXPECT_EQ(symbol.onFrame(100000), (List{0}));
+
+    platform::Symbol empty;
+    empty.frameCount = 100000;
+    empty.index();
+    EXPECT_EQ(empty.runs.size(), 1u);
+    EXPECT_EQ(empty.onFrame(77777), List{});
 }
 
 TEST(LookCornerRadius, IsItsRadiusOrAQuarterOfTheShorterSideAndNeverMoreThanHalfOfIt)

@@ -146,7 +146,7 @@ TEST(ShippedArtwork, EnemyIsMadeOfPicturesOnly)
 std::string labelOn(const Symbol& symbol, int frame)
 {
     std::string label;
-    for (std::size_t i : symbol.byFrame[frame - 1])
+    for (std::size_t i : symbol.onFrame(frame))
         label += symbol.placements[i].look.label;
     return label;
 }
@@ -155,7 +155,7 @@ TEST(ShippedArtwork, EncounterShowsACountdownThatPlaysThroughItsSeconds)
 {
     const int seconds = scene::kEncounterMs / 1000;
     const Symbol* countdown = nullptr;
-    for (std::size_t i : mainScene().byFrame[scene::kEncounterFrame - 1]) {
+    for (std::size_t i : mainScene().onFrame(scene::kEncounterFrame)) {
         const Placement& p = mainScene().placements[i];
         if (p.kind == PlacementKind::Clip && p.name != "vrag")
             countdown = shipped().find(p.symbol);
@@ -219,7 +219,7 @@ TEST(ShippedArtwork, EveryPropIsPlacedOnceWithItsButtonOnEveryFrame)
 std::vector<std::pair<Rect, double>> picturesOn(const Symbol& symbol, int frame)
 {
     std::vector<std::pair<Rect, double>> seen;
-    for (std::size_t i : symbol.byFrame[frame - 1]) {
+    for (std::size_t i : symbol.onFrame(frame)) {
         const Placement& p = symbol.placements[i];
         if (p.kind == PlacementKind::Picture)
             seen.emplace_back(p.rectAt(frame), p.alphaAt(frame));
@@ -322,7 +322,7 @@ void scan(const Symbol& symbol, int frame, double dx, double dy, const std::stri
 {
     static const auto bound = boundControls();
     const std::size_t outside = out.targets.size();  // targets from other symbols lie elsewhere in paint order
-    for (std::size_t i : symbol.byFrame[frame - 1]) {
+    for (std::size_t i : symbol.onFrame(frame)) {
         const Placement& p = symbol.placements[i];
         const Rect r = p.rectAt(frame);
         const Rect onCanvas{r.x + dx, r.y + dy, r.w, r.h};
@@ -471,7 +471,7 @@ TEST(ShippedArtwork, EnemyStandsOutFromWhatLiesBehindIt)
     ASSERT_NE(figure, nullptr);
 
     std::vector<const Placement*> behind;
-    for (std::size_t i : mainScene().byFrame[scene::kEncounterFrame - 1]) {
+    for (std::size_t i : mainScene().onFrame(scene::kEncounterFrame)) {
         const Placement& p = mainScene().placements[i];
         if (&p == &clip)
             break;
@@ -520,7 +520,7 @@ TEST(ShippedArtwork, EncountersWayOutIsAsLargeAsTheFigure)
 std::string titleOf(int frame)
 {
     const Placement* title = nullptr;
-    for (std::size_t i : mainScene().byFrame[frame - 1]) {
+    for (std::size_t i : mainScene().onFrame(frame)) {
         const Placement& p = mainScene().placements[i];
         if (p.kind == PlacementKind::Picture && !p.look.label.empty() && (!title || p.rect.y < title->rect.y))
             title = &p;
@@ -558,7 +558,7 @@ TEST(ShippedArtwork, TheTitlesRainFallsAndItsLightningFlashesWhileItHolds)
 {
     constexpr int kTitle = 2;
     const Symbol* storm = nullptr;
-    for (std::size_t i : mainScene().byFrame[kTitle - 1]) {
+    for (std::size_t i : mainScene().onFrame(kTitle)) {
         const Placement& p = mainScene().placements[i];
         if (p.kind == PlacementKind::Clip)
             storm = shipped().find(p.symbol);
@@ -577,7 +577,7 @@ TEST(ShippedArtwork, TheTitlesRainFallsAndItsLightningFlashesWhileItHolds)
     EXPECT_GE(flashes, 1) << "flashes over the whole canvas";
     // Every frame of its loop has rain on it.
     for (int frame = 1; frame <= storm->frameCount; ++frame)
-        EXPECT_GE(storm->byFrame[frame - 1].size(), 10u) << "frame " << frame << " of the storm";
+        EXPECT_GE(storm->onFrame(frame).size(), 10u) << "frame " << frame << " of the storm";
 }
 
 // The intro plays by itself, so each of its words must stay long enough to be read: 1.5 s and

@@ -81,16 +81,21 @@ std::string artworkFile(const std::string& name, const std::string& canvas, cons
 
 TEST(HostileInput, AShapeOrACanvasBeyondWhatCanBeDrawnIsRefused)
 {
-    std::string points;
-    for (int i = 0; i < 600000; ++i)
-        points += i ? ",[0,1]" : "[1,0]";
-    const std::string polygon =
-        artworkFile("polygon.json", "[720, 1280]", R"({"shape": "polygon", "points": [)" + points + "]}");
+    const auto polygonOf = [](const std::string& name, int count) {
+        std::string points;
+        for (int i = 0; i < count; ++i)
+            points += i ? ",[0,1]" : "[1,0]";
+        return artworkFile(name, "[720, 1280]", R"({"shape": "polygon", "points": [)" + points + "]}");
+    };
+    const std::string polygon = polygonOf("polygon.json", 300000);
+    const std::string vast = polygonOf("vast_polygon.json", 600000);
     const std::string canvas = artworkFile("canvas.json", "[1000000, 1e-300]", R"({"fill": "#000000"})");
     const std::string inPlacement = R"(: symbol "S", placement 0: )";
     const Hostile cases[] = {
-        {"a polygon of 600 000 points", "--script - --artwork " + polygon, "/dev/null", "/dev/null", 2,
-         polygon + inPlacement + "look points: at most 1000 to a shape, got 600000", 400},
+        {"a polygon of 300 000 points", "--script - --artwork " + polygon, "/dev/null", "/dev/null", 2,
+         polygon + inPlacement + "look points: at most 1000 to a shape, got 300000", 200},
+        {"a polygon of 600 000 points", "--script - --artwork " + vast, "/dev/null", "/dev/null", 2,
+         vast + ": too large: more than 1000000 values", 120},
         {"a canvas that no window can take", "--script - --artwork " + canvas, "/dev/null", "/dev/null", 2,
          canvas + ": canvas [1000000, 1e-300]: width and height must be from 1 to 8192 pixels"},
     };
@@ -130,6 +135,60 @@ TEST(HostileInput, AHugeTextTypedIntoAFieldIsCutToWhatAFieldHoldsAndSaysSo)
         expectHandled({t.what, "--script - --screenshot " + picture, script, "/dev/null", 0, t.line});
         EXPECT_GT(script_test::readWholeFile(picture).size(), 1000u) << t.what << ": no screenshot";
     }
+}
+
+// A file of `text` in the temporary directory.
+std::string fileOf(const std::string& name, const std::string& text)
+{
+    const std::string path = testing_support::ownTempPath(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+constexpr std::size_t kLargestArtwork = 16u << 20;
+
+// Files up to the size the loader takes that would cost it far more than their size to build:
+// refused by their shape before any document is built, or built in little more than they hold.
+TEST(HostileInput, AnArtworkThatWouldTakeFarMoreMemoryThanItsSizeIsRefusedOrLoadedInLittle)
+{
+    const std::string brackets = fileOf("brackets.json", std::string(kLargestArtwork, '['));
+    std::string objects = "[{}";
+    for (int i = 1; i < 5'000'000; ++i)
+        objects += ",{}";
+    objects = fileOf("objects.json", objects + "]");
+    // A long string in a field the format does not have: parsed whole, then refused.
+    const std::string string = fileOf("string.json", "{\"x\": \"" + std::string(kLargestArtwork - 10, 'a') + "\"}");
+    // 99 symbols of 100 000 frames besides a main scene that is too short for the game: each
+    // symbol is indexed before the game's own check fails.
+    std::string symbols = R"({"format": 2, "ticksPerSecond": 24, "canvas": [720, 1280], "symbols": {)"
+                          R"("Символ1_1": {"frames": 1, "placements": []})";
+    for (int i = 0; i < 99; ++i)
+        symbols += ", \"Long" + std::to_string(i) + R"(": {"frames": 100000, "placements": []})";
+    const std::string frames = fileOf("long_symbols.json", symbols + "}}");
+
+    const std::string loader = "--script - --artwork ";
+    const Hostile cases[] = {
+        {"16 MiB of [", loader + brackets, "/dev/null", "/dev/null", 2,
+         brackets + ": too large: arrays and objects nest more than 16 levels deep", 120},
+        {"5 000 000 empty objects", loader + objects, "/dev/null", "/dev/null", 2,
+         objects + ": too large: more than 1000000 values", 120},
+        {"a string of 16 MiB", loader + string, "/dev/null", "/dev/null", 2, string + ": unknown field \"x\"", 120},
+        {"99 symbols of 100 000 frames", loader + frames, "/dev/null", "/dev/null", 2,
+         frames + ": symbol \"Символ1_1\" has 1 frames; the game needs at least 1158", 60},
+    };
+    for (const Hostile& c : cases)
+        expectHandled(c);
+
+        // Under a limit of address space that the parser's storage for 16 MiB passes: the loader's
+        // line, not an abort. (The address sanitizer reserves more than any such limit allows.)
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "no address space limit under the address sanitizer";
+#endif
+    const std::string limited = "sh -c \"ulimit -v 200000; exec " + std::string(ESCAPE_BINARY) + " ";
+    const auto run = testing_support::runBounded(limited + loader + string + "\"", "/dev/null", "/dev/null",
+                                                 testing_support::ownTempPath("errors.txt"), 20s);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors, string + ": too large to load\n");
 }
 
 TEST(HostileInput, AFileThatCannotBeWrittenEndsTheRunAndLeavesNoPartOfIt)

@@ -1,0 +1,20 @@
+// How deep a JSON text nests and how many values it holds, found by one pass over the bytes
+// before any parser builds a document of it, so that a text beyond the limits costs no more
+// memory than the text itself.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+struct JsonExtent {
+    std::size_t depth = 0;   // arrays and objects open at once, at the most
+    std::size_t values = 0;  // every array, object, string, number, true, false and null, keys not
+};
+
+// Exact for valid JSON; for other text a bound that a parser would reach before it failed.
+// Stops counting as soon as either figure passes its limit (the figures then just pass it).
+JsonExtent measureJson(std::string_view text, std::size_t depthLimit, std::size_t valueLimit);
+
+}  // namespace platform

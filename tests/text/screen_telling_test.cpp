@@ -50,6 +50,16 @@ ScreenSnapshot withServices(ScreenSnapshot s, Lines services, bool modal = false
     return s;
 }
 
+// What was told of the scene playing on, with captions that first showed on the frame entry
+// `at` and are not told yet.
+ScreenSnapshot withWaiting(ScreenSnapshot s, Lines waiting, long at)
+{
+    s.captions.insert(s.captions.end(), waiting.begin(), waiting.end());
+    s.waiting = std::move(waiting);
+    s.waitingAt = at;
+    return s;
+}
+
 // What was told of the scene playing on: the held screen, and "..." after it.
 ScreenSnapshot toldPlaying(ScreenSnapshot s)
 {
@@ -107,14 +117,33 @@ TEST(ScreenTelling, EachPairOfSnapshotsGivesItsLines)
              lines.insert(lines.end(), kDialog.begin(), kDialog.end());
              return lines;
          }()},
-        {"the captions an animation shows are told each on a line of its own",
+        {"the captions an animation shows wait for the frame after the one they came on",
          withCaptions(held(2, 2, kTitle), {"Escape"}),
          withCaptions(playing(3, 3), {"Escape", "The storm breaks.", "Run!"}),
-         {"...", "The storm breaks.", "Run!"}},
+         {"..."}},
+        {"still on that frame, they wait",
+         withWaiting(toldPlaying(held(2, 2, kTitle)), {"The storm breaks.", "Run!"}, 3),
+         withCaptions(playing(3, 3), {"The storm breaks.", "Run!"}),
+         {}},
+        {"then they are told each on a line of its own, and the new ones wait",
+         withWaiting(toldPlaying(held(2, 2, kTitle)), {"The storm breaks.", "Run!"}, 3),
+         withCaptions(playing(4, 4), {"Run!", "Inside."}),
+         {"The storm breaks.", "Run!"}},
         {"a caption told in this animation is not told again",
          withCaptions(toldPlaying(held(2, 2, kTitle)), {"Escape", "Run!"}),
-         withCaptions(playing(20, 20), {"Run!", "Inside."}),
-         {"Inside."}},
+         withCaptions(playing(20, 20), {"Run!"}),
+         {}},
+        {"a caption that the screen the animation comes to shows is left to the screen",
+         withWaiting(toldPlaying(held(97, 97, kHall)), {"Escape"}, 98), withCaptions(held(2, 99, kTitle), {"Escape"}),
+         whole(kTitle)},
+        {"one that it does not show is told before it", withWaiting(toldPlaying(held(97, 97, kHall)), {"The End"}, 98),
+         withCaptions(held(2, 99, kTitle), {"Escape"}),
+         [] {
+             Lines lines{"The End"};
+             const Lines title = whole(kTitle);
+             lines.insert(lines.end(), title.begin(), title.end());
+             return lines;
+         }()},
         {"a late timer's bounce tells no caption", held(2, 2, kTitle), withCaptions(playing(2, 2), {"Run!"}), {}},
         {"no caption is told before the first screen", {}, withCaptions(playing(1, 1), {"Loading"}), {}},
         {"what the services show while the scene plays waits for the next screen",

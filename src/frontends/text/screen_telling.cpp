@@ -27,15 +27,26 @@ Telling tell(const ScreenSnapshot& told, const ScreenSnapshot& now)
         }
         if (telling.told.held || !anyScreenTold)
             return telling;
+        ScreenSnapshot& after = telling.told;
+        if (now.entries != after.waitingAt) {
+            telling.lines.insert(telling.lines.end(), after.waiting.begin(), after.waiting.end());
+            after.waiting.clear();
+        }
         for (const std::string& caption : now.captions) {
-            if (!contains(telling.told.captions, caption)) {
-                telling.lines.push_back(caption);
-                telling.told.captions.push_back(caption);
+            if (!contains(after.captions, caption)) {
+                after.captions.push_back(caption);
+                after.waiting.push_back(caption);
+                after.waitingAt = now.entries;
             }
         }
         return telling;
     }
 
+    // The captions still waiting are told before the screen, but for those it shows itself.
+    for (const std::string& caption : told.waiting) {
+        if (!contains(now.captions, caption))
+            telling.lines.push_back(caption);
+    }
     const bool entered = now.entries != told.entries;
     const bool moved = now.frame != told.frame || now.inputs != told.inputs;
     const bool anew = (entered && moved) || (told.modal && !now.modal);

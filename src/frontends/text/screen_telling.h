@@ -5,7 +5,10 @@
 // countdown, a field's text, a screen that a late timer bounced back to). A line that went is
 // not told: the player reads the screen as it stands from the lines printed since it was whole.
 // While the scene plays on past the screen it held, "..." is printed once, then each caption
-// the animation shows, on a line of its own as it first appears; what the services component
+// the animation shows, on a line of its own, once the scene has entered a frame after the one
+// it first appeared on; a caption that the screen the animation comes to then shows is left to
+// that screen (the start-up frame, which passes on to the title, shows the title's own words,
+// and they are not told twice). What the services component
 // shows is told below the screen the animation leads to: its lines as they appear, and a dialog
 // again below a screen printed whole, since its numbers are the ones that count.
 #pragma once
@@ -31,6 +34,10 @@ struct ScreenSnapshot {
     // scene plays: every caption told since it left its screen, and that screen's own.
     std::vector<std::string> captions;
     std::vector<std::string> services;  // what the services component shows, as lines
+    // In a snapshot last told while the scene plays: the captions that first appeared on the
+    // frame entry `waitingAt`, not told yet.
+    std::vector<std::string> waiting;
+    long waitingAt = -1;
 };
 
 struct Telling {

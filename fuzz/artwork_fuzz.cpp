@@ -1,16 +1,51 @@
 // Feeds arbitrary bytes to the artwork loader: it must answer with a loaded artwork or an
-// ArtworkError, and never crash, hang or overflow.
+// ArtworkError, and never crash, hang or overflow. An artwork that loads and can carry the game
+// is then played for a few ticks and its screen drawn in software, small, so that what the loader
+// lets through is also what the stage and the renderer can take.
+#include "game/artwork_fit.h"
+#include "game/game.h"
 #include "platform/artwork_loader.h"
+#include "render/renderer.h"
+#include "render/sdl_handles.h"
+
+#include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
+
+namespace {
+
+constexpr int kTicks = 12;
+constexpr int kOutputWidth = 72, kOutputHeight = 128;
+
+void playAndDraw(const std::shared_ptr<const platform::Artwork>& artwork)
+{
+    game::Game game({.artwork = artwork});
+    game.stage().runTicks(kTicks);
+    static const sdlfront::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kOutputWidth, kOutputHeight, 32, SDL_PIXELFORMAT_RGB888));
+    static const sdlfront::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!target)
+        throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
+    sdlfront::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {artwork->canvasWidth, artwork->canvasHeight});
+    renderer.draw(game.stage().displayList(), game.stage().focusedField(), {});
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    std::shared_ptr<const platform::Artwork> artwork;
     try {
-        platform::parseArtwork(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
+        auto loaded = platform::parseArtwork(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
+        game::checkArtworkFitsGame(loaded, "fuzz.json");
+        artwork = std::make_shared<const platform::Artwork>(std::move(loaded));
     } catch (const platform::ArtworkError&) {
+        return 0;
     }
+    playAndDraw(artwork);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "support/run_binary.h"
 #include "support/run_script.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,7 +189,10 @@ TEST(HostileInput, AnArtworkThatWouldTakeFarMoreMemoryThanItsSizeIsRefusedOrLoad
     const auto run = testing_support::runBounded(limited + loader + string + "\"", "/dev/null", "/dev/null",
                                                  testing_support::ownTempPath("errors.txt"), 20s);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.errors, string + ": too large to load\n");
+    // Where the limit bites depends on what else the process holds by then (its libraries, a
+    // loaded machine's larger reservations): in the parser, the loader's own line; before it, the
+    // last resort's. Either way one line and exit 2, never an abort.
+    EXPECT_THAT(run.errors, testing::AnyOf(string + ": too large to load\n", "escape: out of memory\n"));
 }
 
 TEST(HostileInput, AFileThatCannotBeWrittenEndsTheRunAndLeavesNoPartOfIt)

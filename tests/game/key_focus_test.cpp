@@ -4,11 +4,11 @@
 #include "game/play_session.h"
 #include "scene/story_frames.h"
 #include "support/journey.h"
+#include "support/session_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,20 +26,7 @@ protected:
     }
     platform::Stage& stage() { return session_->stage(); }
 
-    void play(const std::string& steps)
-    {
-        std::istringstream lines(steps);
-        for (std::string command, argument; lines >> command;) {
-            if (command == "tick") {
-                std::getline(lines, argument);
-                for (int n = argument.empty() ? 1 : std::stoi(argument); n > 0; --n)
-                    session_->advanceTo(stage().nextTickTime());
-            } else {
-                lines >> argument;
-                session_->tap(stage().findShown(argument), stage().now());
-            }
-        }
-    }
+    void play(const std::string& steps) { testing_support::playSteps(*session_, steps); }
     Names order()
     {
         Names names;

@@ -5,12 +5,12 @@
 #include "scene/story_frames.h"
 #include "support/contrast.h"
 #include "support/journey.h"
+#include "support/session_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -34,31 +34,8 @@ protected:
         feedback_->watch(session_->stage());
     }
 
-    // Plays the script fragment's ticks and clicks, as a player's taps.
-    void play(const std::string& steps)
-    {
-        std::istringstream lines(steps);
-        for (std::string command, argument; lines >> command;) {
-            if (command == "tick") {
-                std::getline(lines, argument);
-                for (int n = argument.empty() ? 1 : std::stoi(argument); n > 0; --n)
-                    session_->advanceTo(session_->stage().nextTickTime());
-            } else if (command == "click") {
-                lines >> argument;
-                tap(argument);
-            } else if (command == "type") {
-                lines >> argument;
-                std::getline(lines, command);
-                setCode(command.substr(command.find('"') + 1, command.rfind('"') - command.find('"') - 1));
-            }
-        }
-    }
-    void tap(const std::string& name)
-    {
-        const auto control = session_->stage().findShown(name);
-        ASSERT_TRUE(control) << name << " is not shown";
-        session_->tap(control, session_->stage().now());
-    }
+    void play(const std::string& steps) { testing_support::playSteps(*session_, steps); }
+    void tap(const std::string& name) { testing_support::tapShown(*session_, name); }
     void setCode(const std::string& code)
     {
         auto field =

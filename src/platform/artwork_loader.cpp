@@ -222,29 +222,54 @@ private:
     std::size_t index_ = 0;
 };
 
-void checkFields(object fields, std::initializer_list<std::string_view> known, const Where& where)
-{
-    for (const simdjson::dom::key_value_pair field : fields) {
-        if (std::find(known.begin(), known.end(), field.key) == known.end())
-            where.fail("unknown field " + quote(field.key));
+// An object's fields read in one pass, each that the format knows into its slot: `Field` is an
+// enum of them in the order of `names`. The first unknown one is kept for the check that names
+// it, where the reader comes to it.
+template <typename Field, std::size_t Count>
+class Fields {
+public:
+    Fields(object fields, const std::array<std::string_view, Count>& names, const Where& where) : names_(names)
+    {
+        for (const simdjson::dom::key_value_pair field : fields) {
+            const auto known = std::find(names.begin(), names.end(), field.key);
+            if (known == names.end()) {
+                if (!unknown_)
+                    unknown_ = field.key;
+                continue;
+            }
+            const auto slot = static_cast<std::size_t>(known - names.begin());
+            if (present_[slot])
+                where.fail("field " + quote(field.key) + " given twice");
+            present_[slot] = true;
+            values_[slot] = field.value;
+        }
     }
-}
 
-std::optional<element> member(object fields, std::string_view key)
-{
-    element value;
-    if (fields.at_key(key).get(value))
-        return std::nullopt;
-    return value;
-}
+    void refuseUnknown(const Where& where) const
+    {
+        if (unknown_)
+            where.fail("unknown field " + quote(*unknown_));
+    }
+    bool has(Field field) const { return present_[slot(field)]; }
+    std::optional<element> operator[](Field field) const
+    {
+        return has(field) ? std::optional<element>(values_[slot(field)]) : std::nullopt;
+    }
+    element required(Field field, const Where& where) const
+    {
+        if (!has(field))
+            where.fail("missing field \"" + std::string(names_[slot(field)]) + "\"");
+        return values_[slot(field)];
+    }
 
-element required(object fields, std::string_view key, const Where& where)
-{
-    const std::optional<element> value = member(fields, key);
-    if (!value)
-        where.fail("missing field \"" + std::string(key) + "\"");
-    return *value;
-}
+private:
+    static std::size_t slot(Field field) { return static_cast<std::size_t>(field); }
+
+    const std::array<std::string_view, Count>& names_;
+    std::array<element, Count> values_{};
+    std::array<bool, Count> present_{};
+    std::optional<std::string_view> unknown_;
+};
 
 bool isWholeNumber(element value)
 {
@@ -268,36 +293,49 @@ std::int64_t wholeNumber(element value)
 object objectOf(element value) { return value.get_object().value_unsafe(); }
 array arrayOf(element value) { return value.get_array().value_unsafe(); }
 
-int readInt(element value, const std::string& field, std::int64_t low, std::int64_t high, const Where& where)
+// A field's name as a message gives it ("look fill", "look points[3]"), put into words only when
+// a check fails.
+class FieldName {
+public:
+    FieldName(const char* name) : name_(name) {}
+    FieldName(std::string_view name, std::size_t index) : name_(name), index_(index) {}
+    std::string words() const { return std::string(name_) + (index_ ? "[" + std::to_string(*index_) + "]" : ""); }
+
+private:
+    std::string_view name_;
+    std::optional<std::size_t> index_;
+};
+
+int readInt(element value, const FieldName& field, std::int64_t low, std::int64_t high, const Where& where)
 {
     if (!isWholeNumber(value))
-        where.fail(field + ": expected a whole number, got " + shown(value));
+        where.fail(field.words() + ": expected a whole number, got " + shown(value));
     const std::int64_t number = wholeNumber(value);
     if (number < low || number > high)
-        where.fail(field + " " + shown(value) + ": not in " + std::to_string(low) + " to " + std::to_string(high));
+        where.fail(field.words() + " " + shown(value) + ": not in " + std::to_string(low) + " to " +
+                   std::to_string(high));
     return static_cast<int>(number);
 }
 
-double readNumber(element value, const std::string& field, const Where& where)
+double readNumber(element value, const FieldName& field, const Where& where)
 {
     if (!isNumber(value))
-        where.fail(field + ": expected a number, got " + shown(value));
+        where.fail(field.words() + ": expected a number, got " + shown(value));
     const double number = value.get_double().value_unsafe();
     if (!std::isfinite(number) || std::fabs(number) > kMaxCoordinate)
-        where.fail(field + " " + shown(value) + ": beyond " +
+        where.fail(field.words() + " " + shown(value) + ": beyond " +
                    std::to_string(static_cast<std::int64_t>(kMaxCoordinate)) + " either way");
     return number;
 }
 
 // An array of exactly `Count` items, or the failure that names what it is instead.
 template <std::size_t Count>
-std::array<element, Count> readItems(element value, const std::string& field, const std::string& shape,
-                                     const Where& where)
+std::array<element, Count> readItems(element value, const FieldName& field, std::string_view shape, const Where& where)
 {
     const bool isArray = value.is_array();
     const std::size_t size = isArray ? arrayOf(value).size() : 0;
     if (!isArray || size != Count)
-        where.fail(field + ": expected " + shape + ", got " + shown(value) +
+        where.fail(field.words() + ": expected " + std::string(shape) + ", got " + shown(value) +
                    (isArray ? " of " + std::to_string(size) : ""));
     std::array<element, Count> items{};
     std::size_t i = 0;
@@ -308,8 +346,7 @@ std::array<element, Count> readItems(element value, const std::string& field, co
 
 // An array of exactly `Count` numbers, checked one by one.
 template <std::size_t Count>
-std::array<double, Count> readNumbers(element value, const std::string& field, const std::string& shape,
-                                      const Where& where)
+std::array<double, Count> readNumbers(element value, const FieldName& field, std::string_view shape, const Where& where)
 {
     const std::array<element, Count> items = readItems<Count>(value, field, shape, where);
     std::array<double, Count> numbers{};
@@ -330,49 +367,50 @@ std::string listed(element numbers)
     return text + "]";
 }
 
-Rect readRect(element value, const std::string& field, const Where& where)
+Rect readRect(element value, const FieldName& field, const Where& where)
 {
     const auto n = readNumbers<4>(value, field, "[x, y, w, h]", where);
     if (n[2] < 0)
-        where.fail(field + " " + listed(value) + ": negative width");
+        where.fail(field.words() + " " + listed(value) + ": negative width");
     if (n[3] < 0)
-        where.fail(field + " " + listed(value) + ": negative height");
+        where.fail(field.words() + " " + listed(value) + ": negative height");
     return {n[0], n[1], n[2], n[3]};
 }
 
-std::uint32_t readColour(element value, const std::string& field, const Where& where)
+std::uint32_t readColour(element value, const FieldName& field, const Where& where)
 {
     const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
     if (!value.is_string())
-        where.fail(field + ": expected a colour \"#rrggbb\", got " + shown(value));
+        where.fail(field.words() + ": expected a colour \"#rrggbb\", got " + shown(value));
     const std::string_view text = value.get_string().value_unsafe();
     if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), isHex))
-        where.fail(field + " " + shown(value) + ": not a colour \"#rrggbb\"");
+        where.fail(field.words() + " " + shown(value) + ": not a colour \"#rrggbb\"");
     std::uint32_t colour = 0;
     std::from_chars(text.data() + 1, text.data() + text.size(), colour, 16);
     return colour;
 }
 
-std::string_view readString(element value, const std::string& field, const Where& where)
+std::string_view readString(element value, const FieldName& field, const Where& where)
 {
     if (!value.is_string())
-        where.fail(field + ": expected a string, got " + shown(value));
+        where.fail(field.words() + ": expected a string, got " + shown(value));
     return value.get_string().value_unsafe();
 }
 
 // A text of the file that is drawn (a label, a field's first text), at most kMaxTextBytes.
-std::string readText(element value, const std::string& field, const Where& where)
+std::string readText(element value, const FieldName& field, const Where& where)
 {
     const std::string_view text = readString(value, field, where);
     if (text.size() > kMaxTextBytes)
-        where.fail(field + ": at most " + std::to_string(kMaxTextBytes) + " bytes, got " + std::to_string(text.size()));
+        where.fail(field.words() + ": at most " + std::to_string(kMaxTextBytes) + " bytes, got " +
+                   std::to_string(text.size()));
     return std::string(text);
 }
 
-bool readBool(element value, const std::string& field, const Where& where)
+bool readBool(element value, const FieldName& field, const Where& where)
 {
     if (!value.is_bool())
-        where.fail(field + ": expected true or false, got " + shown(value));
+        where.fail(field.words() + ": expected true or false, got " + shown(value));
     return value.get_bool().value_unsafe();
 }
 
@@ -442,25 +480,28 @@ std::vector<Point> readPoints(element value, std::size_t least, std::string_view
     std::vector<Point> points;
     points.reserve(size);
     for (const element point : arrayOf(value)) {
-        const std::string field = "look points[" + std::to_string(points.size()) + "]";
+        const FieldName field("look points", points.size());
         const auto n = readNumbers<2>(point, field, "[u, v]", where);
         if (std::any_of(n.begin(), n.end(), [](double c) { return c < 0 || c > 1; }))
-            where.fail(field + " " + listed(point) + ": not in 0 to 1");
+            where.fail(field.words() + " " + listed(point) + ": not in 0 to 1");
         points.push_back({n[0], n[1]});
     }
     return points;
 }
 
+enum class GradientField { To, Direction };
+constexpr std::array<std::string_view, 2> kGradientFields = {"to", "direction"};
+
 Gradient readGradient(element value, const Where& where)
 {
     if (!value.is_object())
         where.fail("look gradient: expected an object, got " + shown(value));
-    const object fields = objectOf(value);
     const Where inside = where.in("look gradient");
-    checkFields(fields, {"to", "direction"}, inside);
+    const Fields<GradientField, 2> fields(objectOf(value), kGradientFields, inside);
+    fields.refuseUnknown(inside);
     Gradient gradient;
-    gradient.to = readColour(required(fields, "to", inside), "look gradient to", where);
-    if (const auto direction = member(fields, "direction")) {
+    gradient.to = readColour(fields.required(GradientField::To, inside), "look gradient to", where);
+    if (const auto direction = fields[GradientField::Direction]) {
         const std::string_view name = readString(*direction, "look gradient direction", where);
         if (name == "right")
             gradient.direction = GradientDirection::Right;
@@ -470,35 +511,40 @@ Gradient readGradient(element value, const Where& where)
     return gradient;
 }
 
+enum class LookField { Shape, Fill, Ink, Label, FontSize, Points, Width, Radius, Gradient };
+constexpr std::array<std::string_view, 9> kLookFields = {"shape",  "fill",  "ink",    "label",   "fontSize",
+                                                         "points", "width", "radius", "gradient"};
+
 Look readLook(element value, std::int64_t format, const Where& where)
 {
     if (!value.is_object())
         where.fail("look: expected an object, got " + shown(value));
-    const object fields = objectOf(value);
-    checkFields(fields, {"shape", "fill", "ink", "label", "fontSize", "points", "width", "radius", "gradient"},
-                where.in("look"));
+    const Where inside = where.in("look");
+    const Fields<LookField, 9> fields(objectOf(value), kLookFields, inside);
+    fields.refuseUnknown(inside);
     Look look;
     std::string_view shapeName = "rect";
-    if (const auto shape = member(fields, "shape")) {
+    if (const auto shape = fields[LookField::Shape]) {
         look.shape = readShape(*shape, format, where);
         shapeName = shape->get_string().value_unsafe();
     }
-    for (const char* field : {"points", "width", "radius", "gradient"}) {
-        if (format < kDrawingFormat && member(fields, field))
-            where.fail(std::string("look ") + field + ": needs format " + std::to_string(kDrawingFormat));
+    for (const LookField field : {LookField::Points, LookField::Width, LookField::Radius, LookField::Gradient}) {
+        if (format < kDrawingFormat && fields.has(field))
+            where.fail("look " + std::string(kLookFields[static_cast<std::size_t>(field)]) + ": needs format " +
+                       std::to_string(kDrawingFormat));
     }
-    if (const auto fill = member(fields, "fill"))
+    if (const auto fill = fields[LookField::Fill])
         look.fill = readColour(*fill, "look fill", where);
-    if (const auto ink = member(fields, "ink"))
+    if (const auto ink = fields[LookField::Ink])
         look.ink = readColour(*ink, "look ink", where);
-    if (const auto label = member(fields, "label"))
+    if (const auto label = fields[LookField::Label])
         look.label = readText(*label, "look label", where);
-    if (const auto fontSize = member(fields, "fontSize"))
+    if (const auto fontSize = fields[LookField::FontSize])
         look.fontSize = readInt(*fontSize, "look fontSize", 1, kMaxFontSize, where);
 
     const bool polygon = look.shape == Shape::Polygon;
     const bool line = look.shape == Shape::Line;
-    const auto points = member(fields, "points");
+    const auto points = fields[LookField::Points];
     if ((polygon || line) && !points)
         where.fail("look: shape " + quote(shapeName) + " needs \"points\"");
     if (points && !polygon && !line)
@@ -506,7 +552,7 @@ Look readLook(element value, std::int64_t format, const Where& where)
     if (points)
         look.points = readPoints(*points, polygon ? kLeastPolygonPoints : kLeastLinePoints, shapeName, where);
 
-    const auto width = member(fields, "width");
+    const auto width = fields[LookField::Width];
     if (line && !width)
         where.fail("look: shape \"line\" needs \"width\"");
     if (width && !line)
@@ -517,7 +563,7 @@ Look readLook(element value, std::int64_t format, const Where& where)
             where.fail("look width " + shown(*width) + ": not above 0");
     }
 
-    if (const auto radius = member(fields, "radius")) {
+    if (const auto radius = fields[LookField::Radius]) {
         if (look.shape != Shape::RoundRect)
             where.fail("look radius: only shape \"roundRect\" has one");
         look.radius = readNumber(*radius, "look radius", where);
@@ -525,7 +571,7 @@ Look readLook(element value, std::int64_t format, const Where& where)
             where.fail("look radius " + shown(*radius) + ": below 0");
     }
 
-    if (const auto gradient = member(fields, "gradient")) {
+    if (const auto gradient = fields[LookField::Gradient]) {
         if (line || look.shape == Shape::None)
             where.fail("look gradient: shape " + quote(shapeName) + " has no area to fill");
         look.gradient = readGradient(*gradient, where);
@@ -546,19 +592,23 @@ constexpr KindName kKinds[] = {
     {"picture", "picture", PlacementKind::Picture},
 };
 
+enum class PlacementField { Name, Kind, Symbol, Frames, Rect, To, Alpha, Look, Multiline, Text };
+constexpr std::array<std::string_view, 10> kPlacementFields = {"name", "kind",  "symbol", "frames",    "rect",
+                                                               "to",   "alpha", "look",   "multiline", "text"};
+
 Placement readPlacement(element value, std::size_t index, int frameCount, std::int64_t format, const Where& symbolWhere)
 {
     Placement placement;
+    const Where unnamed = symbolWhere.placement(index, "");
     if (!value.is_object())
-        symbolWhere.placement(index, "").fail("expected an object, got " + shown(value));
-    const object fields = objectOf(value);
-    if (const auto name = member(fields, "name"))
-        placement.name = std::string(readString(*name, "name", symbolWhere.placement(index, "")));
+        unnamed.fail("expected an object, got " + shown(value));
+    const Fields<PlacementField, 10> fields(objectOf(value), kPlacementFields, unnamed);
+    if (const auto name = fields[PlacementField::Name])
+        placement.name = std::string(readString(*name, "name", unnamed));
     const Where where = symbolWhere.placement(index, placement.name);
-    checkFields(fields, {"name", "kind", "symbol", "frames", "rect", "to", "alpha", "look", "multiline", "text"},
-                where);
+    fields.refuseUnknown(where);
 
-    const std::string_view kindText = readString(required(fields, "kind", where), "kind", where);
+    const std::string_view kindText = readString(fields.required(PlacementField::Kind, where), "kind", where);
     const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
                                     [&](const KindName& known) { return known.file == kindText; });
     if (kind == std::end(kKinds))
@@ -567,39 +617,41 @@ Placement readPlacement(element value, std::size_t index, int frameCount, std::i
     if (placement.kind != PlacementKind::Picture && placement.name.empty())
         where.fail("unnamed " + std::string(kind->reader));
 
-    const auto symbol = member(fields, "symbol");
     if (placement.kind == PlacementKind::Clip) {
-        placement.symbol = std::string(readString(required(fields, "symbol", where), "symbol", where));
+        placement.symbol = std::string(readString(fields.required(PlacementField::Symbol, where), "symbol", where));
         if (placement.symbol.empty())
             where.fail("symbol: empty name");
-    } else if (symbol) {
+    } else if (fields.has(PlacementField::Symbol)) {
         where.fail("symbol: only a clip has one");
     }
 
-    readSpan(required(fields, "frames", where), frameCount, placement, where);
-    placement.rect = readRect(required(fields, "rect", where), "rect", where);
-    if (const auto to = member(fields, "to"))
+    readSpan(fields.required(PlacementField::Frames, where), frameCount, placement, where);
+    placement.rect = readRect(fields.required(PlacementField::Rect, where), "rect", where);
+    if (const auto to = fields[PlacementField::To])
         placement.to = readRect(*to, "to", where);
-    if (const auto alpha = member(fields, "alpha")) {
+    if (const auto alpha = fields[PlacementField::Alpha]) {
         const auto n = readNumbers<2>(*alpha, "alpha", "[from, to]", where);
         if (std::any_of(n.begin(), n.end(), [](double a) { return a < 0 || a > 1; }))
             where.fail("alpha " + listed(*alpha) + ": not in 0 to 1");
         placement.alphaFrom = n[0];
         placement.alphaTo = n[1];
     }
-    if (const auto look = member(fields, "look"))
+    if (const auto look = fields[PlacementField::Look])
         placement.look = readLook(*look, format, where);
 
-    for (const char* field : {"multiline", "text"}) {
-        if (member(fields, field) && placement.kind != PlacementKind::TextField)
-            where.fail(std::string(field) + ": only a text field has one");
+    for (const PlacementField field : {PlacementField::Multiline, PlacementField::Text}) {
+        if (fields.has(field) && placement.kind != PlacementKind::TextField)
+            where.fail(std::string(kPlacementFields[static_cast<std::size_t>(field)]) + ": only a text field has one");
     }
-    if (const auto multiline = member(fields, "multiline"))
+    if (const auto multiline = fields[PlacementField::Multiline])
         placement.multiline = readBool(*multiline, "multiline", where);
-    if (const auto text = member(fields, "text"))
+    if (const auto text = fields[PlacementField::Text])
         placement.text = readText(*text, "text", where);
     return placement;
 }
+
+enum class SymbolField { Frames, Placements };
+constexpr std::array<std::string_view, 2> kSymbolFields = {"frames", "placements"};
 
 Symbol readSymbol(std::string_view name, element value, std::int64_t format, std::int64_t& covered, const Where& top)
 {
@@ -610,11 +662,11 @@ Symbol readSymbol(std::string_view name, element value, std::int64_t format, std
     const Where where = top.symbol(symbol.name);
     if (!value.is_object())
         where.fail("expected an object, got " + shown(value));
-    const object fields = objectOf(value);
-    checkFields(fields, {"frames", "placements"}, where);
+    const Fields<SymbolField, 2> fields(objectOf(value), kSymbolFields, where);
+    fields.refuseUnknown(where);
 
-    symbol.frameCount = readInt(required(fields, "frames", where), "frames", 1, kMaxFrames, where);
-    const element placements = required(fields, "placements", where);
+    symbol.frameCount = readInt(fields.required(SymbolField::Frames, where), "frames", 1, kMaxFrames, where);
+    const element placements = fields.required(SymbolField::Placements, where);
     if (!placements.is_array())
         where.fail("placements: expected an array, got " + shown(placements));
 
@@ -792,15 +844,20 @@ private:
     std::vector<std::int64_t> shown_;  // each at most kMaxShownObjects, so sums cannot overflow
 };
 
-// Reads the model out of the document.
+enum class TopField { Format, TicksPerSecond, Canvas, Symbols };
+constexpr std::array<std::string_view, 4> kTopFields = {"format", "ticksPerSecond", "canvas", "symbols"};
+
+// Reads the model out of the document. It reads every value of a document that it accepts, so
+// that a document it accepts has no object that gives a key twice and nests no deeper than the
+// format does.
 Artwork readArtwork(element document, const Where& top)
 {
     if (!document.is_object())
         top.fail("expected an object at the top, got " + shown(document));
-    const object fields = objectOf(document);
-    checkFields(fields, {"format", "ticksPerSecond", "canvas", "symbols"}, top);
+    const Fields<TopField, 4> fields(objectOf(document), kTopFields, top);
+    fields.refuseUnknown(top);
 
-    const element formatValue = required(fields, "format", top);
+    const element formatValue = fields.required(TopField::Format, top);
     if (!isWholeNumber(formatValue) || wholeNumber(formatValue) < kOldestFormat ||
         wholeNumber(formatValue) > kNewestFormat)
         top.fail("format " + shown(formatValue) + ": this player reads formats " + std::to_string(kOldestFormat) +
@@ -809,8 +866,8 @@ Artwork readArtwork(element document, const Where& top)
 
     Artwork artwork;
     artwork.ticksPerSecond =
-        readInt(required(fields, "ticksPerSecond", top), "ticksPerSecond", 1, kMaxTicksPerSecond, top);
-    const element canvasValue = required(fields, "canvas", top);
+        readInt(fields.required(TopField::TicksPerSecond, top), "ticksPerSecond", 1, kMaxTicksPerSecond, top);
+    const element canvasValue = fields.required(TopField::Canvas, top);
     const auto canvas = readNumbers<2>(canvasValue, "canvas", "[width, height]", top);
     if (std::min(canvas[0], canvas[1]) < kLeastCanvasSide || std::max(canvas[0], canvas[1]) > kMaxCanvasSide)
         top.fail("canvas " + listed(canvasValue) + ": width and height must be from " +
@@ -822,14 +879,15 @@ Artwork readArtwork(element document, const Where& top)
     artwork.canvasWidth = canvas[0];
     artwork.canvasHeight = canvas[1];
 
-    const element symbols = required(fields, "symbols", top);
+    const element symbols = fields.required(TopField::Symbols, top);
     if (!symbols.is_object())
         top.fail("symbols: expected an object, got " + shown(symbols));
     std::int64_t covered = 0;
     for (const simdjson::dom::key_value_pair item : objectOf(symbols)) {
         Symbol symbol = readSymbol(item.key, item.value, format, covered, top);
         std::string name = symbol.name;
-        artwork.symbols.emplace(std::move(name), std::move(symbol));
+        if (!artwork.symbols.emplace(std::move(name), std::move(symbol)).second)
+            top.fail("symbol " + quote(item.key) + " defined twice");
     }
 
     for (const auto& [name, symbol] : artwork.symbols)
@@ -877,18 +935,18 @@ Artwork readArtwork(element document, const Where& top)
 
 // Names the object that gave a key twice as the other messages name places. The places that
 // the format defines get their own words; any other is given as a JSON pointer.
-[[noreturn]] void failRepeatedKey(const RepeatedKeyError& error, const Where& top)
+[[noreturn]] void failRepeatedKey(const RepeatedKey& repeated, const Where& top)
 {
-    const JsonPath& path = error.objectPath();
+    const JsonPath& path = repeated.objectPath;
     const auto keyAt = [&](std::size_t i) -> const std::string* {
         return i < path.size() ? std::get_if<std::string>(&path[i]) : nullptr;
     };
-    const std::string field = "field " + quote(error.key()) + " given twice";
+    const std::string field = "field " + quote(repeated.key) + " given twice";
     const bool inSymbols = keyAt(0) && *keyAt(0) == "symbols";
     if (path.empty())
         top.fail(field);
     if (inSymbols && path.size() == 1)
-        top.fail("symbol " + quote(error.key()) + " defined twice");
+        top.fail("symbol " + quote(repeated.key) + " defined twice");
     if (inSymbols && keyAt(1)) {
         const Where symbol = top.symbol(*keyAt(1));
         if (path.size() == 2)
@@ -909,29 +967,52 @@ Artwork readArtwork(element document, const Where& top)
     top.in(pointer).fail(field);
 }
 
-// Parses the text and reads the artwork out of it. `release`, when given, is the text itself,
-// freed as soon as it is parsed.
-Artwork parse(const std::string& text, std::string* release, const std::string& origin)
+// The text's shape beyond the limits, which every other fault of it yields to.
+void refuseBeyondLimits(const JsonExtent& extent, const Where& top)
 {
-    const Where top(origin);
-    const JsonExtent extent = measureJson(text, kMaxJsonDepth, kMaxJsonValues);
     if (extent.depth > kMaxJsonDepth)
         top.fail("too large: arrays and objects nest more than " + std::to_string(kMaxJsonDepth) + " levels deep");
     if (extent.values > kMaxJsonValues)
         top.fail("too large: more than " + std::to_string(kMaxJsonValues) + " values");
+}
+
+// Parses the text and reads the artwork out of it. `release`, when given, is the text itself,
+// freed as soon as it is parsed.
+//
+// A fault is told in this order: the text's shape beyond the limits, then text that is not JSON,
+// then a key given twice, then what the reader finds. A text that could hold too many values is
+// measured before a document is built of it; the rest is looked for only once the parser or the
+// reader has failed, as a document the reader accepts has none of it.
+Artwork parse(const std::string& text, std::string* release, const std::string& origin)
+{
+    const Where top(origin);
+    const auto measured = [&] { return measureJson(text, kMaxJsonDepth, kMaxJsonValues); };
+    if (mostJsonValues(text) > kMaxJsonValues)
+        refuseBeyondLimits(measured(), top);
     try {
         simdjson::dom::parser parser;
         element document;
         try {
-            document = parseRefusingRepeatedKeys(parser, text, text.capacity() - text.size() >= kJsonPadding);
+            document = parseJson(parser, text, text.capacity() - text.size() >= kJsonPadding);
         } catch (const JsonSyntaxError& error) {
+            refuseBeyondLimits(measured(), top);
             failNotJson(error, top);
-        } catch (const RepeatedKeyError& error) {
-            failRepeatedKey(error, top);
+        } catch (const std::bad_alloc&) {
+            refuseBeyondLimits(measured(), top);
+            throw;
         }
         if (release)
             std::string().swap(*release);
-        return readArtwork(document, top);
+        try {
+            return readArtwork(document, top);
+        } catch (const ArtworkError&) {
+            // The text's values were bounded above: its depth is what is left to find.
+            JsonShape shape = shapeOf(document);
+            refuseBeyondLimits({shape.depth, 0}, top);
+            if (shape.repeated)
+                failRepeatedKey(*shape.repeated, top);
+            throw;
+        }
     } catch (const std::bad_alloc&) {
         top.fail("too large to load");
     }

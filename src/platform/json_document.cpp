@@ -29,12 +29,14 @@ constexpr std::size_t kFewKeys = 16;
 
 // Walks the document in the order of its text, so that the first key given twice is the one
 // reported. The walk keeps its own stack: the nesting may be as deep as the text is long.
-class RepeatedKeys {
+class ShapeWalk {
 public:
-    void check(simdjson::dom::element root)
+    JsonShape walk(simdjson::dom::element root)
     {
-        enter(root);
+        if (root.is_object() || root.is_array())
+            enter(root);
         while (!frames_.empty()) {
+            shape_.depth = std::max(shape_.depth, frames_.size());
             Frame& frame = frames_.back();
             if (frame.isObject ? frame.field == frame.fieldsEnd : frame.item == frame.itemsEnd) {
                 seen_.resize(frame.seenFrom);
@@ -51,10 +53,11 @@ public:
             }
             const simdjson::dom::key_value_pair field = *frame.field;
             ++frame.field;
-            if (!remember(frame, field.key))
-                throw RepeatedKeyError(owned(path_), std::string(field.key));
+            if (!remember(frame, field.key) && !shape_.repeated)
+                shape_.repeated = RepeatedKey{owned(path_), std::string(field.key)};
             descend(field.key, field.value);
         }
+        return std::move(shape_);
     }
 
 private:
@@ -112,6 +115,7 @@ private:
     std::vector<Frame> frames_;
     std::vector<std::string_view> seen_;  // the keys of the open objects, innermost last
     std::vector<PathStep> path_;
+    JsonShape shape_;
 };
 
 // The walk that finds where the parser stopped: the text again, with simdjson's on-demand
@@ -224,18 +228,12 @@ private:
 
 }  // namespace
 
-RepeatedKeyError::RepeatedKeyError(JsonPath objectPath, std::string repeatedKey)
-    : std::runtime_error("key \"" + repeatedKey + "\" given twice"), objectPath_(std::move(objectPath)),
-      key_(std::move(repeatedKey))
-{
-}
-
 JsonSyntaxError::JsonSyntaxError(simdjson::error_code code, JsonPath path, std::string token)
     : std::runtime_error(simdjson::error_message(code)), code_(code), path_(std::move(path)), token_(std::move(token))
 {
 }
 
-simdjson::dom::element parseRefusingRepeatedKeys(simdjson::dom::parser& parser, std::string_view text, bool padded)
+simdjson::dom::element parseJson(simdjson::dom::parser& parser, std::string_view text, bool padded)
 {
     simdjson::dom::element root;
     const simdjson::error_code code = parser.parse(text.data(), text.size(), !padded).get(root);
@@ -247,9 +245,9 @@ simdjson::dom::element parseRefusingRepeatedKeys(simdjson::dom::parser& parser, 
             throw JsonSyntaxError(code, finder.path(), finder.token());
         throw JsonSyntaxError(code, {}, "");
     }
-    if (root.is_object() || root.is_array())
-        RepeatedKeys().check(root);
     return root;
 }
+
+JsonShape shapeOf(simdjson::dom::element root) { return ShapeWalk().walk(root); }
 
 }  // namespace platform

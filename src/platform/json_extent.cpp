@@ -2,6 +2,16 @@
 
 namespace platform {
 
+std::size_t mostJsonValues(std::string_view text)
+{
+    // Bytes inside strings count too, which only loosens the bound; in exchange the loop has no
+    // state, and the compiler makes it a vector loop.
+    std::size_t marks = 0;
+    for (const char c : text)
+        marks += static_cast<std::size_t>((c == ',') | (c == '[') | (c == '{'));
+    return marks + 1;
+}
+
 JsonExtent measureJson(std::string_view text, std::size_t depthLimit, std::size_t valueLimit)
 {
     // Each value is the whole text, the first item of an array or object that is not empty, or

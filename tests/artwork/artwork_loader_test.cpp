@@ -319,6 +319,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "broken.json: symbol \"S\", placement 1: field \"kind\" given twice"},
         BrokenCase{"a field of a look twice", buttonWith(R"("look": {"fill": "#000000", "fill": "#ffffff"})"),
                    "broken.json: symbol \"S\", placement 0, look: field \"fill\" given twice"},
+        BrokenCase{"a key twice after a fault that comes first in the text",
+                   symbolS(R"({"kind": "statue", "frames": [1, 1], "rect": [0, 0, 1, 1]},
+                              {"kind": "picture", "frames": [1, 1], "rect": [0, 0, 1, 1], "rect": [0, 0, 2, 2]})"),
+                   "broken.json: symbol \"S\", placement 1: field \"rect\" given twice"},
         BrokenCase{"a key twice elsewhere", R"({"format": 1, "canvas": [{"a": [{"b": 1, "b": 2}]}]})",
                    "broken.json: /canvas/0/a/0: field \"b\" given twice"},
         BrokenCase{"frames beyond counting",
@@ -384,6 +388,11 @@ TEST(BrokenArtworkText, TextThatNestsTooDeepOrHoldsTooManyValuesIsRefusedBeforeI
     EXPECT_EQ(parseMessage(deep), tooDeep);
     EXPECT_EQ(parseMessage(std::string(200000, '[')), tooDeep) << "unclosed";
     EXPECT_EQ(parseMessage(buttonWith(R"("look": {"label": )" + deep + "}")), tooDeep);
+    EXPECT_EQ(parseMessage(buttonWith(R"("look": {"label": )" + std::string(20, '[') + std::string(20, ']') + "}")),
+              tooDeep)
+        << "a little deeper than the limit";
+    EXPECT_EQ(parseMessage(buttonWith(R"("look": {"label": )" + std::string(20, '[') + "}")), tooDeep)
+        << "a little deeper than the limit, and not JSON";
     // As deep as the limit, with brackets and braces in a string that count for nothing.
     const std::string nested = std::string(10, '[') + R"("[[[[{{{{[[[[{{{{")" + std::string(10, ']');
     EXPECT_EQ(parseMessage(buttonWith(R"("look": {"label": )" + nested + "}")),

@@ -181,10 +181,13 @@ TEST(HostileInput, AnArtworkThatWouldTakeFarMoreMemoryThanItsSizeIsRefusedOrLoad
         expectHandled(c);
 
         // Under a limit of address space that the parser's storage for 16 MiB passes: the loader's
-        // line, not an abort. (The address sanitizer reserves more than any such limit allows.)
+        // line, not an abort. The address sanitizer reserves more than any such limit allows, and an
+        // emulator running the game for another CPU takes its own translation buffer out of it.
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "no address space limit under the address sanitizer";
 #endif
+    if (ESCAPE_UNDER_EMULATOR)
+        GTEST_SKIP() << "no address space limit under an emulator";
     const std::string limited = "sh -c \"ulimit -v 200000; exec " + std::string(ESCAPE_BINARY) + " ";
     const auto run = testing_support::runBounded(limited + loader + string + "\"", "/dev/null", "/dev/null",
                                                  testing_support::ownTempPath("errors.txt"), 20s);

@@ -220,23 +220,30 @@ async function redOnTheSoundSwitch(page) {
   }, shot.toString('base64'));
 }
 
-async function soundSwitchShowsOff(page, off) {
+// Waits until the switch shows the sound `off` or not; when it never does, a message that says
+// what the page was like (a page without the focus stands still and draws nothing new) and a
+// screenshot of it beside this test's build.
+async function soundSwitchShows(page, off) {
+  let red = 0;
   for (const until = Date.now() + 10000; Date.now() < until;) {
-    if ((await redOnTheSoundSwitch(page) > 20) === off)
-      return off;
+    red = await redOnTheSoundSwitch(page);
+    if ((red > 20) === off)
+      return '';
     await new Promise(resolve => setTimeout(resolve, 100));
   }
-  return !off;
+  writeFileSync(path.join(out, `web-sound-switch-not-${off ? 'off' : 'on'}.png`), await page.screenshot({ type: 'png' }));
+  const state = await page.evaluate(() => `focus ${document.hasFocus()}, ${document.visibilityState}`);
+  return `${red} red pixels on the switch after 10 s (${state})`;
 }
 
 test('a tap on the sound switch turns the sound off and shows it, M on again, and the game hears neither', async () => {
   const { page, trace } = await openTitle();
-  assert.equal(await soundSwitchShowsOff(page, false), false, 'the sound starts on');
+  assert.equal(await soundSwitchShows(page, false), '', 'the sound starts on');
   const middle = await pageFromCanvas(page, kSoundSwitch.x + kSoundSwitch.w / 2, kSoundSwitch.y + kSoundSwitch.h / 2);
   await page.touchscreen.tap(middle.x, middle.y);
-  assert.equal(await soundSwitchShowsOff(page, true), true, 'a tap on the switch should turn the sound off');
+  assert.equal(await soundSwitchShows(page, true), '', 'a tap on the switch should turn the sound off');
   await page.keyboard.press('m');
-  assert.equal(await soundSwitchShowsOff(page, false), false, 'M should turn it on again');
+  assert.equal(await soundSwitchShows(page, false), '', 'M should turn it on again');
   assert.deepEqual(trace.lines, ['enter 1', 'native showAd 1 8', 'enter 2']);
   await page.close();
 });

@@ -1,6 +1,7 @@
 #include "game/play_session.h"
 
 #include "game/scenery.h"
+#include "platform/utf8.h"
 
 namespace game {
 
@@ -189,7 +190,9 @@ InputOutcome PlaySession::insertText(std::string_view text, platform::Micros at)
 {
     // The field that has the focus once the stage has reached the input's time.
     return apply(at, [&] {
-        return edit(stage().focusedField(), at, [text](platform::TextField& field) { field.insertText(text); });
+        return edit(stage().focusedField(), at, [text](platform::TextField& field) {
+            field.insertText(platform::utf8::withInvalidReplaced(text));
+        });
     });
 }
 
@@ -202,7 +205,10 @@ InputOutcome PlaySession::deleteBackward(platform::Micros at)
 
 InputOutcome PlaySession::setText(platform::TextField& field, const std::string& text, platform::Micros at)
 {
-    return apply(at, [&] { return edit(&field, at, [&text](platform::TextField& f) { f.setText(text); }); });
+    return apply(at, [&] {
+        return edit(&field, at,
+                    [&text](platform::TextField& f) { f.setText(platform::utf8::withInvalidReplaced(text)); });
+    });
 }
 
 void PlaySession::end(platform::Micros at)

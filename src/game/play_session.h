@@ -78,10 +78,12 @@ public:
     std::optional<platform::Rect> servicesFocusRing() const;
 
     InputOutcome key(platform::Key key, platform::Micros at);
-    // Typing and pasting into the field that has the focus, and Backspace there.
+    // Typing and pasting into the field that has the focus, and Backspace there. A byte of the
+    // text that is not UTF-8 (a terminal in another encoding) goes into the field as U+FFFD, so
+    // that the field holds what its record line can say and a replay types the same.
     InputOutcome insertText(std::string_view text, platform::Micros at);
     InputOutcome deleteBackward(platform::Micros at);
-    // The whole text of a field replaced.
+    // The whole text of a field replaced, bytes that are not UTF-8 as above.
     InputOutcome setText(platform::TextField& field, const std::string& text, platform::Micros at);
 
     // The session ends at `at`: the record gets the time up to then.

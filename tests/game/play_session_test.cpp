@@ -3,8 +3,12 @@
 // an input causes delivered before it returns.
 #include "components/desktop_component.h"
 #include "game/play_session.h"
+#include "game/script_grammar.h"
+#include "scene/story_frames.h"
 #include "services/vantu_event.h"
 #include "services/vantu_sdk.h"
+#include "support/journey.h"
+#include "support/session_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,57 @@ TEST_F(PlaySessionTest, TheReportsAnInputCausesAreDeliveredBeforeItReturns)
     session_->pointerDown(close->x + close->w / 2, close->y + close->h / 2, 100'000);
     EXPECT_EQ(hidden, 1) << "the advert's hide should have been told as the tap was done";
     services::VantuSDK::removeEventListener(services::VantuEvent::ON_AD_HIDE, listener);
+}
+
+// Bytes typed that are not UTF-8 (a terminal set to another encoding) reach the field as U+FFFD,
+// so the field holds exactly what its record line says and a replay types the same.
+TEST(PlaySessionText, BytesThatAreNotUtf8GoIntoTheFieldAsTheRecordCanSayThem)
+{
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string held;
+    };
+    const Case cases[] = {
+        {"a stray byte",
+         "3\xff"
+         "1",
+         "3\uFFFD"
+         "1"},
+        {"a character cut short", "31\xc3", "31\uFFFD"},
+        {"a surrogate",
+         "\xed\xa0\x80"
+         "6",
+         "\uFFFD\uFFFD\uFFFD"
+         "6"},
+        {"an overlong slash", "\xc0\xaf", "\uFFFD\uFFFD"},
+        {"well-formed text stays", "9\u00e9\u20ac\U0001F600", "9\u00e9\u20ac\U0001F600"},
+    };
+    for (const bool whole : {true, false}) {
+        for (const Case& c : cases) {
+            std::ostringstream record;
+            game::SessionRecorder recorder(record);
+            game::GameOptions options;
+            options.artworkPath = ESCAPE_ARTWORK_PATH;
+            game::PlaySession session(options, &recorder);
+            testing_support::playSteps(session, script_test::kToDoor);
+            const auto field = std::dynamic_pointer_cast<platform::TextField>(
+                session.stage().findShown(std::string(scene::kDoorField)));
+            ASSERT_TRUE(field) << "the door's field should be shown";
+            if (whole) {
+                session.setText(*field, c.typed, session.stage().now());
+            } else {
+                testing_support::tapShown(session, field->name());
+                session.insertText(c.typed, session.stage().now());
+            }
+            EXPECT_EQ(field->text(), c.held) << c.what << (whole ? ", set whole" : ", typed");
+            const std::string all = record.str();
+            const std::string last = all.substr(all.rfind('\n', all.size() - 2) + 1);
+            const auto line = game::parseScriptLine(last.substr(0, last.size() - 1));
+            ASSERT_TRUE(line && line->command == game::ScriptCommand::Type) << c.what << ": " << last;
+            EXPECT_EQ(line->args.back().value, c.held) << c.what << ": the record should type what the field holds";
+        }
+    }
 }
 
 }  // namespace

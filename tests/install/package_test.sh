@@ -23,11 +23,20 @@ DEB_HOST_ARCH=$arch bash "$source_dir/scripts/build-package.sh" "$package_build"
 deb=$(ls "$package_build"/escape_*_"$arch".deb) || fail "no escape_*_$arch.deb in $package_build"
 [[ $(dpkg-deb -f "$deb" Architecture) == "$arch" ]] || fail "the package says Architecture: $(dpkg-deb -f "$deb" Architecture)"
 
-tags=$(lintian --pedantic --display-info --fail-on error,warning,info "$deb" 2>/dev/null) ||
-  fail "lintian failed: $tags"
-[[ -z $tags ]] || fail "lintian tags: $tags"
-
 dpkg-deb -x "$deb" "$tmp/root"
+
+# lintian's spelling check reads every run of letters in a binary, machine code included, and now
+# and then finds a misspelling there (it once read "wtH" in the instructions). A spelling tag whose
+# word is in none of the binary's strings (.rodata) is such a false alarm; one that is in them is
+# a typo a player could read, and fails.
+machine_code_only() {  # machine_code_only "TAG LINE"
+  [[ $1 =~ ^[EWIPX]:\ [^:]+:\ spelling-error-in-binary\ ([^ ]+)\ .*\[(.+)\]$ ]] || return 1
+  ! readelf -p .rodata "$tmp/root/${BASH_REMATCH[2]}" 2>/dev/null | grep -qF -- "${BASH_REMATCH[1]}"
+}
+tags=$(lintian --pedantic --display-info --fail-on none "$deb" 2>/dev/null) || fail "lintian failed: $tags"
+while IFS= read -r tag; do
+  [[ -z $tag ]] || machine_code_only "$tag" || fail "lintian tags: $tags"
+done <<<"$tags"
 id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$tmp"/root/usr/share/metainfo/*.metainfo.xml)
 metainfo=$tmp/root/usr/share/metainfo/$id.metainfo.xml
 desktop=$tmp/root/usr/share/applications/$id.desktop

@@ -1,7 +1,8 @@
 // The SDL renderer for a window, chosen by what will really draw: a GPU keeps SDL's accelerated
-// renderer, but where the only GL is a software rasteriser (Mesa's llvmpipe or softpipe, as under
-// a virtual X server) SDL's software renderer draws straight into the window's framebuffer,
-// which costs a fraction of the CPU. SDL_RENDER_DRIVER, when set, chooses instead, as SDL
+// renderer, but where the only GL is a software rasteriser (an X server that offers no direct
+// rendering, as a virtual one; or Mesa's llvmpipe or softpipe, read from GL's renderer string)
+// SDL's software renderer draws straight into the window's framebuffer, which costs a fraction
+// of the CPU. SDL_RENDER_DRIVER, when set, chooses instead, as SDL
 // documents. Header only, so that bench/bare_window makes the same choice with SDL alone.
 #pragma once
 
@@ -28,19 +29,57 @@ inline bool drawsWithSoftwareGl(SDL_Renderer* renderer)
     return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos;
 }
 
+// Whether the X server offers GL no way to a GPU: neither of Mesa's direct rendering extensions
+// (DRI3, DRI2) nor NVIDIA's (NV-GLX), as under a virtual X server. GL can then only rasterise in
+// software, which is known here without loading a GL driver (tens of milliseconds). Xlib is
+// reached through SDL, which has loaded it for its X11 video driver, on a connection of its own.
+inline bool displayOffersNoGpu()
+{
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video || std::strcmp(video, "x11") != 0)
+        return false;
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib)
+        return false;
+    using OpenDisplay = void* (*)(const char*);
+    using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+    using CloseDisplay = int (*)(void*);
+    const auto open = reinterpret_cast<OpenDisplay>(SDL_LoadFunction(xlib, "XOpenDisplay"));
+    const auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(xlib, "XQueryExtension"));
+    const auto close = reinterpret_cast<CloseDisplay>(SDL_LoadFunction(xlib, "XCloseDisplay"));
+    void* display = open && query && close ? open(nullptr) : nullptr;
+    bool gpu = display == nullptr;  // not known: let GL's own answer decide
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        gpu = gpu || query(display, extension, &opcode, &event, &error) != 0;
+    }
+    if (display)
+        close(display);
+    SDL_UnloadObject(xlib);
+    return !gpu;
+}
+
+// SDL's software renderer on the window's own framebuffer (X's shared memory image), not on a
+// GL texture standing in for it.
+inline SDL_Renderer* createFramebufferRenderer(SDL_Window* window)
+{
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 // Null with SDL's error set when no renderer can draw in the window.
 inline SDL_Renderer* createWindowRenderer(SDL_Window* window)
 {
     const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!chosen && displayOffersNoGpu())
+        return createFramebufferRenderer(window);
     SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (accelerated && (chosen || !drawsWithSoftwareGl(accelerated)))
         return accelerated;
-    if (accelerated) {
-        SDL_DestroyRenderer(accelerated);
-        // The window's own framebuffer (X's shared memory image), not a GL texture standing in.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!accelerated)
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_DestroyRenderer(accelerated);
+    return createFramebufferRenderer(window);
 }
 
 }  // namespace sdlfront

@@ -54,9 +54,13 @@ std::optional<std::string> startVideo()
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.list.c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return noServer ? std::string("neither DISPLAY nor WAYLAND_DISPLAY is set") : std::string(SDL_GetError());
-    // Game controllers play it too; without them (or their subsystem) keys and the pointer do.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     return std::nullopt;
+}
+
+void startGameControllers()
+{
+    // Without them (or their subsystem) keys and the pointer play.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 }  // namespace sdlfront

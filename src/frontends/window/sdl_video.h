@@ -10,4 +10,9 @@ namespace sdlfront {
 // window on; then nothing is started.
 std::optional<std::string> startVideo();
 
+// Game controllers, which play the game too: those already plugged in come as SDL's device-added
+// events. Their subsystem (a database of mappings, a scan of the devices) takes a millisecond or
+// two, so the window starts it once its first frame is out.
+void startGameControllers();
+
 }  // namespace sdlfront

@@ -1,6 +1,7 @@
 #include "frontends/window/window_game.h"
 
 #include "frontends/window/asset_file.h"
+#include "frontends/window/sdl_video.h"
 #include "game/artwork_fit.h"
 #include "platform/artwork_loader.h"
 #include "render/sdl_error.h"
@@ -92,8 +93,12 @@ WindowGame::WindowGame(const WindowOptions& options)
     LoopOptions loopOptions;
     loopOptions.exitAfterFirstFrame = options.exitAfterFirstFrame;
     // Making the sounds takes some tens of milliseconds and opening the audio device a tenth of
-    // a second (longer where there is none to be had): the first frame waits for neither.
-    loopOptions.afterFirstFrame = [this, muted = options.sound.muted] { audio_.start(muted); };
+    // a second (longer where there is none to be had): the first frame waits for neither, nor for
+    // the game controllers.
+    loopOptions.afterFirstFrame = [this, muted = options.sound.muted] {
+        startGameControllers();
+        audio_.start(muted);
+    };
     loopOptions.soundOn = [this] { return !audio_.muted(); };
     loopOptions.clockPaused = [this](bool paused) { audio_.pause(paused); };
     loopOptions.toggleMute = [this] {

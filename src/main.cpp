@@ -106,6 +106,7 @@ int openWindow(const Settings& settings, const std::string& fontPath)
     // its StartupWMClass, so that a desktop matches the two; a class set from outside stays.
     setenv("SDL_VIDEO_X11_WMCLASS", ESCAPE_APP_ID, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", ESCAPE_APP_ID, 0);
+    options.artwork = sdlfront::loadArtworkAsset(options.artworkPath);
     if (auto why = sdlfront::startVideo()) {
         if (isatty(STDIN_FILENO)) {
             std::cerr << "escape: no display to open the window on (" << *why << "): playing in the terminal\n";

@@ -43,4 +43,16 @@ std::string readArtworkAsset(const std::string& path)
 #endif
 }
 
+ArtworkLoading loadArtworkAsset(const std::string& path)
+{
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+    constexpr auto kWhen = std::launch::deferred;  // a page has no threads to spare
+#else
+    constexpr auto kWhen = std::launch::async;
+#endif
+    return std::async(kWhen, [path]() -> std::shared_ptr<const platform::Artwork> {
+        return std::make_shared<const platform::Artwork>(platform::parseArtwork(readArtworkAsset(path), path));
+    });
+}
+
 }  // namespace sdlfront

@@ -2,6 +2,7 @@
 // keys, until the player closes it.
 #pragma once
 
+#include "frontends/window/asset_file.h"
 #include "sound/soundtrack.h"
 
 #include <optional>
@@ -16,6 +17,7 @@ struct WindowSize {
 
 struct WindowOptions {
     std::string artworkPath;
+    ArtworkLoading artwork;  // from artworkPath, begun early (asset_file.h); none: loaded by the game
     std::string fontPath;
     std::optional<WindowSize> size;  // none: a portrait window that fits the screen
     bool fullscreen = false;

@@ -61,8 +61,7 @@ WindowGame::WindowGame(const WindowOptions& options)
     game::GameOptions gameOptions;
     gameOptions.artworkPath = options.artworkPath;
     // Read through SDL_RWops, which on a phone finds the file inside the app's assets.
-    auto loaded = std::make_shared<platform::Artwork>(
-        platform::parseArtwork(readArtworkAsset(options.artworkPath), options.artworkPath));
+    const auto loaded = options.artwork.valid() ? options.artwork.get() : loadArtworkAsset(options.artworkPath).get();
     game::checkArtworkFitsGame(*loaded, options.artworkPath);
     gameOptions.artwork = loaded;
     gameOptions.sceneEntered = [this](int frame) {

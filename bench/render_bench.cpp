@@ -8,6 +8,7 @@
 #include "render/screenshot.h"
 #include "render/sdl_handles.h"
 #include "render/span_fill.h"
+#include "render/surface_pixels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,7 @@ void drawInSoftware(benchmark::State& state, const bench::Screen& screen)
     const platform::DisplayList shown = game.stage().displayList();
     sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
     sdlfront::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
-    sdlfront::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {720, 1280});
+    sdlfront::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {720, 1280}, std::nullopt, surface.get());
     for (auto _ : state) {
         renderer.draw(shown, nullptr, {});
         SDL_RenderFlush(target.get());
@@ -48,17 +49,16 @@ void drawShapesInSoftware(benchmark::State& state, const bench::Screen& screen)
     screen.reach(game);
     const platform::DisplayList shown = game.stage().displayList();
     sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
-    sdlfront::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
+    const sdlfront::SurfacePixels pixels(surface.get());
     const platform::Artwork& artwork = game.stage().artwork();
     const sdlfront::CanvasFit fit = sdlfront::CanvasFit::of({artwork.canvasWidth, artwork.canvasHeight}, 720, 1280);
     const SDL_Rect bounds{0, 0, 720, 1280};
     sdlfront::SpanFill spans;
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(target.get(), 0, 0, 0, 255);
-        SDL_RenderClear(target.get());
+        SDL_FillRect(surface.get(), nullptr, 0);
         for (const platform::DisplayItem& item : shown)
-            spans.draw(target.get(), item.object->placement()->look, item.rect, fit, item.opacity, bounds);
-        SDL_RenderFlush(target.get());
+            spans.draw(pixels, item.object->placement()->look, item.rect, fit, item.opacity, bounds);
+        benchmark::ClobberMemory();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace sdlfront {
 
@@ -27,8 +28,9 @@ bool isSoftware(SDL_Renderer* target)
 
 DrawPath drawPathFor(SDL_Renderer* target) { return isSoftware(target) ? DrawPath::Spans : DrawPath::Geometry; }
 
-Renderer::Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas, std::optional<DrawPath> path)
-    : target_(target), path_(path.value_or(drawPathFor(target))),
+Renderer::Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas, std::optional<DrawPath> path,
+                   SDL_Surface* surface)
+    : target_(target), surface_(surface), path_(path.value_or(drawPathFor(target))),
       precision_(isSoftware(target) ? VertexPrecision::WholePixels : VertexPrecision::Subpixel), canvas_(canvas),
       texts_(target, fontPath)
 {
@@ -39,6 +41,15 @@ Renderer::OutputSize Renderer::outputSize() const
     OutputSize size;
     SDL_GetRendererOutputSize(target_, &size.width, &size.height);
     return size;
+}
+
+SDL_Surface* Renderer::spanSurface() const
+{
+    if (path_ != DrawPath::Spans)
+        return nullptr;
+    SDL_Window* window = surface_ ? nullptr : SDL_RenderGetWindow(target_);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : surface_;
+    return SurfacePixels::suits(surface) ? surface : nullptr;
 }
 
 CanvasFit Renderer::fit() const
@@ -81,15 +92,33 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
                     const std::vector<components::OverlayItem>& overlays)
 {
     fit_ = fit();
-    SDL_RenderSetClipRect(target_, nullptr);
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
-    // Nothing spills out of the canvas into the bars.
+    pixels_.reset();
+    if (SDL_Surface* surface = spanSurface())
+        pixels_.emplace(surface);
     canvasArea_ = {roundToInt(fit_.originX), roundToInt(fit_.originY), roundToInt(canvas_.width * fit_.scale),
                    roundToInt(canvas_.height * fit_.scale)};
+    const OutputSize size = outputSize();
+    const SDL_Rect outputArea{0, 0, size.width, size.height};
+    SDL_IntersectRect(&canvasArea_, &outputArea, &canvasArea_);
+    const std::optional<std::size_t> covering = lastCovering(shown);
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    if (covering) {
+        // Only the bars: the canvas is painted over.
+        const SDL_Rect& c = canvasArea_;
+        const SDL_Rect bars[] = {{0, 0, size.width, c.y},
+                                 {0, c.y + c.h, size.width, size.height - c.y - c.h},
+                                 {0, c.y, c.x, c.h},
+                                 {c.x + c.w, c.y, size.width - c.x - c.w, c.h}};
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(target_, bars, 4);
+    } else {
+        SDL_RenderClear(target_);
+    }
+    // Nothing spills out of the canvas into the bars.
     SDL_RenderSetClipRect(target_, &canvasArea_);
 
-    for (const platform::DisplayItem& item : shown) {
+    for (const platform::DisplayItem& item : std::span(shown).subspan(covering.value_or(0))) {
         const platform::Placement& placement = *item.object->placement();
         const platform::Look& look = placement.look;
         const auto* field = dynamic_cast<const platform::TextField*>(item.object);
@@ -112,13 +141,29 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
+std::optional<std::size_t> Renderer::lastCovering(const platform::DisplayList& shown) const
+{
+    for (std::size_t i = shown.size(); i-- > 0;) {
+        const platform::DisplayItem& item = shown[i];
+        const platform::Rect& r = item.rect;
+        if (item.opacity >= 1 && item.object->placement()->look.shape == platform::Shape::Rect &&
+            fit_.outputX(r.x) <= canvasArea_.x && fit_.outputY(r.y) <= canvasArea_.y &&
+            fit_.outputX(r.x + r.w) >= canvasArea_.x + canvasArea_.w &&
+            fit_.outputY(r.y + r.h) >= canvasArea_.y + canvasArea_.h)
+            return i;
+    }
+    return std::nullopt;
+}
+
 void Renderer::drawLook(const platform::Look& look, const platform::Rect& rect, double opacity, const std::string& text,
                         double textOpacity, TextFlow flow, bool caret)
 {
     if (opacity <= 0)
         return;
-    if (path_ == DrawPath::Spans) {
-        spans_.draw(target_, look, rect, fit_, opacity, canvasArea_);
+    if (pixels_) {
+        // What SDL has queued (the clear, text) lands first.
+        SDL_RenderFlush(target_);
+        spans_.draw(*pixels_, look, rect, fit_, opacity, canvasArea_);
     } else {
         mesh_.clear();
         appendShape(mesh_, look, rect, fit_, opacity, precision_);

@@ -11,10 +11,12 @@
 #include "render/canvas_fit.h"
 #include "render/shape_mesh.h"
 #include "render/span_fill.h"
+#include "render/surface_pixels.h"
 #include "render/text_cache.h"
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,8 +24,9 @@
 
 namespace sdlfront {
 
-// How shapes reach SDL: as triangles (SDL_RenderGeometry), which a GPU draws best, or as runs
-// of pixels (SpanFill), which SDL's software renderer draws in a fraction of the time.
+// How shapes reach the output: as triangles (SDL_RenderGeometry), which a GPU draws best, or as
+// runs of pixels written into the surface SDL's software renderer draws on (SpanFill), in a
+// fraction of the time.
 enum class DrawPath { Geometry, Spans };
 
 // The path that suits the renderer: spans on SDL's software renderer, geometry on the others.
@@ -32,10 +35,13 @@ DrawPath drawPathFor(SDL_Renderer* target);
 class Renderer {
 public:
     // Throws std::runtime_error naming the font file when it cannot be opened. The renderer
-    // draws in output pixels: leave its logical size and scale unset. Shapes take the path that
-    // suits the target unless one is given.
+    // draws in output pixels: leave its logical size and scale unset, and its render target the
+    // default one. Shapes take the path that suits the target unless one is given. The span path
+    // writes into the surface the software renderer draws on: `surface` for one made by
+    // SDL_CreateSoftwareRenderer, the window's own for a window's; where there is none that it
+    // can write, shapes take the geometry path.
     Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize canvas,
-             std::optional<DrawPath> path = std::nullopt);
+             std::optional<DrawPath> path = std::nullopt, SDL_Surface* surface = nullptr);
 
     // Draws one frame to the current render target: clears (letterbox bars included), maps
     // the canvas into the output size keeping its aspect, draws the display list (with the
@@ -65,12 +71,18 @@ private:
         int width = 0, height = 0;
     };
     OutputSize outputSize() const;
+    // The surface the span path writes into for this frame, if it can.
+    SDL_Surface* spanSurface() const;
     CanvasFit fit() const;
+    // The last item that is an opaque rect over the whole canvas, if one is: it hides the items
+    // under it and the canvas's clearing (a screen often lays a background or two first).
+    std::optional<std::size_t> lastCovering(const platform::DisplayList& shown) const;
     // One look: its shape, then its text (a label, a field's text), then a caret if asked for.
     void drawLook(const platform::Look& look, const platform::Rect& rect, double opacity, const std::string& text,
                   double textOpacity, TextFlow flow, bool caret);
 
     SDL_Renderer* target_;
+    SDL_Surface* surface_;
     DrawPath path_;
     VertexPrecision precision_;
     CanvasSize canvas_;
@@ -79,6 +91,7 @@ private:
     SDL_Rect canvasArea_{};  // where the canvas lies in the output, for the frame being drawn
     Mesh mesh_;              // kept to reuse its storage from item to item
     SpanFill spans_;
+    std::optional<SurfacePixels> pixels_;  // for the frame being drawn, on the span path
     std::optional<std::uint64_t> lastDrawn_;
 };
 

@@ -3,6 +3,7 @@
 #include "render/png_file.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace sdlfront {
@@ -62,7 +63,7 @@ void Screenshooter::prepare(int width, int height, CanvasSize canvas)
     software_.reset(SDL_CreateSoftwareRenderer(large_.get()));
     if (!software_)
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
-    renderer_ = std::make_unique<Renderer>(software_.get(), fontPath_, canvas);
+    renderer_ = std::make_unique<Renderer>(software_.get(), fontPath_, canvas, std::nullopt, large_.get());
     rgb_.assign(static_cast<std::size_t>(width) * height * 3, 0);
     width_ = width;
     height_ = height;

@@ -1,17 +1,19 @@
-// The way of drawing a shape that a CPU does fast: its inside as horizontal (or, for a gradient
-// to the right, vertical) runs of pixels, given to SDL as fill rects, one call per run of one
-// colour and without blending where the shape is opaque; and its soft edge as the same fading
-// band of triangles the geometry path draws, a long one drawn a tile at a time under a small clip
-// rect, since SDL's software renderer walks and blends a triangle's whole bounding box. The cost
-// follows the shape's area and outline, not its bounding box. On SDL's software renderer its
-// picture is the geometry path's but for pixels whose centres lie exactly on an edge.
+// The way of drawing a shape that a CPU does fast, straight into the pixels of the surface SDL's
+// software renderer draws on: its inside as horizontal runs of pixels, each filled in one colour
+// (or, for a gradient to the right, from a row of colours made once), written over what is there
+// where the shape is opaque and blended once where it is not; and its soft edge as the same
+// fading band of triangles the geometry path gives SDL, each blended a row at a time where it
+// covers pixels. The cost follows the shape's area and outline, not its bounding box. Its picture
+// is the geometry path's on SDL's software renderer but for pixels whose centres lie exactly on
+// an edge and a level or so of rounding.
 #pragma once
 
 #include "platform/artwork.h"
 #include "render/canvas_fit.h"
 #include "render/outline_geometry.h"
-#include "render/shape_mesh.h"
 #include "render/shape_outline.h"
+#include "render/surface_pixels.h"
+#include "render/triangle_blend.h"
 
 #include <SDL.h>
 
@@ -23,8 +25,8 @@ namespace sdlfront {
 class SpanFill {
 public:
     // Draws the shape `look` draws in `rect` (canvas pixels) at `opacity`, within `bounds` (output
-    // pixels, the canvas's place in the output): nothing is worked out beyond it.
-    void draw(SDL_Renderer* target, const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit,
+    // pixels, the canvas's place in the output, inside the surface): nothing is worked out beyond it.
+    void draw(const SurfacePixels& target, const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit,
               double opacity, const SDL_Rect& bounds);
 
 private:
@@ -36,38 +38,26 @@ private:
         double x;
         int winding;
     };
-    struct Span {
-        int from, to;  // pixels from..to-1 of a row
-        bool operator==(const Span&) const = default;
-    };
-    struct OpenRect {
-        int from, to;   // along the row
-        int row, rows;  // the first row, and how many it covers
-    };
 
-    // Fills the inside of the ring (whole-pixel points) by the non-zero rule. With `across`, rows
-    // are columns: the ring's x and y are swapped and so are the rects it gives.
-    void fillInside(SDL_Renderer* target, const Ring& ring, bool across, const SDL_Rect& bounds);
+    // Fills the inside of inner_ (whole-pixel points) by the non-zero rule.
+    void fillInside(const SurfacePixels& target, const SDL_Rect& bounds);
+    // Pixels from..to-1 of the row in the paint.
+    void fillRun(const SurfacePixels& target, int row, int from, int to);
     // The soft edge along the ring (inner_ holds it on whole pixels).
-    void drawSoftEdge(SDL_Renderer* target, const Ring& ring, const SDL_Rect& bounds);
-    // Adds a row's spans to the rects, growing those of the row before where it is alike.
-    void addRow(SDL_Renderer* target, int row, bool across);
-    void closeOpenRects(bool across);
-    void flushRects(SDL_Renderer* target);
+    void drawSoftEdge(const SurfacePixels& target, const Ring& ring, const SDL_Rect& bounds);
 
     // Scratch storage, kept from shape to shape.
-    Ring inner_, outer_;
-    Mesh band_, piece_;
+    Ring inner_;
+    std::vector<ColouredCorner> band_;  // each point of the ring on the band's inner side, then its outer side
     std::vector<Edge> edges_;
     std::vector<const Edge*> active_;
     std::vector<Crossing> crossings_;
-    std::vector<Span> spans_, lastSpans_;
-    std::vector<OpenRect> open_;
-    std::vector<SDL_Rect> rects_;  // closed, waiting to be filled in rectColour_
-    SDL_Color rectColour_{};
+    std::vector<std::uint32_t> columns_;  // a gradient to the right: the colour of each column from columnsFrom_
+    int columnsFrom_ = 0;
     // What the shape being filled paints: set for each shape by draw().
     const Paint* paint_ = nullptr;
     std::uint8_t alpha_ = 255;
+    std::uint32_t rowColour_ = 0;  // the colour of the row being filled, mapped
 };
 
 }  // namespace sdlfront

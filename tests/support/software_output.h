@@ -57,7 +57,7 @@ public:
     {
         if (!target_)
             throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-        renderer_.emplace(target_.get(), ESCAPE_FONT_PATH, canvas, path);
+        renderer_.emplace(target_.get(), ESCAPE_FONT_PATH, canvas, path, surface_.get());
     }
 
     sdlfront::Renderer& renderer() { return *renderer_; }

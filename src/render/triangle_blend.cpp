@@ -20,7 +20,10 @@ std::int64_t halfPixels(double v) { return 2 * static_cast<std::int64_t>(std::cl
 
 // (b - a) x (p - a), twice the signed area of the triangle a b p (positive when it turns
 // clockwise on screen).
-std::int64_t cross(HalfPoint a, HalfPoint b, HalfPoint p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+std::int64_t cross(HalfPoint a, HalfPoint b, HalfPoint p)
+{
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 // Whether a pixel whose centre lies on the edge from a to b belongs to the triangle: it does on a
 // top edge (level, the inside below it) and on a left edge.

@@ -54,13 +54,19 @@ TEST(TriangleBlend, CoversAndColoursThePixelsSdlsSoftwareRendererDoes)
     const SDL_Color red{220, 30, 30, 200}, faded{220, 30, 30, 0}, blue{20, 40, 230, 255}, green{10, 200, 60, 90};
 
     // A quad of the soft edge: two triangles sharing a slanted edge, solid on one side.
-    EXPECT_EQ(surfaces.differing({{4, 4, red}, {40, 30, faded}, {41, 31, faded}, {4, 4, red}, {41, 31, faded},
-                                  {5, 3, red}},
-                                 whole),
+    EXPECT_EQ(surfaces.differing(
+                  {{4, 4, red}, {40, 30, faded}, {41, 31, faded}, {4, 4, red}, {41, 31, faded}, {5, 3, red}}, whole),
               0);
     // Diagonals through pixel centres, either way round, and a flat one that covers nothing.
-    EXPECT_EQ(surfaces.differing({{0, 0, blue}, {20, 20, green}, {0, 20, red}, {0, 0, blue}, {20, 0, green},
-                                  {20, 20, red}, {30, 30, blue}, {40, 40, blue}, {50, 50, blue}},
+    EXPECT_EQ(surfaces.differing({{0, 0, blue},
+                                  {20, 20, green},
+                                  {0, 20, red},
+                                  {0, 0, blue},
+                                  {20, 0, green},
+                                  {20, 20, red},
+                                  {30, 30, blue},
+                                  {40, 40, blue},
+                                  {50, 50, blue}},
                                  whole),
               0);
     // Corners far outside the surface and the clip.
@@ -74,7 +80,8 @@ TEST(TriangleBlend, CoversAndColoursThePixelsSdlsSoftwareRendererDoes)
         const SDL_Color one{channel(), channel(), channel(), channel()};
         for (int k = 0; k < 3; ++k) {
             // Every other triangle is one colour with alpha alone varying, as a soft edge is.
-            SDL_Color c = i % 2 ? SDL_Color{one.r, one.g, one.b, channel()} : SDL_Color{channel(), channel(), channel(), channel()};
+            SDL_Color c = i % 2 ? SDL_Color{one.r, one.g, one.b, channel()}
+                                : SDL_Color{channel(), channel(), channel(), channel()};
             corners.push_back({coordinate(), coordinate(), c});
         }
         ASSERT_EQ(surfaces.differing(corners, i % 3 ? whole : clip), 0)

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -29,7 +30,13 @@ namespace {
 struct Case {
     std::string name;
     std::vector<std::string> argv;
+    bool window = false;  // opens a window on the display
 };
+
+// The display server goes on for some 20 ms after a window's program has gone (Xvfb freeing what
+// it held), and a window that starts meanwhile starts as much later. Each window case waits this
+// long first, so that every one of them starts on a display at rest, whatever ran before it.
+constexpr std::chrono::milliseconds kDisplayAtRest{100};
 
 struct Figures {
     double wallMs;
@@ -141,9 +148,9 @@ int main(int argc, char** argv)
     const bool display = std::getenv("DISPLAY") != nullptr;
     if (display) {
         const std::string size = "360x640";
-        cases.push_back({"bare window, first frame", {BARE_WINDOW_BINARY, ESCAPE_FONT_PATH, "360", "640"}});
-        cases.push_back({"game window, first frame", game({"--size", size, "--exit-after-first-frame"})});
-        cases.push_back({"game window, muted", game({"--size", size, "--mute", "--exit-after-first-frame"})});
+        cases.push_back({"bare window, first frame", {BARE_WINDOW_BINARY, ESCAPE_FONT_PATH, "360", "640"}, true});
+        cases.push_back({"game window, first frame", game({"--size", size, "--exit-after-first-frame"}), true});
+        cases.push_back({"game window, muted", game({"--size", size, "--mute", "--exit-after-first-frame"}), true});
         for (const bool memory : {false, true}) {
             const std::string what = memory ? "peak memory" : "time";
             ratios.push_back(
@@ -156,6 +163,8 @@ int main(int argc, char** argv)
     std::vector<std::vector<double>> wall(cases.size()), peak(cases.size());
     for (int run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
+            if (cases[i].window)
+                std::this_thread::sleep_for(kDisplayAtRest);
             const Figures f = runOnce(cases[i]);
             wall[i].push_back(f.wallMs);
             peak[i].push_back(f.peakMb);

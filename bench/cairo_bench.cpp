@@ -104,7 +104,7 @@ void drawWithCairo(benchmark::State& state, const bench::Screen& screen)
         cairo_paint(cr);
         cairo_scale(cr, scale, scale);
         for (const platform::DisplayItem& item : shown)
-            drawShape(cr, item.object->placement()->look, item.rect, item.opacity);
+            drawShape(cr, item.placement->look, item.rect, item.opacity);
         cairo_surface_flush(surface);
     }
     cairo_destroy(cr);

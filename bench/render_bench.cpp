@@ -57,7 +57,7 @@ void drawShapesInSoftware(benchmark::State& state, const bench::Screen& screen)
     for (auto _ : state) {
         SDL_FillRect(surface.get(), nullptr, 0);
         for (const platform::DisplayItem& item : shown)
-            spans.draw(pixels, item.object->placement()->look, item.rect, fit, item.opacity, bounds);
+            spans.draw(pixels, item.placement->look, item.rect, fit, item.opacity, bounds);
         benchmark::ClobberMemory();
     }
 }

@@ -33,15 +33,15 @@ std::vector<std::shared_ptr<platform::DisplayObject>> KeyFocus::reachable(const 
     const platform::DisplayList shown = stage.displayList();
     std::unordered_set<const platform::DisplayObject*> holders;  // clips that hold controls of their own
     for (const platform::DisplayItem& item : shown) {
-        if (!item.object->isControl())
+        if (item.isPicture())
             continue;
-        for (const platform::DisplayObject* up = item.object->container(); up; up = up->container())
+        for (const platform::DisplayObject* up = item.container; up; up = up->container())
             holders.insert(up);
     }
     std::vector<Placed> placed;
     for (const platform::DisplayItem& item : shown) {
-        if (!item.object->isControl() || holders.contains(item.object) || takesNoTap(*item.object) ||
-            item.opacity <= 0 || item.rect.w <= 0 || item.rect.h <= 0)
+        if (item.isPicture() || holders.contains(item.object) || takesNoTap(*item.object) || item.opacity <= 0 ||
+            item.rect.w <= 0 || item.rect.h <= 0)
             continue;
         placed.push_back({std::const_pointer_cast<platform::DisplayObject>(item.object->shared_from_this()),
                           item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2});

@@ -2,8 +2,6 @@
 
 #include "platform/timeline.h"
 
-#include <memory>
-
 namespace game {
 
 bool isScenery(const platform::DisplayObject& object)
@@ -12,9 +10,8 @@ bool isScenery(const platform::DisplayObject& object)
     if (!clip || !clip->placement() || !object.clickHandlers().empty() || !object.pressHandlers().empty())
         return false;
     bool scenery = true;
-    clip->forEachChild([&scenery](const std::shared_ptr<platform::DisplayObject>& inner) {
-        const bool plain =
-            inner->asTimeline() ? isScenery(*inner) : !inner->isControl() && inner->placement()->look.label.empty();
+    clip->forEachPlaced([&scenery](const platform::Placement& inner, const platform::DisplayObject* placed) {
+        const bool plain = placed ? placed->asTimeline() && isScenery(*placed) : inner.look.label.empty();
         scenery = scenery && plain;
     });
     return scenery;

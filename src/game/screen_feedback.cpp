@@ -128,9 +128,9 @@ std::optional<Micros> ScreenFeedback::nextChange(Micros now) const
 void ScreenFeedback::markSeenWays(Picture& out) const
 {
     for (const platform::DisplayItem& item : out.shown) {
-        if (!item.object->isControl() || !seen_.leadsToSeen(frame_, item.object->name()))
+        if (item.isPicture() || !seen_.leadsToSeen(frame_, item.placement->name))
             continue;
-        const platform::Rect sign = signRect(item.object->placement()->look, item.rect);
+        const platform::Rect sign = signRect(item.placement->look, item.rect);
         const platform::Rect disc{sign.x + sign.w - kMarkSize * 0.75, sign.y - kMarkSize * 0.25, kMarkSize, kMarkSize};
         platform::Look round;
         round.shape = platform::Shape::Ellipse;
@@ -202,7 +202,7 @@ void ScreenFeedback::shakeField(platform::DisplayList& shown, Micros now) const
     const double t = static_cast<double>(now - *shakeFrom_) / static_cast<double>(kShake);
     const double dx = kShakeReach * std::sin(2 * std::numbers::pi * kShakeSwings * t) * (1 - t);
     const auto field = std::find_if(shown.begin(), shown.end(), [](const platform::DisplayItem& i) {
-        return i.object->name() == scene::kDoorField;
+        return i.placement->name == scene::kDoorField;
     });
     if (field == shown.end())
         return;
@@ -210,7 +210,7 @@ void ScreenFeedback::shakeField(platform::DisplayList& shown, Micros now) const
     const platform::Rect f = field->rect;
     for (platform::DisplayItem& item : shown) {
         const platform::Rect& r = item.rect;
-        const bool around = !item.object->isControl() && r.x <= f.x && r.y <= f.y && r.x + r.w >= f.x + f.w &&
+        const bool around = item.isPicture() && r.x <= f.x && r.y <= f.y && r.x + r.w >= f.x + f.w &&
                             r.y + r.h >= f.y + f.h && r.w * r.h <= kFrameArea * f.w * f.h;
         if (&item == &*field || around)
             item.rect.x += dx;
@@ -221,9 +221,9 @@ void ScreenFeedback::keepDoorPicture(const platform::Stage& stage)
 {
     doorPicture_.clear();
     for (const platform::DisplayItem& item : stage.displayList()) {
-        OverlayItem drawn{item.rect, item.object->placement()->look, item.opacity};
+        OverlayItem drawn{item.rect, item.placement->look, item.opacity};
         // A clip shows only what it places; a field shows its text, or its hint while empty.
-        if (item.object->kind() == platform::PlacementKind::Clip)
+        if (item.placement->kind == platform::PlacementKind::Clip)
             drawn.look.label.clear();
         if (const auto* field = dynamic_cast<const platform::TextField*>(item.object); field && !field->text().empty())
             drawn.look.label = field->text();

@@ -1,7 +1,8 @@
-// An object of the display tree: whatever a timeline's artwork places (a button, a text field, a
-// clip, which is a nested timeline that also takes clicks, or a plain picture) and the root
-// timelines. The ones that take the pointer are controls (isControl); they keep their click and
-// press handlers for as long as they stay placed, and one placed anew starts with none.
+// An object of the display tree: a control that a timeline's artwork places (a button, a text
+// field, or a clip, which is a nested timeline that also takes clicks) and the root timelines.
+// A control keeps its click and press handlers for as long as it stays placed, and one placed
+// anew starts with none. Pictures are no objects: a timeline keeps them as placements of its
+// frame, only drawn (see display_list.h).
 #pragma once
 
 #include "platform/artwork.h"
@@ -33,8 +34,6 @@ public:
     Timeline* container() const { return container_; }
     Stage& stage() const { return *stage_; }
 
-    // Pictures are only drawn; everything else is a control that can take the pointer.
-    bool isControl() const { return kind() != PlacementKind::Picture; }
     // The timeline this object is (a clip or a root), or null; no cast needed.
     Timeline* asTimeline() const { return timeline_; }
 

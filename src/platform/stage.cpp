@@ -39,13 +39,12 @@ bool inRootTree(const DisplayObject& object)
 void addPlaced(const Timeline& container, double originX, double originY, double opacity, int depth, DisplayList& out)
 {
     const int frame = container.frameNumber();
-    container.forEachChild([&](const std::shared_ptr<DisplayObject>& object) {
-        const Placement& p = *object->placement();
+    container.forEachPlaced([&](const Placement& p, const DisplayObject* object) {
         Rect r = p.rectAt(frame);
         r.x += originX;
         r.y += originY;
         const double alpha = opacity * p.alphaAt(frame);
-        out.push_back({object.get(), r, alpha, depth});
+        out.push_back({&p, object, &container, r, alpha, depth});
         if (p.kind == PlacementKind::Clip)
             addPlaced(static_cast<const Timeline&>(*object), r.x, r.y, alpha, depth + 1, out);
     });
@@ -300,7 +299,7 @@ const std::vector<DisplayObject*>& Stage::shownObjects() const
 std::shared_ptr<DisplayObject> Stage::findShown(std::string_view name) const
 {
     for (DisplayObject* object : shownObjects()) {
-        if (object->placement() && object->isControl() && object->name() == name)
+        if (object->placement() && object->name() == name)
             return object->shared_from_this();
     }
     return nullptr;
@@ -338,11 +337,10 @@ std::shared_ptr<DisplayObject> Stage::hitTest(double x, double y) const
     for (auto item = hitList_.rbegin(); item != hitList_.rend(); ++item) {
         if (!holds(item->rect, x, y))
             continue;
+        // A picture hands the touch to the clip that places it; a root is no clip.
         const DisplayObject* target = item->object;
-        if (!target->isControl()) {
-            const DisplayObject* clip = target->container();
-            target = clip && clip->placement() ? clip : nullptr;  // a root is no clip
-        }
+        if (!target)
+            target = item->container->placement() ? item->container : nullptr;
         return target ? std::const_pointer_cast<DisplayObject>(target->shared_from_this()) : nullptr;
     }
     return nullptr;

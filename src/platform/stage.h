@@ -106,11 +106,11 @@ public:
     void log(const std::string& line);
 
     // --- the display tree ---
-    // Every object of the attached trees, roots included, parents before children, in paint
-    // order. The list is kept, and made again only after objects were placed or removed or a
+    // Every object of the attached trees (no picture is one), roots included, parents before
+    // children, in paint order. The list is kept, and made again only after objects were placed or removed or a
     // root attached or detached; it is valid until then.
     const std::vector<DisplayObject*>& shownObjects() const;
-    // The first shown control (not picture) of that name, or null.
+    // The first shown control of that name, or null.
     std::shared_ptr<DisplayObject> findShown(std::string_view name) const;
     // What is shown, in paint order (see display_list.h); `out` is cleared and refilled, so a
     // front end can keep one list and reuse its storage frame after frame.
@@ -119,8 +119,8 @@ public:
     // Where a shown object lies on the canvas now, as the display list has it; an empty rect for
     // one that is not shown.
     Rect shownRect(const DisplayObject& object) const;
-    // The control a finger at canvas point (x, y) lands on, or null: the topmost shown object
-    // whose rect holds the point decides. A control is its own target; a picture hands the
+    // The control a finger at canvas point (x, y) lands on, or null: the topmost item of the display
+    // list whose rect holds the point decides. A control is its own target; a picture hands the
     // touch to the innermost clip that contains it (a clip drawn only of pictures is touched as
     // a whole), and a picture that no clip contains takes it away from what lies below.
     std::shared_ptr<DisplayObject> hitTest(double x, double y) const;

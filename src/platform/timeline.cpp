@@ -50,8 +50,7 @@ std::vector<std::shared_ptr<DisplayObject>> Timeline::children() const
 {
     std::vector<std::shared_ptr<DisplayObject>> out;
     out.reserve(placed_.size());
-    for (const auto& entry : placed_)
-        out.push_back(entry.object);
+    forEachChild([&out](const std::shared_ptr<DisplayObject>& object) { out.push_back(object); });
     return out;
 }
 
@@ -129,6 +128,8 @@ void Timeline::applyArtwork(int frame)
             staying_.push_back(std::move(entry));
             continue;
         }
+        if (!entry.object)
+            continue;  // a picture has nothing to hand over: the placement that follows draws it
         const std::size_t object = symbol_->sameObject[entry.index];
         const auto next =
             object == Symbol::kUnnamed ? wanted.end() : std::find_if(wanted.begin(), wanted.end(), [&](std::size_t j) {
@@ -184,8 +185,9 @@ std::shared_ptr<DisplayObject> Timeline::make(const Placement& p, std::vector<st
         return clip;
     }
     case PlacementKind::Button:
-    case PlacementKind::Picture:
         break;
+    case PlacementKind::Picture:
+        return nullptr;
     }
     return std::allocate_shared<DisplayObject>(RecyclingAllocator<DisplayObject>(), stage(), &p, this);
 }

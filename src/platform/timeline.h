@@ -1,5 +1,6 @@
 // A timeline: numbered frames from 1, a current frame, a mode (playing or held), a table of frame
-// actions, and the controls and nested timelines its artwork places on each frame.
+// actions, and what its artwork places on each frame: controls and nested timelines, which are
+// objects, and pictures, which are only the placements that draw them.
 //
 // Entering a frame: the frame's artwork takes effect first (what is newly placed comes into being,
 // a new nested timeline starting on its frame 1, playing, with that frame entered; what is not
@@ -66,28 +67,38 @@ public:
     void tick();
 
     const Symbol& symbol() const { return *symbol_; }
-    // What is placed on the current frame, in paint order.
+    // The objects placed on the current frame (its pictures left out), in paint order.
     std::vector<std::shared_ptr<DisplayObject>> children() const;
     // The same without building a list: visit(const std::shared_ptr<DisplayObject>&) for each.
     template <typename Visit>
     void forEachChild(Visit&& visit) const
     {
+        for (const auto& entry : placed_) {
+            if (entry.object)
+                visit(entry.object);
+        }
+    }
+    // Everything placed on the current frame, pictures included, in paint order:
+    // visit(const Placement&, const DisplayObject*) for each, the object null for a picture.
+    template <typename Visit>
+    void forEachPlaced(Visit&& visit) const
+    {
         for (const auto& entry : placed_)
-            visit(entry.object);
+            visit(symbol_->placements[entry.index], entry.object.get());
     }
 
 private:
     friend class Stage;
     struct Placed {
-        std::size_t index;  // into the symbol's placements
-        std::shared_ptr<DisplayObject> object;
+        std::size_t index;                      // into the symbol's placements
+        std::shared_ptr<DisplayObject> object;  // null for a picture
     };
 
     void goTo(int frame, bool play);
     void enter(int frame);
     void applyArtwork(int frame);
-    // A new object for the placement; a clip also goes into `fresh`, to be started once the
-    // frame's artwork is in place.
+    // A new object for the placement, or null for a picture; a clip also goes into `fresh`, to be
+    // started once the frame's artwork is in place.
     std::shared_ptr<DisplayObject> make(const Placement& placement, std::vector<std::shared_ptr<Timeline>>& fresh);
     bool placesExactly(const std::vector<std::size_t>& wanted) const;
     bool isPlaced(std::size_t index) const;

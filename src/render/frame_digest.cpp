@@ -69,7 +69,7 @@ std::uint64_t frameDigest(const platform::DisplayList& shown, const platform::Te
     for (const platform::DisplayItem& item : shown) {
         digest.add(item.rect);
         digest.add(item.opacity);
-        digest.add(item.object->placement()->look);
+        digest.add(item.placement->look);
         if (const auto* field = dynamic_cast<const platform::TextField*>(item.object)) {
             digest.add(field->text());
             digest.add(field == focused);

@@ -119,7 +119,7 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
     SDL_RenderSetClipRect(target_, &canvasArea_);
 
     for (const platform::DisplayItem& item : std::span(shown).subspan(covering.value_or(0))) {
-        const platform::Placement& placement = *item.object->placement();
+        const platform::Placement& placement = *item.placement;
         const platform::Look& look = placement.look;
         const auto* field = dynamic_cast<const platform::TextField*>(item.object);
         if (!field) {
@@ -146,7 +146,7 @@ std::optional<std::size_t> Renderer::lastCovering(const platform::DisplayList& s
     for (std::size_t i = shown.size(); i-- > 0;) {
         const platform::DisplayItem& item = shown[i];
         const platform::Rect& r = item.rect;
-        if (item.opacity >= 1 && item.object->placement()->look.shape == platform::Shape::Rect &&
+        if (item.opacity >= 1 && item.placement->look.shape == platform::Shape::Rect &&
             fit_.outputX(r.x) <= canvasArea_.x && fit_.outputY(r.y) <= canvasArea_.y &&
             fit_.outputX(r.x + r.w) >= canvasArea_.x + canvasArea_.w &&
             fit_.outputY(r.y + r.h) >= canvasArea_.y + canvasArea_.h)

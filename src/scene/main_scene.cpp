@@ -78,11 +78,8 @@ void MainScene::heldFrameAction(const HeldFrame& record, const std::vector<platf
         bindSceneClick(doorCheckHandler_);
     if (record.frame == kEncounterFrame)
         armEncounterTimer();
-    // One pass over what the frame places (most of it pictures), each control matched against
-    // the record's bindings.
+    // One pass over the frame's controls, each matched against the record's bindings.
     forEachChild([&](const std::shared_ptr<platform::DisplayObject>& placed) {
-        if (!placed->isControl())
-            return;
         for (std::size_t i = 0; i < record.bindings.size(); ++i) {
             if (placed->name() == record.bindings[i].control)
                 bindClick(*placed, handlers[i]);

@@ -109,7 +109,7 @@ TEST_F(ScreenFeedbackTest, ARefusedCodeShakesTheFieldBrieflyAndLeavesItsText)
     const platform::Rect still = rectOf(std::string(scene::kDoorField));
     const auto fieldIn = [](const game::Picture& p) {
         return std::find_if(p.shown.begin(), p.shown.end(),
-                            [](const auto& i) { return i.object->name() == scene::kDoorField; })
+                            [](const auto& i) { return i.placement->name == scene::kDoorField; })
             ->rect;
     };
     for (const std::string code : {"", "31690", "316907 "}) {

@@ -57,7 +57,7 @@ std::vector<Shown> shown(const Stage& stage)
 {
     std::vector<Shown> out;
     for (const DisplayItem& item : stage.displayList())
-        out.push_back({item.object->name(), item.rect, item.opacity, item.depth});
+        out.push_back({item.placement->name, item.rect, item.opacity, item.depth});
     return out;
 }
 
@@ -98,9 +98,10 @@ TEST_F(DisplayListTest, TheShownListAndLookUpsByNameFollowPlacementsAndAttachmen
             out.push_back(object->name());
         return out;
     };
-    EXPECT_EQ(names(), (Names{"", "", "go", "box", "", "inner", "field"})) << "the root comes first";
-    root->holdAt(3);  // the backdrop's span ends on frame 2
-    EXPECT_EQ(names(), (Names{"", "go", "box", "", "inner", "field"}));
+    // The root comes first; pictures are drawn, but are no objects of the tree.
+    EXPECT_EQ(names(), (Names{"", "go", "box", "inner", "field"}));
+    root->holdAt(3);
+    EXPECT_EQ(names(), (Names{"", "go", "box", "inner", "field"}));
     ASSERT_NE(stage.findShown("inner"), nullptr);
     EXPECT_EQ(stage.findShown("inner")->container(), root->control("box").get());
 

@@ -61,8 +61,8 @@ TEST(Screenshot, TheTitleIsAPngOfTheCanvasWithItsColoursWhereTheArtworkPutsThem)
     const platform::DisplayList shown = title.stage().displayList();
     int checked = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const auto& [object, rect, opacity, depth] = shown[i];
-        const platform::Look& look = object->placement()->look;
+        const auto& [placement, object, container, rect, opacity, depth] = shown[i];
+        const platform::Look& look = placement->look;
         const bool plain = look.shape == platform::Shape::Rect || look.shape == platform::Shape::RoundRect;
         if (!plain || opacity < 1.0 || rect.w < 16 || rect.h < 16)
             continue;

@@ -117,7 +117,7 @@ std::shared_ptr<platform::DisplayObject> RandomPlayer::shownControl()
 {
     std::vector<platform::DisplayObject*> controls;
     for (platform::DisplayObject* object : game_.stage().shownObjects()) {
-        if (object->placement() && object->isControl())
+        if (object->placement())
             controls.push_back(object);
     }
     if (controls.empty())

@@ -427,7 +427,7 @@ void ScriptDriver::shown(const Args& a)
     expectCount(a, 0, 0, "shown");
     std::string line = "shown";
     for (const platform::DisplayObject* object : stage().shownObjects()) {
-        if (object->placement() && object->isControl() && !game::isScenery(*object))
+        if (object->placement() && !game::isScenery(*object))
             line += " " + object->name();
     }
     trace(line);

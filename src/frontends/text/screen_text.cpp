@@ -26,18 +26,18 @@ bool isTapTarget(const platform::DisplayObject& object)
     return false;
 }
 
-bool isInside(const platform::DisplayObject& object, const platform::DisplayObject& container)
+bool isInside(const DisplayItem& item, const platform::DisplayObject& container)
 {
-    for (const platform::DisplayObject* up = object.container(); up; up = up->container()) {
+    for (const platform::DisplayObject* up = item.container; up; up = up->container()) {
         if (up == &container)
             return true;
     }
     return false;
 }
 
-const std::string& labelOf(const DisplayItem& item) { return item.object->placement()->look.label; }
+const std::string& labelOf(const DisplayItem& item) { return item.placement->look.label; }
 
-bool isText(const DisplayItem& item) { return !item.object->isControl() && !labelOf(item).empty() && item.opacity > 0; }
+bool isText(const DisplayItem& item) { return item.isPicture() && !labelOf(item).empty() && item.opacity > 0; }
 
 // What a player at the terminal reads for a clip they can tap. A clip's own label is never
 // drawn (the window shows only what its symbol places), so the artwork gives one only as this
@@ -48,7 +48,7 @@ std::string captionOfClip(const platform::DisplayList& shown, const DisplayItem&
         return labelOf(clip);
     std::string inside;
     for (const DisplayItem& item : shown) {
-        if (isText(item) && isInside(*item.object, *clip.object))
+        if (isText(item) && isInside(item, *clip.object))
             inside += (inside.empty() ? "" : " ") + labelOf(item);
     }
     return inside.empty() ? clip.object->name() : inside;
@@ -67,7 +67,7 @@ Screen readScreen(const platform::Stage& stage)
             continue;
         const bool higher = !title || item.rect.y < title->rect.y;
         const bool level = title && item.rect.y == title->rect.y;
-        if (higher || (level && item.object->placement()->look.fontSize > title->object->placement()->look.fontSize))
+        if (higher || (level && item.placement->look.fontSize > title->placement->look.fontSize))
             title = &item;
     }
     if (title)
@@ -75,6 +75,8 @@ Screen readScreen(const platform::Stage& stage)
 
     std::vector<const platform::DisplayObject*> tapped;
     for (const DisplayItem& item : shown) {
+        if (item.isPicture())
+            continue;
         const platform::DisplayObject& object = *item.object;
         auto shared = std::const_pointer_cast<platform::DisplayObject>(object.shared_from_this());
         if (object.kind() == PlacementKind::TextField) {
@@ -92,9 +94,8 @@ Screen readScreen(const platform::Stage& stage)
     for (const DisplayItem& item : shown) {
         if (!isText(item) || &item == title)
             continue;
-        const bool ofATappedClip = std::any_of(tapped.begin(), tapped.end(), [&](const platform::DisplayObject* clip) {
-            return isInside(*item.object, *clip);
-        });
+        const bool ofATappedClip = std::any_of(
+            tapped.begin(), tapped.end(), [&](const platform::DisplayObject* clip) { return isInside(item, *clip); });
         const std::string& text = labelOf(item);
         if (!ofATappedClip && std::find(screen.shows.begin(), screen.shows.end(), text) == screen.shows.end())
             screen.shows.push_back(text);

@@ -117,19 +117,20 @@ void Timeline::applyArtwork(int frame)
         return;
     stage().treeChanged();
 
-    // What is placed on both the frame left and the frame entered stays: by the same placement,
-    // or by another placement of the same name, kind and symbol (the same sameObject number)
-    // that takes over from it.
+    // An object placed on both the frame left and the frame entered stays: by the same
+    // placement, or by another placement of the same name, kind and symbol (the same sameObject
+    // number) that takes over from it. A picture has nothing to keep: the frame's placements
+    // draw it.
     staying_.clear();
     bool takenOver = false;
     for (auto& entry : placed_) {
+        if (!entry.object)
+            continue;
         const Placement& was = placements[entry.index];
         if (was.covers(frame)) {
             staying_.push_back(std::move(entry));
             continue;
         }
-        if (!entry.object)
-            continue;  // a picture has nothing to hand over: the placement that follows draws it
         const std::size_t object = symbol_->sameObject[entry.index];
         const auto next =
             object == Symbol::kUnnamed ? wanted.end() : std::find_if(wanted.begin(), wanted.end(), [&](std::size_t j) {
@@ -147,15 +148,19 @@ void Timeline::applyArtwork(int frame)
         std::sort(staying_.begin(), staying_.end(), [](const Placed& a, const Placed& b) { return a.index < b.index; });
     placed_.clear();  // what was removed goes here
 
-    // The frame's placements in paint order: each staying object in its place, the others new.
+    // The frame's placements in paint order: each staying object in its place, each picture
+    // with no object, the other objects new.
     placed_.reserve(wanted.size());
     auto stays = staying_.begin();
     std::vector<std::shared_ptr<Timeline>> fresh;
     for (std::size_t index : wanted) {
+        const Placement& p = placements[index];
         if (stays != staying_.end() && stays->index == index)
             placed_.push_back(std::move(*stays++));
+        else if (p.kind == PlacementKind::Picture)
+            placed_.push_back({index, nullptr});
         else
-            placed_.push_back({index, make(placements[index], fresh)});
+            placed_.push_back({index, make(p, fresh)});
     }
     staying_.clear();
 
@@ -187,7 +192,7 @@ std::shared_ptr<DisplayObject> Timeline::make(const Placement& p, std::vector<st
     case PlacementKind::Button:
         break;
     case PlacementKind::Picture:
-        return nullptr;
+        throw std::logic_error("picture \"" + p.name + "\" made as an object");
     }
     return std::allocate_shared<DisplayObject>(RecyclingAllocator<DisplayObject>(), stage(), &p, this);
 }

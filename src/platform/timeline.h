@@ -83,8 +83,9 @@ public:
     template <typename Visit>
     void forEachPlaced(Visit&& visit) const
     {
+        const Placement* placements = symbol_->placements.data();
         for (const auto& entry : placed_)
-            visit(symbol_->placements[entry.index], entry.object.get());
+            visit(placements[entry.index], entry.object.get());
     }
 
 private:
@@ -97,7 +98,7 @@ private:
     void goTo(int frame, bool play);
     void enter(int frame);
     void applyArtwork(int frame);
-    // A new object for the placement, or null for a picture; a clip also goes into `fresh`, to be
+    // A new object for a placement that is not a picture; a clip also goes into `fresh`, to be
     // started once the frame's artwork is in place.
     std::shared_ptr<DisplayObject> make(const Placement& placement, std::vector<std::shared_ptr<Timeline>>& fresh);
     bool placesExactly(const std::vector<std::size_t>& wanted) const;

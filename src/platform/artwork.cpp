@@ -24,17 +24,15 @@ double progress(const Placement& placement, int frame)
 
 }  // namespace
 
-Rect Placement::rectAt(int frame) const
+Rect Placement::tweenedRect(int frame) const
 {
-    if (!to)
-        return rect;
     const double t = progress(*this, frame);
     // std::lerp lands exactly on the end value at t == 1, so the last frame shows `to` itself.
     return {std::lerp(rect.x, to->x, t), std::lerp(rect.y, to->y, t), std::lerp(rect.w, to->w, t),
             std::lerp(rect.h, to->h, t)};
 }
 
-double Placement::alphaAt(int frame) const { return std::lerp(alphaFrom, alphaTo, progress(*this, frame)); }
+double Placement::tweenedAlpha(int frame) const { return std::lerp(alphaFrom, alphaTo, progress(*this, frame)); }
 
 double Look::cornerRadius(const Rect& rect) const
 {

@@ -110,8 +110,12 @@ struct Placement {
 
     bool covers(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
     // The rect and opacity at a frame of the span, tweened linearly from first to last frame.
-    Rect rectAt(int frame) const;
-    double alphaAt(int frame) const;
+    // Most placements neither move nor fade: those are answered here, without the tween.
+    Rect rectAt(int frame) const { return to ? tweenedRect(frame) : rect; }
+    double alphaAt(int frame) const { return alphaFrom == alphaTo ? alphaFrom : tweenedAlpha(frame); }
+    // The tweens themselves; tweenedRect only for a placement with `to`.
+    Rect tweenedRect(int frame) const;
+    double tweenedAlpha(int frame) const;
 };
 
 struct Symbol {

@@ -19,7 +19,8 @@ Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 Vec2 operator*(Vec2 a, double k) { return {a.x * k, a.y * k}; }
 double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-double length(Vec2 a) { return std::hypot(a.x, a.y); }
+// Not std::hypot: its care for overflow is slow, and output pixels are far from it.
+double length(Vec2 a) { return std::sqrt(dot(a, a)); }
 
 bool samePoint(Vec2 a, Vec2 b) { return length(a - b) < 1e-6; }
 

@@ -67,7 +67,7 @@ void SpanFill::fillInside(const SurfacePixels& target, const SDL_Rect& bounds)
         const int winding = a.y < b.y ? 1 : -1;
         if (a.y > b.y)
             std::swap(a, b);
-        edges_.push_back({a.x, a.y, b.x, b.y, winding});
+        edges_.push_back({a.x, a.y, b.y, (b.x - a.x) / (b.y - a.y), winding});
         top = std::min(top, a.y);
         bottom = std::max(bottom, b.y);
     }
@@ -98,7 +98,7 @@ void SpanFill::fillInside(const SurfacePixels& target, const SDL_Rect& bounds)
         std::erase_if(active_, [y](const Edge* e) { return e->y1 < y; });
         crossings_.clear();
         for (const Edge* e : active_)
-            crossings_.push_back({e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->winding});
+            crossings_.push_back({e->x0 + (y - e->y0) * e->slope, e->winding});
         std::sort(crossings_.begin(), crossings_.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
         if (paint_->alongY())
             rowColour_ = colourOf(paint_->at({0, y}, alpha_));

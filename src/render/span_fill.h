@@ -31,7 +31,8 @@ public:
 
 private:
     struct Edge {
-        double x0, y0, x1, y1;  // y0 < y1
+        double x0, y0, y1;  // y0 < y1
+        double slope;       // x across per row down
         int winding;
     };
     struct Crossing {

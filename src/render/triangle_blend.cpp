@@ -34,11 +34,11 @@ bool topOrLeft(HalfPoint a, HalfPoint b, bool clockwise)
     return (a.y == b.y && a.x < b.x) || b.y < a.y;
 }
 
-// floor(n / d) for d > 0, by a division in floating point set right by the remainder: the
-// integer division it stands for is many times slower, and this runs for every row.
-std::int64_t floorDiv(std::int64_t n, std::int64_t d)
+// floor(n / d) for d > 0, given 1 / d: a multiplication in floating point set right by the
+// remainder, as an integer division is many times slower and this runs for every row.
+std::int64_t floorDiv(std::int64_t n, std::int64_t d, double inverse)
 {
-    auto q = static_cast<std::int64_t>(static_cast<double>(n) / static_cast<double>(d));
+    auto q = static_cast<std::int64_t>(static_cast<double>(n) * inverse);
     const std::int64_t r = n - q * d;
     if (r < 0)
         --q;
@@ -47,8 +47,6 @@ std::int64_t floorDiv(std::int64_t n, std::int64_t d)
     return q;
 }
 
-std::int64_t ceilDiv(std::int64_t n, std::int64_t d) { return -floorDiv(-n, d); }  // d > 0
-
 bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 // The weight of one corner at a pixel: the doubled area of the triangle its opposite edge makes
@@ -56,6 +54,7 @@ bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a
 // where it plus `bias` is negative lie outside.
 struct Weight {
     std::int64_t atRowStart, alongRow, downColumn, bias;
+    double perStep;  // 1 / |alongRow|
 };
 
 }  // namespace
@@ -86,8 +85,9 @@ void blendTriangle(const SurfacePixels& target, const ColouredCorner& a, const C
     const HalfPoint start{2 * left + 1, 2 * top + 1};
     for (int k = 0; k < 3; ++k) {
         const HalfPoint from = p[(k + 1) % 3], to = p[(k + 2) % 3];
-        w[k] = {sign * cross(from, to, start), -2 * sign * (to.y - from.y), 2 * sign * (to.x - from.x),
-                topOrLeft(from, to, clockwise) ? 0 : -1};
+        const std::int64_t alongRow = -2 * sign * (to.y - from.y);
+        w[k] = {sign * cross(from, to, start), alongRow, 2 * sign * (to.x - from.x),
+                topOrLeft(from, to, clockwise) ? 0 : -1, alongRow ? 1.0 / static_cast<double>(std::abs(alongRow)) : 0};
     }
     // Each channel of a pixel is the sum of the corners' values times their weights, over the
     // area (rounded down, as SDL does); the sum steps by a fixed amount along a row. Where the
@@ -103,9 +103,9 @@ void blendTriangle(const SurfacePixels& target, const ColouredCorner& a, const C
         for (const Weight& k : w) {
             const std::int64_t v = k.atRowStart + k.bias;
             if (k.alongRow > 0)
-                from = std::max(from, ceilDiv(-v, k.alongRow));
+                from = std::max(from, -floorDiv(v, k.alongRow, k.perStep));
             else if (k.alongRow < 0)
-                to = std::min(to, floorDiv(v, -k.alongRow) + 1);
+                to = std::min(to, floorDiv(v, -k.alongRow, k.perStep) + 1);
             else if (v < 0)
                 to = from;
         }

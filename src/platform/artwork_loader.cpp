@@ -44,8 +44,10 @@ constexpr std::int64_t kDrawingFormat = 2;  // brings polygons, lines, radii and
 // the frame index); levels of clips within clips; objects one symbol shows at once, nested ones
 // included.
 constexpr std::int64_t kMaxFrames = 100'000;
-// The text's shape, checked before a document is built of it: arrays and objects open at once
-// (the format needs 8) and values in all (a parsed document costs up to 16 bytes each).
+// The text's shape: arrays and objects open at once (the format needs 8) and values in all (a
+// parsed document costs up to 16 bytes each). A text that could hold more values is measured
+// before a document is built of it; one that only nests deeper costs no more than a good text
+// of its size.
 constexpr std::size_t kMaxJsonDepth = 16;
 constexpr std::size_t kMaxJsonValues = 1'000'000;
 constexpr std::int64_t kMaxCoveredFrames = 10'000'000;

@@ -1,6 +1,6 @@
-// How deep a JSON text nests and how many values it holds, found by one pass over the bytes
-// before any parser builds a document of it, so that a text beyond the limits costs no more
-// memory than the text itself.
+// How deep a JSON text nests and how many values it holds, found by passes over the bytes that
+// need no parser's document, so that a text beyond the limits costs no more memory than the text
+// itself.
 #pragma once
 
 #include <cstddef>

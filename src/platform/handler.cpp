@@ -1,12 +1,16 @@
 #include "platform/handler.h"
 
+#include "platform/recycling_allocator.h"
+
 #include <algorithm>
 
 namespace platform {
 
 HandlerPtr makeHandler(std::string name, std::function<void(const PointerNotice&)> run)
 {
-    return std::make_shared<const NamedHandler>(NamedHandler{std::move(name), std::move(run)});
+    // Recycled: a prop clip makes its handler each time a screen shows it.
+    return std::allocate_shared<const NamedHandler>(RecyclingAllocator<NamedHandler>(),
+                                                    NamedHandler{std::move(name), std::move(run)});
 }
 
 void HandlerSet::add(const HandlerPtr& handler)

@@ -1,5 +1,5 @@
-// An allocator for the objects that the artwork makes and removes by the dozen each time a
-// screen changes (a location shows some forty pictures): blocks given back are kept, one list for
+// An allocator for what the artwork makes and removes each time a screen changes (its controls
+// and clips, a prop clip's handler and frame actions): blocks given back are kept, one list for
 // each type, and handed out again, so that taking and giving back a block costs a few
 // instructions where the general allocator does much more. The lists belong to the thread;
 // what one keeps is freed when the thread ends. Under AddressSanitizer nothing is kept: every

@@ -1,5 +1,7 @@
 #include "platform/stage.h"
 
+#include "platform/recycling_allocator.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -68,7 +70,7 @@ std::shared_ptr<Timeline> Stage::createTimeline(const Symbol& symbol, const Plac
     auto found = classes_.find(symbol.name);
     if (found != classes_.end())
         return found->second(setup);
-    return std::make_shared<Timeline>(setup);
+    return std::allocate_shared<Timeline>(RecyclingAllocator<Timeline>(), setup);
 }
 
 const Symbol* Stage::clipSymbol(const Placement& clip)

@@ -13,6 +13,7 @@
 
 #include "platform/display_object.h"
 #include "platform/event_dispatcher.h"
+#include "platform/recycling_allocator.h"
 
 #include <cstdint>
 #include <functional>
@@ -108,7 +109,9 @@ private:
     const Symbol* symbol_;
     int current_ = 1;
     bool playing_ = true;
-    std::map<int, std::function<void()>> actions_;
+    // Its nodes recycled: a prop clip made with each screen sets its actions anew.
+    std::map<int, std::function<void()>, std::less<>, RecyclingAllocator<std::pair<const int, std::function<void()>>>>
+        actions_;
     std::function<void(int)> entryObserver_;
     // The placements in effect with what they made, by index (which is paint order).
     std::vector<Placed> placed_;

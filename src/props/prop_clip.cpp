@@ -1,5 +1,7 @@
 #include "props/prop_clip.h"
 
+#include "platform/recycling_allocator.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +58,7 @@ void registerPropClasses(platform::Stage& stage)
 {
     for (const PropRow& row : propTable()) {
         stage.registerClass(std::string(row.className), [&row](const platform::TimelineSetup& setup) {
-            return std::make_shared<PropClip>(setup, row);
+            return std::allocate_shared<PropClip>(platform::RecyclingAllocator<PropClip>(), setup, row);
         });
     }
 }

@@ -1,6 +1,8 @@
 // The canvas fitted into outputs of any size: scaled to fit, centred, the bars left black.
 #include "support/software_output.h"
 
+#include "game/game.h"
+
 #include <gtest/gtest.h>
 
 using sdl_test::Rgb;
@@ -57,6 +59,38 @@ TEST(Fit, TheBarsAreClearedAndNothingSpillsIntoThem)
     EXPECT_TRUE(output.pixel(64, 50).near({255, 0, 0}, 0)) << output.pixel(64, 50);
     EXPECT_TRUE(output.pixel(135, 50).near({255, 0, 0}, 0)) << output.pixel(135, 50);
     EXPECT_TRUE(output.pixel(100, 10).near({0, 0, 0}, 0)) << "the frame before is gone: " << output.pixel(100, 10);
+}
+
+TEST(Fit, UnderABackgroundThatCoversTheCanvasTheBarsAreStillClearedAndTheCanvasIsTheSame)
+{
+    // The title lays a background over the whole canvas: what lies under it is not drawn and the
+    // canvas is not cleared, but the bars are, whatever the output held before.
+    game::GameOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    game::Game game(options);
+    game.stage().runTicks(1);
+    const platform::DisplayList shown = game.stage().displayList();
+    const sdlfront::CanvasSize canvas{game.stage().artwork().canvasWidth, game.stage().artwork().canvasHeight};
+    const int width = static_cast<int>(canvas.width), height = static_cast<int>(canvas.height);
+    SoftwareOutput alone(width, height, canvas);
+    alone.draw({}, shown);
+    for (const auto& [barsX, barsY] : {std::pair{40, 0}, {0, 60}}) {
+        SoftwareOutput output(width + 2 * barsX, height + 2 * barsY, canvas);
+        SDL_FillRect(output.surface(), nullptr, 0xffffff);
+        output.draw({}, shown);
+        int stale = 0, unlike = 0;
+        for (int y = 0; y < output.height(); ++y) {
+            for (int x = 0; x < output.width(); ++x) {
+                const int canvasX = x - barsX, canvasY = y - barsY;
+                if (canvasX < 0 || canvasY < 0 || canvasX >= width || canvasY >= height)
+                    stale += !output.pixel(x, y).near({0, 0, 0}, 0);
+                else
+                    unlike += !output.pixel(x, y).near(alone.pixel(canvasX, canvasY), 0);
+            }
+        }
+        EXPECT_EQ(stale, 0) << "bars " << barsX << " x " << barsY << ": pixels of the bars not cleared";
+        EXPECT_EQ(unlike, 0) << "bars " << barsX << " x " << barsY << ": pixels of the canvas unlike its own";
+    }
 }
 
 }  // namespace

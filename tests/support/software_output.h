@@ -61,6 +61,7 @@ public:
     }
 
     sdlfront::Renderer& renderer() { return *renderer_; }
+    SDL_Surface* surface() { return surface_.get(); }
     SDL_Renderer* target() { return target_.get(); }
 
     void draw(const std::vector<components::OverlayItem>& overlays, const platform::DisplayList& shown = {},

@@ -100,6 +100,11 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
     const OutputSize size = outputSize();
     const SDL_Rect outputArea{0, 0, size.width, size.height};
     SDL_IntersectRect(&canvasArea_, &outputArea, &canvasArea_);
+    if (pixels_) {
+        // The span path never writes outside the surface, should SDL's idea of the output differ.
+        const SDL_Rect surfaceArea{0, 0, pixels_->width(), pixels_->height()};
+        SDL_IntersectRect(&canvasArea_, &surfaceArea, &canvasArea_);
+    }
     const std::optional<std::size_t> covering = lastCovering(shown);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);

@@ -30,7 +30,8 @@ void playAndDraw(const std::shared_ptr<const platform::Artwork>& artwork)
     static const sdlfront::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
     if (!target)
         throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-    sdlfront::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {artwork->canvasWidth, artwork->canvasHeight});
+    sdlfront::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {artwork->canvasWidth, artwork->canvasHeight},
+                                std::nullopt, surface.get());
     renderer.draw(game.stage().displayList(), game.stage().focusedField(), {});
 }
 

@@ -75,6 +75,16 @@ TEST_F(DisplayListTest, ItemsComeInPaintOrderWithTheirContainersOffsetAndOpacity
         {"", {100, 200, 300, 300}, 1, 1}, {"inner", {150, 250, 100, 100}, 1, 1}, {"field", {0, 600, 400, 100}, 1, 0},
     };
     EXPECT_EQ(shown(stage), first);
+    // A picture is drawn from its placement, with no object of its own, by the timeline that places it.
+    const DisplayList list = stage.displayList();
+    const auto box = root->control("box");
+    EXPECT_TRUE(list[0].isPicture());
+    EXPECT_EQ(list[0].container, root.get());
+    EXPECT_EQ(list[2].object, box.get());
+    EXPECT_TRUE(list[3].isPicture());
+    EXPECT_EQ(list[3].container, box.get());
+    EXPECT_EQ(list[4].object, box->asTimeline()->control("inner").get());
+    EXPECT_EQ(list[4].container, box.get());
 
     root->holdAt(2);  // half-way: the clip has moved by 15 and is half transparent
     const auto half = shown(stage);

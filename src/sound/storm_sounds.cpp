@@ -142,14 +142,14 @@ Samples titleStorm()
         float level;
     };
     constexpr Answer kAnswers[] = {{true, 0.32f}, {false, 0.36f}, {false, 0.42f}};
-    constexpr double kLoopSeconds = scene::kTitleStormLoopMs / 1000.0;
+    constexpr double kTitleLoopSeconds = scene::kTitleStormLoopMs / 1000.0;
     // The rain is one loop of the picture's length, laid end to end.
-    const Samples rainOnce = rainLoop(kRain, kLoopSeconds, 0.07f);
+    const Samples rainOnce = rainLoop(kRain, kTitleLoopSeconds, 0.07f);
     Samples out;
     for (std::size_t i = 0; i < std::size(kAnswers); ++i)
         out.insert(out.end(), rainOnce.begin(), rainOnce.end());
     for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
-        const std::size_t at = samplesIn(static_cast<double>(i) * kLoopSeconds + scene::kTitleFlashMs / 1000.0);
+        const std::size_t at = samplesIn(static_cast<double>(i) * kTitleLoopSeconds + scene::kTitleFlashMs / 1000.0);
         Samples clap = thunder(kAnswers[i].near);
         // The last roll dies away before the cycle ends: carried over into its start, it would
         // rumble before the first flash when the title comes.

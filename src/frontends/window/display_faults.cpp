@@ -25,6 +25,7 @@ std::function<void()>& lastWordsKept()
     return kept;
 }
 
+#ifdef ESCAPE_HAS_X11
 // Runs the last words once (a fault while they run ends at once), then the line and the exit.
 [[noreturn]] void endWith(const std::string& line)
 {
@@ -40,7 +41,6 @@ std::function<void()>& lastWordsKept()
     _exit(frontends::kExitFailed);  // no destructors: they would talk to the display that is gone
 }
 
-#ifdef ESCAPE_HAS_X11
 int connectionLost(Display*) { endWith("lost the connection to the display"); }
 
 int requestFailed(Display* display, XErrorEvent* error)

@@ -46,7 +46,7 @@ cmake --preset "$arch" -DESCAPE_WERROR=ON -DCMAKE_PREFIX_PATH="$simdjson_prefix"
 step "building $build/"
 cmake --build --preset "$arch" -j"$jobs"
 
-step "running every test under qemu (the soak without its leak check, which qemu cannot run)"
+step "running every test under qemu"
 ctest --preset "$arch" -j"$jobs"
 
 if [[ ! -x build/escape ]]; then

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstring>
 #include <string_view>
@@ -29,34 +30,34 @@ inline bool drawsWithSoftwareGl(SDL_Renderer* renderer)
     return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos;
 }
 
-// Whether the X server offers GL no way to a GPU: neither of Mesa's direct rendering extensions
-// (DRI3, DRI2) nor NVIDIA's (NV-GLX), as under a virtual X server. GL can then only rasterise in
-// software, which is known here without loading a GL driver (tens of milliseconds). Xlib is
-// reached through SDL, which has loaded it for its X11 video driver, on a connection of its own.
-inline bool displayOffersNoGpu()
+// Whether the window's X server offers GL no way to a GPU: neither of Mesa's direct rendering
+// extensions (DRI3, DRI2) nor NVIDIA's (NV-GLX), as under a virtual X server. GL can then only
+// rasterise in software, which is known here without loading a GL driver (tens of milliseconds).
+// It asks on SDL's own connection to the server, through the Xlib that SDL's X11 video driver
+// has loaded.
+inline bool displayOffersNoGpu(SDL_Window* window)
 {
-    const char* video = SDL_GetCurrentVideoDriver();
-    if (!video || std::strcmp(video, "x11") != 0)
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11 || !wm.info.x11.display)
         return false;
     void* xlib = SDL_LoadObject("libX11.so.6");
     if (!xlib)
         return false;
-    using OpenDisplay = void* (*)(const char*);
-    using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
-    using CloseDisplay = int (*)(void*);
-    const auto open = reinterpret_cast<OpenDisplay>(SDL_LoadFunction(xlib, "XOpenDisplay"));
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
     const auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(xlib, "XQueryExtension"));
-    const auto close = reinterpret_cast<CloseDisplay>(SDL_LoadFunction(xlib, "XCloseDisplay"));
-    void* display = open && query && close ? open(nullptr) : nullptr;
-    bool gpu = display == nullptr;  // not known: let GL's own answer decide
+    bool gpu = query == nullptr;  // not known: let GL's own answer decide
     for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
         int opcode = 0, event = 0, error = 0;
-        gpu = gpu || query(display, extension, &opcode, &event, &error) != 0;
+        gpu = gpu || query(wm.info.x11.display, extension, &opcode, &event, &error) != 0;
     }
-    if (display)
-        close(display);
     SDL_UnloadObject(xlib);
     return !gpu;
+#else
+    (void)window;
+    return false;
+#endif
 }
 
 // SDL's software renderer on the window's own framebuffer (X's shared memory image), not on a
@@ -71,7 +72,7 @@ inline SDL_Renderer* createFramebufferRenderer(SDL_Window* window)
 inline SDL_Renderer* createWindowRenderer(SDL_Window* window)
 {
     const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (!chosen && displayOffersNoGpu())
+    if (!chosen && displayOffersNoGpu(window))
         return createFramebufferRenderer(window);
     SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (accelerated && (chosen || !drawsWithSoftwareGl(accelerated)))

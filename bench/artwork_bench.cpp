@@ -3,7 +3,7 @@
 #include "bench_artwork.h"
 #include "read_and_parse.h"
 
-#include "platform/artwork_loader.h"
+#include "artwork/artwork_loader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ BENCHMARK(BM_ReadAndParseArtwork)->Unit(benchmark::kMillisecond);
 void BM_LoadArtwork(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::loadArtworkFile(bench::artworkPath()));
+        benchmark::DoNotOptimize(artwork::loadArtworkFile(bench::artworkPath()));
 }
 BENCHMARK(BM_LoadArtwork)->Unit(benchmark::kMillisecond);
 

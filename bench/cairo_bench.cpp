@@ -4,7 +4,7 @@
 // game's renderer draws from textures made once.
 #include "bench_screens.h"
 
-#include "platform/display_list.h"
+#include "engine/display_list.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -20,7 +20,7 @@ double red(std::uint32_t rgb) { return (rgb >> 16 & 0xff) / 255.0; }
 double green(std::uint32_t rgb) { return (rgb >> 8 & 0xff) / 255.0; }
 double blue(std::uint32_t rgb) { return (rgb & 0xff) / 255.0; }
 
-void roundRectPath(cairo_t* cr, const platform::Rect& r, double radius)
+void roundRectPath(cairo_t* cr, const artwork::Rect& r, double radius)
 {
     radius = std::clamp(radius, 0.0, std::min(r.w, r.h) / 2);
     const double pi = std::numbers::pi;
@@ -33,13 +33,13 @@ void roundRectPath(cairo_t* cr, const platform::Rect& r, double radius)
 }
 
 // The look's paint: its fill, or its gradient over the rect, at the item's opacity.
-void setPaint(cairo_t* cr, const platform::Look& look, const platform::Rect& r, double alpha)
+void setPaint(cairo_t* cr, const artwork::Look& look, const artwork::Rect& r, double alpha)
 {
     if (!look.gradient) {
         cairo_set_source_rgba(cr, red(look.fill), green(look.fill), blue(look.fill), alpha);
         return;
     }
-    const bool down = look.gradient->direction == platform::GradientDirection::Down;
+    const bool down = look.gradient->direction == artwork::GradientDirection::Down;
     cairo_pattern_t* pattern =
         down ? cairo_pattern_create_linear(0, r.y, 0, r.y + r.h) : cairo_pattern_create_linear(r.x, 0, r.x + r.w, 0);
     const std::uint32_t to = look.gradient->to;
@@ -49,22 +49,22 @@ void setPaint(cairo_t* cr, const platform::Look& look, const platform::Rect& r, 
     cairo_pattern_destroy(pattern);
 }
 
-void drawShape(cairo_t* cr, const platform::Look& look, const platform::Rect& r, double opacity)
+void drawShape(cairo_t* cr, const artwork::Look& look, const artwork::Rect& r, double opacity)
 {
     const double alpha = std::clamp(opacity, 0.0, 1.0);
-    if (alpha <= 0 || look.shape == platform::Shape::None || r.w <= 0 || r.h <= 0)
+    if (alpha <= 0 || look.shape == artwork::Shape::None || r.w <= 0 || r.h <= 0)
         return;
     setPaint(cr, look, r, alpha);
     switch (look.shape) {
-    case platform::Shape::Rect:
+    case artwork::Shape::Rect:
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
         cairo_fill(cr);
         break;
-    case platform::Shape::RoundRect:
+    case artwork::Shape::RoundRect:
         roundRectPath(cr, r, look.cornerRadius(r));
         cairo_fill(cr);
         break;
-    case platform::Shape::Ellipse:
+    case artwork::Shape::Ellipse:
         cairo_save(cr);
         cairo_translate(cr, r.x + r.w / 2, r.y + r.h / 2);
         cairo_scale(cr, r.w / 2, r.h / 2);
@@ -72,11 +72,11 @@ void drawShape(cairo_t* cr, const platform::Look& look, const platform::Rect& r,
         cairo_restore(cr);
         cairo_fill(cr);
         break;
-    case platform::Shape::Polygon:
-    case platform::Shape::Line:
-        for (const platform::Point& p : look.points)
+    case artwork::Shape::Polygon:
+    case artwork::Shape::Line:
+        for (const artwork::Point& p : look.points)
             cairo_line_to(cr, r.x + p.u * r.w, r.y + p.v * r.h);
-        if (look.shape == platform::Shape::Polygon) {
+        if (look.shape == artwork::Shape::Polygon) {
             cairo_close_path(cr);
             cairo_fill(cr);
         } else {
@@ -84,7 +84,7 @@ void drawShape(cairo_t* cr, const platform::Look& look, const platform::Rect& r,
             cairo_stroke(cr);
         }
         break;
-    case platform::Shape::None:
+    case artwork::Shape::None:
         break;
     }
 }
@@ -93,8 +93,8 @@ void drawWithCairo(benchmark::State& state, const bench::Screen& screen)
 {
     auto game = bench::makeGame();
     screen.reach(game);
-    const platform::DisplayList shown = game.stage().displayList();
-    const platform::Artwork& artwork = game.stage().artwork();
+    const engine::DisplayList shown = game.stage().displayList();
+    const artwork::Artwork& artwork = game.stage().artwork();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
     const double scale = std::min(kWidth / artwork.canvasWidth, kHeight / artwork.canvasHeight);
@@ -103,7 +103,7 @@ void drawWithCairo(benchmark::State& state, const bench::Screen& screen)
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
         cairo_scale(cr, scale, scale);
-        for (const platform::DisplayItem& item : shown)
+        for (const engine::DisplayItem& item : shown)
             drawShape(cr, item.placement->look, item.rect, item.opacity);
         cairo_surface_flush(surface);
     }

@@ -1,5 +1,5 @@
 // The event dispatcher under many listeners of one type.
-#include "platform/event_dispatcher.h"
+#include "engine/event_dispatcher.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +12,11 @@ namespace {
 void BM_RegisterAndRemoveListeners(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<platform::ListenerPtr> listeners;
+    std::vector<engine::ListenerPtr> listeners;
     for (std::size_t i = 0; i < count; ++i)
-        listeners.push_back(platform::makeListener([](platform::Event&) {}));
+        listeners.push_back(engine::makeListener([](engine::Event&) {}));
     for (auto _ : state) {
-        platform::EventDispatcher dispatcher;
+        engine::EventDispatcher dispatcher;
         for (std::size_t i = 0; i < count; ++i)
             dispatcher.addEventListener("ping", listeners[i], false, static_cast<int>(i % 5));
         for (const auto& listener : listeners)

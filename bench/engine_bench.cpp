@@ -3,7 +3,7 @@
 // Click and tick rows report items per second: one item is one click or one tick.
 #include "bench_game.h"
 
-#include "platform/display_list.h"
+#include "engine/display_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +59,7 @@ void BM_DisplayListOfLocation(benchmark::State& state)
 {
     auto game = bench::makeGame();
     game.scene().holdAt(bench::kLocation);
-    platform::DisplayList list;
+    engine::DisplayList list;
     for (auto _ : state) {
         game.stage().displayList(list);
         benchmark::DoNotOptimize(list.data());

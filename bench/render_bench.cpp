@@ -22,7 +22,7 @@ void BM_FrameDigestOfTheTitle(benchmark::State& state)
 {
     auto game = bench::makeGame();
     bench::screens().front().reach(game);
-    const platform::DisplayList shown = game.stage().displayList();
+    const engine::DisplayList shown = game.stage().displayList();
     for (auto _ : state)
         benchmark::DoNotOptimize(sdlfront::frameDigest(shown, nullptr, {}, 720, 1280));
 }
@@ -32,7 +32,7 @@ void drawInSoftware(benchmark::State& state, const bench::Screen& screen)
 {
     auto game = bench::makeGame();
     screen.reach(game);
-    const platform::DisplayList shown = game.stage().displayList();
+    const engine::DisplayList shown = game.stage().displayList();
     sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
     sdlfront::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
     sdlfront::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {720, 1280}, std::nullopt, surface.get());
@@ -47,16 +47,16 @@ void drawShapesInSoftware(benchmark::State& state, const bench::Screen& screen)
 {
     auto game = bench::makeGame();
     screen.reach(game);
-    const platform::DisplayList shown = game.stage().displayList();
+    const engine::DisplayList shown = game.stage().displayList();
     sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
     const sdlfront::SurfacePixels pixels(surface.get());
-    const platform::Artwork& artwork = game.stage().artwork();
+    const artwork::Artwork& artwork = game.stage().artwork();
     const sdlfront::CanvasFit fit = sdlfront::CanvasFit::of({artwork.canvasWidth, artwork.canvasHeight}, 720, 1280);
     const SDL_Rect bounds{0, 0, 720, 1280};
     sdlfront::SpanFill spans;
     for (auto _ : state) {
         SDL_FillRect(surface.get(), nullptr, 0);
-        for (const platform::DisplayItem& item : shown)
+        for (const engine::DisplayItem& item : shown)
             spans.draw(pixels, item.placement->look, item.rect, fit, item.opacity, bounds);
         benchmark::ClobberMemory();
     }

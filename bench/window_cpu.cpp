@@ -64,7 +64,7 @@ public:
         words >> command >> name;
         if (command == "click") {
             const auto control = shown(name);
-            const platform::Rect where = twin_.stage().shownRect(*control);
+            const artwork::Rect where = twin_.stage().shownRect(*control);
             twin_.stage().click(*control);
             at(where);
             // A tap that the window took makes it enter a frame; one lost while the window was
@@ -78,7 +78,7 @@ public:
             std::string text;
             words >> text;
             text = text.substr(1, text.size() - 2);  // a plain JSON string
-            const auto field = std::static_pointer_cast<platform::TextField>(shown(name));
+            const auto field = std::static_pointer_cast<engine::TextField>(shown(name));
             at(twin_.stage().shownRect(*field));
             xdotool("type --window " + id_ + " " + text);
             field->setText(text);
@@ -107,7 +107,7 @@ private:
         options.artworkPath = ESCAPE_ARTWORK_PATH;
         return options;
     }
-    std::shared_ptr<platform::DisplayObject> shown(const std::string& name)
+    std::shared_ptr<engine::DisplayObject> shown(const std::string& name)
     {
         auto control = twin_.stage().findShown(name);
         if (!control)
@@ -116,9 +116,9 @@ private:
     }
     // Taps the middle of the part of the rect that the banner (at the bottom middle, where the
     // game asks for it) leaves free.
-    void at(platform::Rect r)
+    void at(artwork::Rect r)
     {
-        const platform::Rect banner = components::desktop_layout::bannerRect(services::VantuSDK::AD_POS_MIDDLE_BOTTOM);
+        const artwork::Rect banner = components::desktop_layout::bannerRect(services::VantuSDK::AD_POS_MIDDLE_BOTTOM);
         if (banner.y > r.y && banner.y < r.y + r.h)
             r.h = banner.y - r.y;
         const auto fit = sdlfront::CanvasFit::of({720, 1280}, kWidth, kHeight);

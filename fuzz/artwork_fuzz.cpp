@@ -2,9 +2,9 @@
 // ArtworkError, and never crash, hang or overflow. An artwork that loads and can carry the game
 // is then played for a few ticks and its screen drawn in software, small, so that what the loader
 // lets through is also what the stage and the renderer can take.
+#include "artwork/artwork_loader.h"
 #include "game/artwork_fit.h"
 #include "game/game.h"
-#include "platform/artwork_loader.h"
 #include "render/renderer.h"
 #include "render/sdl_handles.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr int kTicks = 12;
 constexpr int kOutputWidth = 72, kOutputHeight = 128;
 
-void playAndDraw(const std::shared_ptr<const platform::Artwork>& artwork)
+void playAndDraw(const std::shared_ptr<const artwork::Artwork>& artwork)
 {
     game::Game game({.artwork = artwork});
     game.stage().runTicks(kTicks);
@@ -39,12 +39,12 @@ void playAndDraw(const std::shared_ptr<const platform::Artwork>& artwork)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::shared_ptr<const platform::Artwork> artwork;
+    std::shared_ptr<const artwork::Artwork> artwork;
     try {
-        auto loaded = platform::parseArtwork(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
+        auto loaded = artwork::parseArtwork(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
         game::checkArtworkFitsGame(loaded, "fuzz.json");
-        artwork = std::make_shared<const platform::Artwork>(std::move(loaded));
-    } catch (const platform::ArtworkError&) {
+        artwork = std::make_shared<const artwork::Artwork>(std::move(loaded));
+    } catch (const artwork::ArtworkError&) {
         return 0;
     }
     playAndDraw(artwork);

@@ -32,7 +32,7 @@ constexpr std::int64_t kGameTimeLimitMs = 2 * 60 * 1000;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const auto artwork = std::make_shared<const platform::Artwork>(game::loadGameArtwork(ESCAPE_ARTWORK_PATH));
+    static const auto artwork = std::make_shared<const artwork::Artwork>(game::loadGameArtwork(ESCAPE_ARTWORK_PATH));
     script::DriverOptions options;
     options.artwork = artwork;
     options.keepGoing = true;

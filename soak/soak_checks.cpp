@@ -1,7 +1,7 @@
 #include "soak/soak_checks.h"
 
-#include "platform/display_object.h"
-#include "platform/timeline.h"
+#include "engine/display_object.h"
+#include "engine/timeline.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,12 +20,12 @@ namespace {
 constexpr std::size_t kTimerBytes = 128;
 
 // Every control of the main scene's tree, the scene first, whether shown or not.
-std::vector<std::shared_ptr<platform::DisplayObject>> everyControl(game::Game& game)
+std::vector<std::shared_ptr<engine::DisplayObject>> everyControl(game::Game& game)
 {
-    std::vector<std::shared_ptr<platform::DisplayObject>> out;
+    std::vector<std::shared_ptr<engine::DisplayObject>> out;
     out.push_back(game.scene().shared_from_this());
     for (std::size_t i = 0; i < out.size(); ++i) {
-        if (auto* timeline = dynamic_cast<platform::Timeline*>(out[i].get())) {
+        if (auto* timeline = dynamic_cast<engine::Timeline*>(out[i].get())) {
             for (auto& child : timeline->children())
                 out.push_back(std::move(child));
         }
@@ -33,12 +33,12 @@ std::vector<std::shared_ptr<platform::DisplayObject>> everyControl(game::Game& g
     return out;
 }
 
-std::optional<std::string> repeatedHandler(const platform::HandlerSet& handlers, const std::string& control,
+std::optional<std::string> repeatedHandler(const engine::HandlerSet& handlers, const std::string& control,
                                            const char* what)
 {
     std::set<std::string> names;
     std::optional<std::string> twice;
-    handlers.forEach([&](const platform::HandlerPtr& handler) {
+    handlers.forEach([&](const engine::HandlerPtr& handler) {
         if (!names.insert(handler->name).second && !twice)
             twice = handler->name;
     });
@@ -52,7 +52,7 @@ std::optional<std::string> repeatedHandler(const platform::HandlerSet& handlers,
 std::optional<std::string> brokenRule(game::Game& game)
 {
     for (const auto& control : everyControl(game)) {
-        if (auto* timeline = dynamic_cast<platform::Timeline*>(control.get())) {
+        if (auto* timeline = dynamic_cast<engine::Timeline*>(control.get())) {
             if (timeline->frameNumber() < 1 || timeline->frameNumber() > timeline->frameCount())
                 return "\"" + timeline->symbol().name + "\" is on frame " + std::to_string(timeline->frameNumber()) +
                        " of " + std::to_string(timeline->frameCount());
@@ -64,7 +64,7 @@ std::optional<std::string> brokenRule(game::Game& game)
         if (auto broken = repeatedHandler(control->pressHandlers(), control->name(), "press"))
             return broken;
     }
-    const platform::Stage& stage = game.stage();
+    const engine::Stage& stage = game.stage();
     if (stage.pendingTimers() != stage.timersArmed() - stage.timersFired() - stage.timersCancelled())
         return std::to_string(stage.pendingTimers()) + " timers pending, but " + std::to_string(stage.timersArmed()) +
                " armed, " + std::to_string(stage.timersFired()) + " fired and " +
@@ -81,7 +81,7 @@ std::optional<std::string> HeapWatch::sample(std::uint64_t event, game::Game& ga
 {
     std::size_t held = game.stage().pendingTimers() * kTimerBytes;
     for (const auto& control : everyControl(game)) {
-        if (const auto* field = dynamic_cast<const platform::TextField*>(control.get()))
+        if (const auto* field = dynamic_cast<const engine::TextField*>(control.get()))
             held += field->text().capacity();
     }
     const std::size_t allocated = __sanitizer_get_current_allocated_bytes();

@@ -6,9 +6,9 @@
 //
 // Exit codes: 0 when every event ran and every rule held, 1 when a rule broke (the line names
 // the seed and the event), 2 for bad options or artwork. A sanitizer report ends it on its own.
+#include "artwork/artwork_loader.h"
 #include "frontends/last_resort.h"
 #include "game/game.h"
-#include "platform/artwork_loader.h"
 #include "soak/soak_checks.h"
 #include "support/random_player.h"
 
@@ -64,8 +64,8 @@ int soakRun(int argc, char** argv)
     std::set<int> framesEntered;
     game::GameOptions gameOptions;
     try {
-        gameOptions.artwork = std::make_shared<const platform::Artwork>(game::loadGameArtwork(options.artworkPath));
-    } catch (const platform::ArtworkError& e) {
+        gameOptions.artwork = std::make_shared<const artwork::Artwork>(game::loadGameArtwork(options.artworkPath));
+    } catch (const artwork::ArtworkError& e) {
         std::cerr << e.what() << '\n';
         return 2;
     }
@@ -92,7 +92,7 @@ int soakRun(int argc, char** argv)
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
-    const platform::Stage& stage = game.stage();
+    const engine::Stage& stage = game.stage();
     std::cout << std::fixed << std::setprecision(1) << "soak: seed " << options.seed << ", " << options.events
               << " events in " << took.count() << " s ("
               << static_cast<std::uint64_t>(static_cast<double>(options.events) / took.count())

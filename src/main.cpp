@@ -1,6 +1,7 @@
 // The game's one binary. It picks a front end from its options (command_line/options.h): the
 // window by default, the terminal with --text, the headless script driver with --script.
 #include "command_line/options.h"
+#include "common/printable.h"
 #include "frontends/exit_codes.h"
 #include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
@@ -10,7 +11,6 @@
 #include "game/asset_dir.h"
 #include "game/record_file.h"
 #include "game/screen_feedback.h"
-#include "platform/printable.h"
 #include "render/screenshot.h"
 
 #include <SDL_main.h>  // on a phone, SDL's own start-up calls this main
@@ -53,7 +53,7 @@ int runScriptFile(const Settings& settings, const std::string& fontPath)
     options.sound = {settings.mute, !settings.noAmbience};
     if (!settings.screenshotPath.empty()) {
         options.feedback = &feedback;
-        options.atEnd = [path = settings.screenshotPath, fontPath, &feedback](const platform::Stage& stage) {
+        options.atEnd = [path = settings.screenshotPath, fontPath, &feedback](const engine::Stage& stage) {
             game::Picture picture;
             feedback.picture(stage, picture);
             sdlfront::Screenshooter(fontPath).write(path, stage.artwork(), picture.shown, stage.focusedField(),
@@ -66,7 +66,7 @@ int runScriptFile(const Settings& settings, const std::string& fontPath)
     }
     std::ifstream file(settings.scriptPath);
     if (!file) {
-        std::cerr << "escape: cannot open the script " << platform::printable(settings.scriptPath) << ": "
+        std::cerr << "escape: cannot open the script " << common::printable(settings.scriptPath) << ": "
                   << std::strerror(errno) << '\n';
         return kExitFailed;
     }

@@ -7,13 +7,13 @@
 
 namespace art {
 
-using platform::Look;
-using platform::Placement;
-using platform::PlacementKind;
-using platform::Point;
-using platform::Rect;
+using artwork::Look;
+using artwork::Placement;
+using artwork::PlacementKind;
+using artwork::Point;
+using artwork::Rect;
 
-Look labelled(std::string label, std::uint32_t fill, int fontSize, platform::Shape shape)
+Look labelled(std::string label, std::uint32_t fill, int fontSize, artwork::Shape shape)
 {
     Look look;
     look.shape = shape;
@@ -24,7 +24,7 @@ Look labelled(std::string label, std::uint32_t fill, int fontSize, platform::Sha
     return look;
 }
 
-Look plain(std::uint32_t fill, platform::Shape shape)
+Look plain(std::uint32_t fill, artwork::Shape shape)
 {
     Look look;
     look.shape = shape;
@@ -32,23 +32,23 @@ Look plain(std::uint32_t fill, platform::Shape shape)
     return look;
 }
 
-Look blend(std::uint32_t from, std::uint32_t to, platform::GradientDirection direction, platform::Shape shape)
+Look blend(std::uint32_t from, std::uint32_t to, artwork::GradientDirection direction, artwork::Shape shape)
 {
     Look look = plain(from, shape);
-    look.gradient = platform::Gradient{to, direction};
+    look.gradient = artwork::Gradient{to, direction};
     return look;
 }
 
 Look polygonLook(std::vector<Point> unitPoints, std::uint32_t fill)
 {
-    Look look = plain(fill, platform::Shape::Polygon);
+    Look look = plain(fill, artwork::Shape::Polygon);
     look.points = std::move(unitPoints);
     return look;
 }
 
 Look lineLook(std::vector<Point> unitPoints, double width, std::uint32_t colour)
 {
-    Look look = plain(colour, platform::Shape::Line);
+    Look look = plain(colour, artwork::Shape::Line);
     look.points = std::move(unitPoints);
     look.width = width;
     return look;
@@ -79,7 +79,7 @@ Placement button(std::string name, Span span, Rect rect, Look look)
 Placement textField(std::string name, Span span, Rect rect, std::uint32_t fill, std::uint32_t ink, std::string hint)
 {
     Placement placement = placed(std::move(name), PlacementKind::TextField, span, rect);
-    placement.look = labelled(std::move(hint), fill, 56, platform::Shape::Rect);
+    placement.look = labelled(std::move(hint), fill, 56, artwork::Shape::Rect);
     placement.look.ink = ink;
     placement.multiline = false;
     return placement;
@@ -89,7 +89,7 @@ Placement clip(std::string name, std::string symbol, Span span, Rect rect)
 {
     Placement placement = placed(std::move(name), PlacementKind::Clip, span, rect);
     placement.symbol = std::move(symbol);
-    placement.look.shape = platform::Shape::None;  // a clip shows only what its symbol places
+    placement.look.shape = artwork::Shape::None;  // a clip shows only what its symbol places
     return placement;
 }
 
@@ -163,7 +163,7 @@ Outline outline(const std::vector<Vec>& points, Look look)
 
 Placement polygon(Span span, const std::vector<Vec>& points, Look look)
 {
-    look.shape = platform::Shape::Polygon;
+    look.shape = artwork::Shape::Polygon;
     Outline shape = outline(points, std::move(look));
     return picture(span, shape.rect, std::move(shape.look));
 }
@@ -186,9 +186,9 @@ std::vector<Vec> archPoints(const Rect& r, double rise)
     return points;
 }
 
-platform::Symbol makeSymbol(std::string name, int frames, std::vector<Placement> placements)
+artwork::Symbol makeSymbol(std::string name, int frames, std::vector<Placement> placements)
 {
-    platform::Symbol symbol;
+    artwork::Symbol symbol;
     symbol.name = std::move(name);
     symbol.frameCount = frames;
     symbol.placements = std::move(placements);

@@ -2,8 +2,8 @@
 // places, and short ways to make each kind of placement and each drawn shape.
 #pragma once
 
+#include "artwork/artwork.h"
 #include "components/banner_strip.h"
-#include "platform/artwork.h"
 
 #include <cstdint>
 #include <string>
@@ -24,9 +24,9 @@ inline constexpr double kLowestTarget = kCanvasHeight - components::kBannerStrip
 
 // The fixed places of every screen: its title at the top, the way back (on the screens that
 // have one) as a mat at the bottom, where the player stands.
-inline constexpr platform::Rect kTitleRect{kMargin, 24, kCanvasWidth - 2 * kMargin, 88};
-inline constexpr platform::Rect kBackRect{208, kLowestTarget - kTargetSize, kCanvasWidth - 416, kTargetSize};
-inline constexpr platform::Rect kFullCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+inline constexpr artwork::Rect kTitleRect{kMargin, 24, kCanvasWidth - 2 * kMargin, 88};
+inline constexpr artwork::Rect kBackRect{208, kLowestTarget - kTargetSize, kCanvasWidth - 416, kTargetSize};
+inline constexpr artwork::Rect kFullCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 namespace colour {
 inline constexpr std::uint32_t kInk = 0xfff4dc;      // warm white, on every dark ground below
@@ -47,49 +47,49 @@ struct Vec {
     double x = 0, y = 0;
 };
 
-platform::Look labelled(std::string label, std::uint32_t fill, int fontSize = 32,
-                        platform::Shape shape = platform::Shape::RoundRect);
-platform::Look plain(std::uint32_t fill, platform::Shape shape = platform::Shape::Rect);
+artwork::Look labelled(std::string label, std::uint32_t fill, int fontSize = 32,
+                       artwork::Shape shape = artwork::Shape::RoundRect);
+artwork::Look plain(std::uint32_t fill, artwork::Shape shape = artwork::Shape::Rect);
 // A look that blends from `from` to `to` down or across its rect.
-platform::Look blend(std::uint32_t from, std::uint32_t to,
-                     platform::GradientDirection direction = platform::GradientDirection::Down,
-                     platform::Shape shape = platform::Shape::Rect);
+artwork::Look blend(std::uint32_t from, std::uint32_t to,
+                    artwork::GradientDirection direction = artwork::GradientDirection::Down,
+                    artwork::Shape shape = artwork::Shape::Rect);
 
-platform::Placement button(std::string name, Span span, platform::Rect rect, platform::Look look);
+artwork::Placement button(std::string name, Span span, artwork::Rect rect, artwork::Look look);
 // A one-line text field; its hint is shown faintly while it is empty and has no caret.
-platform::Placement textField(std::string name, Span span, platform::Rect rect, std::uint32_t fill, std::uint32_t ink,
-                              std::string hint);
-platform::Placement clip(std::string name, std::string symbol, Span span, platform::Rect rect);
-platform::Placement picture(Span span, platform::Rect rect, platform::Look look);
+artwork::Placement textField(std::string name, Span span, artwork::Rect rect, std::uint32_t fill, std::uint32_t ink,
+                             std::string hint);
+artwork::Placement clip(std::string name, std::string symbol, Span span, artwork::Rect rect);
+artwork::Placement picture(Span span, artwork::Rect rect, artwork::Look look);
 // A picture that moves from `rect` to `to` and fades from `alphaFrom` to `alphaTo` over its span.
-platform::Placement tween(Span span, platform::Rect rect, platform::Rect to, double alphaFrom, double alphaTo,
-                          platform::Look look);
+artwork::Placement tween(Span span, artwork::Rect rect, artwork::Rect to, double alphaFrom, double alphaTo,
+                         artwork::Look look);
 
 // The pictures from index `from` on, which start with `fade`, come in over it: each is cut where
 // the fade ends, and its part within the fade goes from clear to its own opacity. Labels are
 // left as they are: they are always shown whole.
-void fadeIn(std::vector<platform::Placement>& scene, std::size_t from, Span fade);
+void fadeIn(std::vector<artwork::Placement>& scene, std::size_t from, Span fade);
 
 // The smallest rect around the points.
-platform::Rect boundsOf(const std::vector<Vec>& points);
+artwork::Rect boundsOf(const std::vector<Vec>& points);
 // A look of `shape` (polygon or line) whose points are given on the canvas, and the rect that
 // holds them: the points are stored in that rect's unit box.
 struct Outline {
-    platform::Rect rect;
-    platform::Look look;
+    artwork::Rect rect;
+    artwork::Look look;
 };
-Outline outline(const std::vector<Vec>& points, platform::Look look);
+Outline outline(const std::vector<Vec>& points, artwork::Look look);
 // A filled polygon picture with its corners on the canvas.
-platform::Placement polygon(Span span, const std::vector<Vec>& points, platform::Look look);
+artwork::Placement polygon(Span span, const std::vector<Vec>& points, artwork::Look look);
 // A straight stroke from a to b.
-platform::Placement line(Span span, Vec a, Vec b, double width, std::uint32_t colour);
+artwork::Placement line(Span span, Vec a, Vec b, double width, std::uint32_t colour);
 // Looks whose points lie in their rect's unit box, for shapes that move with a tweened rect.
-platform::Look polygonLook(std::vector<platform::Point> unitPoints, std::uint32_t fill);
-platform::Look lineLook(std::vector<platform::Point> unitPoints, double width, std::uint32_t colour);
+artwork::Look polygonLook(std::vector<artwork::Point> unitPoints, std::uint32_t fill);
+artwork::Look lineLook(std::vector<artwork::Point> unitPoints, double width, std::uint32_t colour);
 
 // The arch outline over a rect: straight sides and a round top of `rise` pixels.
-std::vector<Vec> archPoints(const platform::Rect& r, double rise);
+std::vector<Vec> archPoints(const artwork::Rect& r, double rise);
 
-platform::Symbol makeSymbol(std::string name, int frames, std::vector<platform::Placement> placements);
+artwork::Symbol makeSymbol(std::string name, int frames, std::vector<artwork::Placement> placements);
 
 }  // namespace art

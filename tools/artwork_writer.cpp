@@ -9,11 +9,11 @@ namespace art {
 
 namespace {
 
+using artwork::Look;
+using artwork::Placement;
+using artwork::PlacementKind;
+using artwork::Rect;
 using nlohmann::ordered_json;
-using platform::Look;
-using platform::Placement;
-using platform::PlacementKind;
-using platform::Rect;
 
 // Whole numbers are written without a fraction, which keeps the file short and easy to read.
 ordered_json number(double value)
@@ -57,20 +57,20 @@ const char* kindName(PlacementKind kind)
     return "picture";
 }
 
-const char* shapeName(platform::Shape shape)
+const char* shapeName(artwork::Shape shape)
 {
     switch (shape) {
-    case platform::Shape::Rect:
+    case artwork::Shape::Rect:
         return "rect";
-    case platform::Shape::RoundRect:
+    case artwork::Shape::RoundRect:
         return "roundRect";
-    case platform::Shape::Ellipse:
+    case artwork::Shape::Ellipse:
         return "ellipse";
-    case platform::Shape::Polygon:
+    case artwork::Shape::Polygon:
         return "polygon";
-    case platform::Shape::Line:
+    case artwork::Shape::Line:
         return "line";
-    case platform::Shape::None:
+    case artwork::Shape::None:
         return "none";
     }
     return "rect";
@@ -93,17 +93,17 @@ ordered_json look(const Look& l)
         out["fontSize"] = l.fontSize;
     if (!l.points.empty()) {
         ordered_json points = ordered_json::array();
-        for (const platform::Point& p : l.points)
+        for (const artwork::Point& p : l.points)
             points.push_back({fraction(p.u), fraction(p.v)});
         out["points"] = std::move(points);
     }
-    if (l.shape == platform::Shape::Line)
+    if (l.shape == artwork::Shape::Line)
         out["width"] = number(l.width);
     if (l.radius)
         out["radius"] = number(*l.radius);
     if (l.gradient) {
         ordered_json gradient = {{"to", colour(l.gradient->to)}};
-        if (l.gradient->direction == platform::GradientDirection::Right)
+        if (l.gradient->direction == artwork::GradientDirection::Right)
             gradient["direction"] = "right";
         out["gradient"] = std::move(gradient);
     }
@@ -140,7 +140,7 @@ std::string dump(const ordered_json& value)
 
 }  // namespace
 
-std::string artworkJson(const platform::Artwork& artwork)
+std::string artworkJson(const artwork::Artwork& artwork)
 {
     std::string text =
         "{\n\"format\": 2,\n\"ticksPerSecond\": " + std::to_string(artwork.ticksPerSecond) +

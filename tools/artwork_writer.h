@@ -2,12 +2,12 @@
 // artwork always gives the same text, one placement a line.
 #pragma once
 
-#include "platform/artwork.h"
+#include "artwork/artwork.h"
 
 #include <string>
 
 namespace art {
 
-std::string artworkJson(const platform::Artwork& artwork);
+std::string artworkJson(const artwork::Artwork& artwork);
 
 }  // namespace art

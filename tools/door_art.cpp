@@ -5,9 +5,9 @@
 
 namespace art {
 
-using platform::GradientDirection;
-using platform::Rect;
-using platform::Shape;
+using artwork::GradientDirection;
+using artwork::Rect;
+using artwork::Shape;
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 namespace art {
 
-using platform::GradientDirection;
-using platform::Placement;
-using platform::Rect;
-using platform::Shape;
+using artwork::GradientDirection;
+using artwork::Placement;
+using artwork::Rect;
+using artwork::Shape;
 
 namespace {
 
@@ -65,24 +65,24 @@ Rect within(const Rect& box, double u0, double v0, double u1, double v1)
 
 struct Part {
     double u0, v0, u1, v1;
-    platform::Look look;
+    artwork::Look look;
 };
 
 std::vector<Part> figureParts()
 {
-    platform::Look robe = polygonLook({{0.3, 0},
-                                       {0.7, 0},
-                                       {0.88, 0.9},
-                                       {0.8, 1},
-                                       {0.7, 0.92},
-                                       {0.6, 1},
-                                       {0.5, 0.93},
-                                       {0.4, 1},
-                                       {0.3, 0.92},
-                                       {0.2, 1},
-                                       {0.12, 0.9}},
-                                      kRobe);
-    robe.gradient = platform::Gradient{kRobeShade, GradientDirection::Right};
+    artwork::Look robe = polygonLook({{0.3, 0},
+                                      {0.7, 0},
+                                      {0.88, 0.9},
+                                      {0.8, 1},
+                                      {0.7, 0.92},
+                                      {0.6, 1},
+                                      {0.5, 0.93},
+                                      {0.4, 1},
+                                      {0.3, 0.92},
+                                      {0.2, 1},
+                                      {0.12, 0.9}},
+                                     kRobe);
+    robe.gradient = artwork::Gradient{kRobeShade, GradientDirection::Right};
     return {
         {0.0, 0.18, 0.36, 0.5, polygonLook({{1, 0}, {1, 0.3}, {0.2, 1}, {0, 0.85}}, kRobeShade)},  // reaching arms
         {0.64, 0.18, 1.0, 0.5, polygonLook({{0, 0}, {1, 0.85}, {0.8, 1}, {0, 0.3}}, kRobeShade)},
@@ -103,7 +103,7 @@ void addFigure(Placements& scene, Span span, const Rect& from, const Rect& to, d
                               within(to, part.u0, part.v0, part.u1, part.v1), alphaFrom, alphaTo, part.look));
 }
 
-platform::Symbol enemySymbol()
+artwork::Symbol enemySymbol()
 {
     const int frames = scene::kEncounterMs / 1000 * kTicksPerSecond;
     const int stroke = frames / kApproachSteps;
@@ -120,7 +120,7 @@ platform::Symbol enemySymbol()
     return makeSymbol(kEnemySymbol, frames, std::move(pictures));
 }
 
-platform::Symbol countdownSymbol()
+artwork::Symbol countdownSymbol()
 {
     const int seconds = scene::kEncounterMs / 1000;
     std::vector<Placement> parts;

@@ -11,10 +11,10 @@
 
 namespace art {
 
-using platform::GradientDirection;
-using platform::Placement;
-using platform::Rect;
-using platform::Shape;
+using artwork::GradientDirection;
+using artwork::Placement;
+using artwork::Rect;
+using artwork::Shape;
 
 namespace {
 
@@ -43,7 +43,7 @@ Rect stepAt(double step)
 }
 
 // A step's tread catches the light; its riser below is in shadow.
-platform::Look stepLook(int step)
+artwork::Look stepLook(int step)
 {
     const std::uint32_t wood = mix(0x2a1a0e, 0xc8a070, 0.2 + 0.09 * step);
     return blend(lighter(wood, 0.25), darker(wood, 0.45));
@@ -180,7 +180,7 @@ void addEnding(Placements& scene)
     scene.push_back(tween(glareDown, kFullCanvas, kFullCanvas, kGlareMost, 0, plain(kGlare)));
     scene.push_back(caption(words, "You are free. The sun comes up."));
     const Rect thanksAt{kMargin, 240, kCanvasWidth - 2 * kMargin, 2 * kTargetSize};
-    const platform::Look thanksLook = labelled("Thank you for playing", colour::kCaption, 40);
+    const artwork::Look thanksLook = labelled("Thank you for playing", colour::kCaption, 40);
     scene.push_back(tween(rising, {kMargin, 900, thanksAt.w, thanksAt.h}, thanksAt, 1, 1, thanksLook));
     scene.push_back(picture(thanks, thanksAt, thanksLook));
     scene.push_back(picture({scene::kEndingTheEndFrame, scene::kLastActionFrame},

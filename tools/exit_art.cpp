@@ -6,9 +6,9 @@
 
 namespace art {
 
-using platform::GradientDirection;
-using platform::Placement;
-using platform::Rect;
+using artwork::GradientDirection;
+using artwork::Placement;
+using artwork::Rect;
 
 namespace {
 
@@ -163,14 +163,14 @@ double signHeight(const Rect& box, const std::string& label, int fontSize)
 
 }  // namespace
 
-platform::Look signLook(const Rect& box, std::string label, int fontSize)
+artwork::Look signLook(const Rect& box, std::string label, int fontSize)
 {
     if (fontSize == 0)
         fontSize = fontFor(box.w);
     const double height = signHeight(box, label, fontSize);
     const double v0 = 0.5 - height / box.h / 2, v1 = 0.5 + height / box.h / 2;
     const double u0 = kSignInset / box.w, u1 = 1 - u0;
-    platform::Look look = polygonLook({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, kSign);
+    artwork::Look look = polygonLook({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, kSign);
     look.ink = colour::kInk;
     look.label = std::move(label);
     look.fontSize = fontSize;

@@ -12,8 +12,8 @@
 namespace art {
 
 struct ExitArt {
-    std::vector<platform::Placement> art;  // painted under every button of the view
-    platform::Placement button;
+    std::vector<artwork::Placement> art;  // painted under every button of the view
+    artwork::Placement button;
 };
 
 ExitArt drawExit(const Slot& slot, Way way, std::string control, std::string label, const Palette& palette, Span span);
@@ -21,6 +21,6 @@ ExitArt drawExit(const Slot& slot, Way way, std::string control, std::string lab
 // A sign over the middle of `box` (a rect's unit box), as a button's look: dark wood with
 // light words, sized so that a few wrapped lines fit; the words' size by the box's width
 // unless given.
-platform::Look signLook(const platform::Rect& box, std::string label, int fontSize = 0);
+artwork::Look signLook(const artwork::Rect& box, std::string label, int fontSize = 0);
 
 }  // namespace art

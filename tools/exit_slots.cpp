@@ -6,7 +6,7 @@
 
 namespace art {
 
-using platform::Rect;
+using artwork::Rect;
 
 namespace {
 

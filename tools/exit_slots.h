@@ -17,7 +17,7 @@ enum class Side { Ahead, Left, Right, LeftHigh, RightHigh, Ceiling, Floor, PropS
 struct Slot {
     Side side;
     Quad quad;
-    platform::Rect box;  // the bounds of the quad: the touch target
+    artwork::Rect box;  // the bounds of the quad: the touch target
 };
 
 // Every slot the room has room for, each side's in the order they are best used.
@@ -35,9 +35,9 @@ struct SlotPlan {
     std::vector<Slot> exits;
     std::optional<Slot> prop;
 };
-SlotPlan planSlots(const RoomView& room, const std::vector<Way>& exits, const std::optional<platform::Rect>& propSize);
+SlotPlan planSlots(const RoomView& room, const std::vector<Way>& exits, const std::optional<artwork::Rect>& propSize);
 
 // The room between two rects (negative when they overlap).
-double gapBetween(const platform::Rect& a, const platform::Rect& b);
+double gapBetween(const artwork::Rect& a, const artwork::Rect& b);
 
 }  // namespace art

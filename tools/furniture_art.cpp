@@ -9,10 +9,10 @@
 
 namespace art {
 
-using platform::GradientDirection;
-using platform::Placement;
-using platform::Rect;
-using platform::Shape;
+using artwork::GradientDirection;
+using artwork::Placement;
+using artwork::Rect;
+using artwork::Shape;
 
 namespace {
 
@@ -56,11 +56,11 @@ struct Brush {
     const Palette& p;
     Dice& dice;
 
-    void fill(const std::vector<Vec>& points, platform::Look look)
+    void fill(const std::vector<Vec>& points, artwork::Look look)
     {
         out.push_back(polygon(span, points, std::move(look)));
     }
-    void fill(const Quad& q, platform::Look look) { fill(q.at(kWhole), std::move(look)); }
+    void fill(const Quad& q, artwork::Look look) { fill(q.at(kWhole), std::move(look)); }
     void stroke(Vec a, Vec b, double width, std::uint32_t colour) { out.push_back(line(span, a, b, width, colour)); }
     void oval(const Rect& r, std::uint32_t colour, double alpha = 1)
     {

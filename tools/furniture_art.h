@@ -12,7 +12,7 @@
 
 namespace art {
 
-void drawFurniture(std::vector<platform::Placement>& out, Span span, const RoomView& room, const Place& place,
-                   const Palette& palette, const std::vector<platform::Rect>& targets, Dice& dice);
+void drawFurniture(std::vector<artwork::Placement>& out, Span span, const RoomView& room, const Place& place,
+                   const Palette& palette, const std::vector<artwork::Rect>& targets, Dice& dice);
 
 }  // namespace art

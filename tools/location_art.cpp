@@ -7,8 +7,8 @@
 
 namespace art {
 
-using platform::Placement;
-using platform::Rect;
+using artwork::Placement;
+using artwork::Rect;
 
 namespace {
 
@@ -41,7 +41,7 @@ void drawClue(std::vector<Placement>& out, Span span, const Rect& place, const P
     }
     out.push_back(
         line(span, {patch.x + 18, patch.y + patch.h + 50}, {patch.x + 96, patch.y + patch.h + 24}, 3, 0xd8d0c0));
-    platform::Look scraped = labelled(scratchedCode(doorCode), darker(p.farWall, 0.62), 60, platform::Shape::Polygon);
+    artwork::Look scraped = labelled(scratchedCode(doorCode), darker(p.farWall, 0.62), 60, artwork::Shape::Polygon);
     scraped.points = {{0.02, 0.2}, {0.3, 0.02}, {0.7, 0.08},  {0.98, 0.0}, {0.95, 0.7},
                       {1.0, 0.95}, {0.6, 1.0},  {0.25, 0.92}, {0.0, 0.98}, {0.05, 0.6}};
     scraped.ink = 0xf0e8d8;

@@ -22,7 +22,7 @@ std::string scratchedCode(std::string_view doorCode);
 // How deep a place's room reaches: a side view is a shallow nook, a passage a long corridor.
 double depthOf(scene::LocationKind kind, std::size_t exits);
 
-void addLocations(std::vector<platform::Placement>& scene, const std::vector<scene::HeldFrame>& table,
+void addLocations(std::vector<artwork::Placement>& scene, const std::vector<scene::HeldFrame>& table,
                   const MapNames& names, const PropPlan& plan, std::string_view doorCode);
 
 }  // namespace art

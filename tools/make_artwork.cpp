@@ -1,9 +1,9 @@
 // make_artwork OUT.json: writes the shipped artwork, built from the same tables the game runs on
 // (the location map, the story's held frames, the props), so that every control a frame's action
 // binds is placed on that frame.
+#include "artwork/artwork_loader.h"
 #include "artwork_writer.h"
 #include "location_art.h"
-#include "platform/artwork_loader.h"
 #include "props/prop_table.h"
 #include "scene/location_table.h"
 #include "scene/main_scene.h"
@@ -17,22 +17,22 @@
 
 namespace {
 
-platform::Artwork shippedArtwork()
+artwork::Artwork shippedArtwork()
 {
     const auto& locations = scene::locationTable();
     const auto& propRows = props::propTable();
     const art::MapNames names(locations);
     const art::PropPlan plan = art::planProps(propRows, locations, art::kCabinetLocation, art::kPropScreens);
 
-    std::vector<platform::Placement> mainScene;
+    std::vector<artwork::Placement> mainScene;
     art::addStory(mainScene, scene::kLastActionFrame, names, plan);
     art::addLocations(mainScene, locations, names, plan, scene::kDoorCode);
 
-    platform::Artwork artwork;
+    artwork::Artwork artwork;
     artwork.ticksPerSecond = art::kTicksPerSecond;
     artwork.canvasWidth = art::kCanvasWidth;
     artwork.canvasHeight = art::kCanvasHeight;
-    const auto add = [&](platform::Symbol symbol) {
+    const auto add = [&](artwork::Symbol symbol) {
         const std::string name = symbol.name;
         if (!artwork.symbols.emplace(name, std::move(symbol)).second)
             throw std::runtime_error("two symbols named " + name);
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     }
     try {
         const std::string text = art::artworkJson(shippedArtwork());
-        platform::parseArtwork(text, argv[1]);  // what the game could not load must never ship
+        artwork::parseArtwork(text, argv[1]);  // what the game could not load must never ship
         writeFile(argv[1], text);
     } catch (const std::exception& error) {
         std::cerr << "make_artwork: " << error.what() << "\n";

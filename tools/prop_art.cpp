@@ -10,11 +10,11 @@
 
 namespace art {
 
-using platform::GradientDirection;
-using platform::Look;
-using platform::Placement;
-using platform::Rect;
-using platform::Shape;
+using artwork::GradientDirection;
+using artwork::Look;
+using artwork::Placement;
+using artwork::Rect;
+using artwork::Shape;
 
 namespace {
 
@@ -105,7 +105,7 @@ void vase(PropPainter& p)
     const Look body = polygonLook(
         {{0.3, 0}, {0.7, 0}, {0.62, 0.15}, {0.95, 0.5}, {0.75, 1}, {0.25, 1}, {0.05, 0.5}, {0.38, 0.15}}, p.colour());
     Look shaded = body;
-    shaded.gradient = platform::Gradient{darker(p.colour(), 0.45), GradientDirection::Right};
+    shaded.gradient = artwork::Gradient{darker(p.colour(), 0.45), GradientDirection::Right};
     p.moving({37, 16, 70, 96}, {45, 14, 70, 98}, shaded);
     p.moving({47, 8, 50, 14}, {55, 6, 50, 14}, oval(lighter(p.colour(), 0.3)));
 }
@@ -158,7 +158,7 @@ void bell(PropPainter& p)
     p.moving({64, 92, 16, 16}, {50, 90, 16, 16}, oval(0x4a3a20));
     const Look body = polygonLook({{0.35, 0}, {0.65, 0}, {0.8, 0.6}, {1, 1}, {0, 1}, {0.2, 0.6}}, 0xc8a040);
     Look shaded = body;
-    shaded.gradient = platform::Gradient{0x7a6020, GradientDirection::Right};
+    shaded.gradient = artwork::Gradient{0x7a6020, GradientDirection::Right};
     p.moving({32, 12, 80, 86}, {44, 10, 80, 86}, shaded);
 }
 
@@ -239,7 +239,7 @@ void fan(PropPainter& p)
     p.still(std::vector<Vec>{{72, 112}, {72, 84}}, lineLook({}, 6, 0x4a3420));
     const Look blades = polygonLook({{0.5, 1}, {0, 0.35}, {0.15, 0.1}, {0.5, 0}, {0.85, 0.1}, {1, 0.35}}, p.colour());
     Look shaded = blades;
-    shaded.gradient = platform::Gradient{lighter(p.colour(), 0.4), GradientDirection::Down};
+    shaded.gradient = artwork::Gradient{lighter(p.colour(), 0.4), GradientDirection::Down};
     p.moving({56, 16, 32, 84}, {8, 16, 128, 84}, shaded);
 }
 
@@ -255,7 +255,7 @@ int propFrames(const props::PropRow& row) { return std::max(row.endFrame.value_o
 
 std::string propName(const props::PropRow& row) { return std::string(kPropNames[kindOf(row)]); }
 
-platform::Symbol propSymbol(const props::PropRow& row)
+artwork::Symbol propSymbol(const props::PropRow& row)
 {
     const int frames = propFrames(row);
     const std::uint32_t colour = kPropColours[static_cast<std::size_t>(row.number) % kPropColours.size()];
@@ -266,8 +266,8 @@ platform::Symbol propSymbol(const props::PropRow& row)
     painter.placements().push_back(shadow);
     kDrawings[kindOf(row)](painter);
 
-    platform::Look plinth = polygonLook({{0.06, 0}, {0.94, 0}, {1, 1}, {0, 1}}, kPlinthWood);
-    plinth.gradient = platform::Gradient{0x24160a, GradientDirection::Down};
+    artwork::Look plinth = polygonLook({{0.06, 0}, {0.94, 0}, {1, 1}, {0, 1}}, kPlinthWood);
+    plinth.gradient = artwork::Gradient{0x24160a, GradientDirection::Down};
     plinth.ink = colour::kInk;
     plinth.label = propName(row);
     plinth.fontSize = 28;
@@ -276,12 +276,12 @@ platform::Symbol propSymbol(const props::PropRow& row)
     return makeSymbol(std::string(row.className), frames, std::move(placements));
 }
 
-platform::Placement propClip(const props::PropRow& row, Span span, double x, double y)
+artwork::Placement propClip(const props::PropRow& row, Span span, double x, double y)
 {
     return clip("prop" + std::to_string(row.number), std::string(row.className), span, {x, y, kPropWidth, kPropHeight});
 }
 
-platform::Symbol cabinetSymbol(const props::PropRow& inside)
+artwork::Symbol cabinetSymbol(const props::PropRow& inside)
 {
     const Span all{1, 1};
     const double w = kCabinetWidth - kCabinetDoor, h = kCabinetHeight;

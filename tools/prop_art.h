@@ -25,12 +25,12 @@ int propFrames(const props::PropRow& row);
 std::string propName(const props::PropRow& row);
 // The prop's symbol: the object at rest on frame 1, moving on the later frames, and its button
 // on every frame, so that a press during the animation or at its end starts it again.
-platform::Symbol propSymbol(const props::PropRow& row);
+artwork::Symbol propSymbol(const props::PropRow& row);
 // The prop placed as a clip named "prop<K>" with its top left corner at (x, y).
-platform::Placement propClip(const props::PropRow& row, Span span, double x, double y);
+artwork::Placement propClip(const props::PropRow& row, Span span, double x, double y);
 // An open cabinet with one prop standing inside it. It has one frame, so it never moves, and a
 // press on the prop inside holds nothing that would otherwise play.
-platform::Symbol cabinetSymbol(const props::PropRow& inside);
+artwork::Symbol cabinetSymbol(const props::PropRow& inside);
 
 struct PropPlan {
     std::map<int, const props::PropRow*> onStory;  // by held frame of the story

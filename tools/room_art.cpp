@@ -4,8 +4,8 @@
 
 namespace art {
 
-using platform::GradientDirection;
-using platform::Placement;
+using artwork::GradientDirection;
+using artwork::Placement;
 
 namespace {
 
@@ -26,7 +26,7 @@ void allRound(std::vector<Placement>& out, Span span, const RoomView& room, doub
 void drawWalls(std::vector<Placement>& out, Span span, const RoomView& room, const PlaceLook& look, Dice& dice)
 {
     const Palette& p = look.palette;
-    const platform::Rect& far = room.farWall();
+    const artwork::Rect& far = room.farWall();
     const std::uint32_t seam = darker(p.wall, 0.35);
     switch (look.walls) {
     case WallPattern::Plain:
@@ -86,7 +86,7 @@ void drawFloor(std::vector<Placement>& out, Span span, const RoomView& room, con
 void drawRoom(std::vector<Placement>& out, Span span, const RoomView& room, const PlaceLook& look, Dice& dice)
 {
     const Palette& p = look.palette;
-    const platform::Rect& far = room.farWall();
+    const artwork::Rect& far = room.farWall();
     out.push_back(polygon(span, room.ceiling(), blend(darker(p.ceiling, 0.5), p.ceiling)));
     out.push_back(polygon(span, room.leftWall(), blend(darker(p.wall, 0.55), p.wall, GradientDirection::Right)));
     out.push_back(polygon(span, room.rightWall(), blend(p.wall, darker(p.wall, 0.55), GradientDirection::Right)));
@@ -100,7 +100,7 @@ void drawRoom(std::vector<Placement>& out, Span span, const RoomView& room, cons
     const double poolWidth = far.w * 1.6;
     Placement pool =
         picture(span, {poolCentre.x - poolWidth / 2, poolCentre.y - poolWidth * 0.18, poolWidth, poolWidth * 0.36},
-                plain(p.light, platform::Shape::Ellipse));
+                plain(p.light, artwork::Shape::Ellipse));
     pool.alphaFrom = pool.alphaTo = 0.12;
     out.push_back(pool);
 }

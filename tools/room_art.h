@@ -10,7 +10,6 @@
 
 namespace art {
 
-void drawRoom(std::vector<platform::Placement>& out, Span span, const RoomView& room, const PlaceLook& look,
-              Dice& dice);
+void drawRoom(std::vector<artwork::Placement>& out, Span span, const RoomView& room, const PlaceLook& look, Dice& dice);
 
 }  // namespace art

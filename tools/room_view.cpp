@@ -31,7 +31,7 @@ std::vector<Vec> Quad::at(const std::vector<Vec>& local) const
     return out;
 }
 
-platform::Rect Quad::bounds() const { return boundsOf(std::vector<Vec>(corners.begin(), corners.end())); }
+artwork::Rect Quad::bounds() const { return boundsOf(std::vector<Vec>(corners.begin(), corners.end())); }
 
 RoomView::RoomView(double farScale)
 {

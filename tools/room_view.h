@@ -20,7 +20,7 @@ struct Quad {
     // in those terms.
     Vec at(double u, double v) const;
     std::vector<Vec> at(const std::vector<Vec>& local) const;
-    platform::Rect bounds() const;
+    artwork::Rect bounds() const;
 };
 
 class RoomView {
@@ -28,7 +28,7 @@ public:
     // `farScale`: the far wall's size as a share of the canvas, small for a deep room.
     explicit RoomView(double farScale);
 
-    const platform::Rect& farWall() const { return far_; }
+    const artwork::Rect& farWall() const { return far_; }
 
     // The left wall at canvas x (0 at the near edge, farWall().x at the far one): the point at
     // `height` of the wall, 0 on the floor line and 1 on the ceiling line. The right wall
@@ -56,7 +56,7 @@ public:
     std::vector<Vec> ceiling() const;
 
 private:
-    platform::Rect far_;
+    artwork::Rect far_;
 };
 
 }  // namespace art

@@ -73,7 +73,7 @@ const scene::Binding& bindingOf(int heldFrame, std::string_view control)
     throw std::runtime_error("frame " + std::to_string(heldFrame) + " binds no " + std::string(control));
 }
 
-platform::Placement caption(Span span, std::string_view text, const platform::Rect& rect)
+artwork::Placement caption(Span span, std::string_view text, const artwork::Rect& rect)
 {
     return picture(span, rect, labelled(std::string(text), colour::kCaption, 30));
 }

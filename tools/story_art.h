@@ -19,12 +19,12 @@ inline constexpr const char* kStormSymbol = "Storm";
 inline const std::vector<int> kPropScreens{97, 350};
 
 // The backdrop under every frame, then the story's frames.
-void addStory(std::vector<platform::Placement>& scene, int sceneFrames, const MapNames& names, const PropPlan& plan);
+void addStory(std::vector<artwork::Placement>& scene, int sceneFrames, const MapNames& names, const PropPlan& plan);
 
-platform::Symbol enemySymbol();      // plain pictures only: a click anywhere on it counts
-platform::Symbol countdownSymbol();  // 3, 2, 1: a second each
+artwork::Symbol enemySymbol();      // plain pictures only: a click anywhere on it counts
+artwork::Symbol countdownSymbol();  // 3, 2, 1: a second each
 // The title's rain falling and its lightning, a loop that plays while the title holds: pictures
 // only, no words, so it is no control a player can use.
-platform::Symbol stormSymbol();
+artwork::Symbol stormSymbol();
 
 }  // namespace art

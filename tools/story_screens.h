@@ -11,7 +11,7 @@
 
 namespace art {
 
-using Placements = std::vector<platform::Placement>;
+using Placements = std::vector<artwork::Placement>;
 
 // The title and caption of a held screen of the story, and a second line under the caption.
 struct ScreenWords {
@@ -26,17 +26,17 @@ std::string storyLabel(const scene::Binding& binding, const MapNames& names);
 const scene::Binding& bindingOf(int heldFrame, std::string_view control);
 
 // A caption under the title, over the picture, and a second line under it.
-inline constexpr platform::Rect kCaptionRect{kMargin, 128, kCanvasWidth - 2 * kMargin, 72};
-inline constexpr platform::Rect kHintRect{kMargin, kCaptionRect.y + kCaptionRect.h + 8, kCaptionRect.w, 72};
-platform::Placement caption(Span span, std::string_view text, const platform::Rect& rect = kCaptionRect);
+inline constexpr artwork::Rect kCaptionRect{kMargin, 128, kCanvasWidth - 2 * kMargin, 72};
+inline constexpr artwork::Rect kHintRect{kMargin, kCaptionRect.y + kCaptionRect.h + 8, kCaptionRect.w, 72};
+artwork::Placement caption(Span span, std::string_view text, const artwork::Rect& rect = kCaptionRect);
 
 Span spanOf(scene::FrameSpan frames);
 
 // Drawings more than one part uses: the house on its hill of colour `hill` (its shape is 720 x
 // 600 and fills `box`, moving to `grown` over the span), and the pale figure that hunts the player,
 // tweened from one rect to another.
-void addHouse(Placements& scene, Span span, const platform::Rect& box, const platform::Rect& grown, std::uint32_t hill);
-void addFigure(Placements& scene, Span span, const platform::Rect& from, const platform::Rect& to, double alphaFrom,
+void addHouse(Placements& scene, Span span, const artwork::Rect& box, const artwork::Rect& grown, std::uint32_t hill);
+void addFigure(Placements& scene, Span span, const artwork::Rect& from, const artwork::Rect& to, double alphaFrom,
                double alphaTo);
 
 // The parts of the story, in the order the player meets them.

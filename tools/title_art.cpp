@@ -10,10 +10,10 @@
 
 namespace art {
 
-using platform::GradientDirection;
-using platform::Placement;
-using platform::Rect;
-using platform::Shape;
+using artwork::GradientDirection;
+using artwork::Placement;
+using artwork::Rect;
+using artwork::Shape;
 
 namespace {
 
@@ -70,7 +70,7 @@ void addClouds(Placements& scene, Span span, double drift)
     for (std::size_t i = 0; i < std::size(puffs); ++i) {
         const Rect& r = puffs[i];
         const std::uint32_t grey = i % 2 ? 0x1c1c2e : 0x141424;
-        const platform::Look cloud = plain(grey, Shape::Ellipse);
+        const artwork::Look cloud = plain(grey, Shape::Ellipse);
         scene.push_back(faded(
             drift == 0 ? picture(span, r, cloud) : tween(span, r, {r.x + drift, r.y, r.w, r.h}, 1, 1, cloud), 0.9));
     }
@@ -86,7 +86,7 @@ void addHouse(Placements& scene, Span span, const Rect& box, const Rect& grown, 
         return std::pair<Rect, Rect>{{box.x + x * sx, box.y + y * sy, w * sx, h * sy},
                                      {grown.x + x * gx, grown.y + y * gy, w * gx, h * gy}};
     };
-    const auto add = [&](double x, double y, double w, double h, platform::Look look) {
+    const auto add = [&](double x, double y, double w, double h, artwork::Look look) {
         const auto [from, to] = part(x, y, w, h);
         scene.push_back(from == to ? picture(span, from, std::move(look))
                                    : tween(span, from, to, 1, 1, std::move(look)));
@@ -106,10 +106,10 @@ void addHouse(Placements& scene, Span span, const Rect& box, const Rect& grown, 
     add(300, 320, 130, 280, polygonLook({{0.35, 0}, {0.65, 0}, {1, 1}, {0, 1}}, 0x2a2a22));
 }
 
-platform::Symbol stormSymbol()
+artwork::Symbol stormSymbol()
 {
     Placements parts;
-    const platform::Look drop = lineLook({{1, 0}, {0, 1}}, 3, 0x8890b0);
+    const artwork::Look drop = lineLook({{1, 0}, {0, 1}}, 3, 0x8890b0);
     const auto dropAt = [](int d, double t) {
         const double x = 30 + d * 50 + (d % 2) * 20;
         const double y = -200 + (d % 3) * 60;

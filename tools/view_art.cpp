@@ -6,8 +6,8 @@
 
 namespace art {
 
-using platform::Placement;
-using platform::Rect;
+using artwork::Placement;
+using artwork::Rect;
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr std::uint32_t kBrass = 0x8a6a3a;
 
 Placement framing(Span span, const Rect& r, double by)
 {
-    return picture(span, {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}, plain(kBrass, platform::Shape::RoundRect));
+    return picture(span, {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}, plain(kBrass, artwork::Shape::RoundRect));
 }
 
 }  // namespace

@@ -32,22 +32,22 @@ struct ViewLayout {
     bool cabinet = false;  // the cabinet stands where the prop would
     std::string title;
     // Something drawn into the view after the furniture, in a place kept free for it.
-    std::optional<platform::Rect> extraPlace;
-    std::function<void(std::vector<platform::Placement>&, const platform::Rect&)> drawExtra;
+    std::optional<artwork::Rect> extraPlace;
+    std::function<void(std::vector<artwork::Placement>&, const artwork::Rect&)> drawExtra;
 };
 
 // With `onTop`, the view's title and its mat go there instead, without their frames, so that
 // views on neighbouring frames can share one frame of each, drawn before all of them.
-void addView(std::vector<platform::Placement>& scene, const ViewLayout& layout,
-             std::vector<platform::Placement>* onTop = nullptr);
+void addView(std::vector<artwork::Placement>& scene, const ViewLayout& layout,
+             std::vector<artwork::Placement>* onTop = nullptr);
 
 // The way back: a mat where the player stands, with its label; and the title at the top. Each
 // lies in a frame of its own.
-platform::Placement matFrame(Span span);
-platform::Placement wayBackButton(Span span, std::string control, std::string label);
-platform::Placement titleFrame(Span span);
-platform::Placement titleLabel(Span span, std::string title);
-void addWayBack(std::vector<platform::Placement>& scene, Span span, std::string control, std::string label);
-void addTitle(std::vector<platform::Placement>& scene, Span span, std::string title);
+artwork::Placement matFrame(Span span);
+artwork::Placement wayBackButton(Span span, std::string control, std::string label);
+artwork::Placement titleFrame(Span span);
+artwork::Placement titleLabel(Span span, std::string title);
+void addWayBack(std::vector<artwork::Placement>& scene, Span span, std::string control, std::string label);
+void addTitle(std::vector<artwork::Placement>& scene, Span span, std::string title);
 
 }  // namespace art

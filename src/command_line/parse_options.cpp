@@ -1,7 +1,7 @@
 // The command line read GNU-style: `--name value` or `--name=value`, `-h`, and `--` ending the
 // options. Each fault is one line; main() adds the pointer to --help.
 #include "command_line/options.h"
-#include "platform/printable.h"
+#include "common/printable.h"
 
 #include <algorithm>
 #include <set>
@@ -89,7 +89,7 @@ std::variant<Settings, Fault> parse(std::span<const char* const> arguments)
         const std::string_view argument = arguments[i];
         if (argument == "--") {
             if (i + 1 < arguments.size())
-                return Fault{"unexpected argument " + platform::printable(arguments[i + 1])};
+                return Fault{"unexpected argument " + common::printable(arguments[i + 1])};
             break;
         }
         const Option* option = nullptr;
@@ -102,10 +102,10 @@ std::variant<Settings, Fault> parse(std::span<const char* const> arguments)
         } else if (argument.size() == 2 && argument[0] == '-') {
             option = findShort(argument[1]);
         } else {
-            return Fault{"unexpected argument " + platform::printable(argument)};
+            return Fault{"unexpected argument " + common::printable(argument)};
         }
         if (!option)
-            return Fault{"unknown option " + platform::printable(argument.substr(0, argument.find('=')))};
+            return Fault{"unknown option " + common::printable(argument.substr(0, argument.find('=')))};
         // A value that is not joined on comes from the next argument, whatever it looks like
         // (`--script -` reads standard input).
         if (!option->argument.empty() && !value && i + 1 < arguments.size())

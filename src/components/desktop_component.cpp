@@ -14,11 +14,11 @@
 
 namespace components {
 
-using platform::Answer;
-using platform::Micros;
-using platform::Text;
-using platform::WireArgs;
-using platform::WireValue;
+using engine::Answer;
+using engine::Micros;
+using engine::Text;
+using engine::WireArgs;
+using engine::WireValue;
 using services::VantuEvent;
 using services::VantuSDK;
 namespace fn = services::native_functions;
@@ -133,7 +133,7 @@ Answer DesktopComponent::call(const std::string& function, const WireArgs& args)
             return (this->*row.run)(callText(function, args), args);
     }
     if (!known)
-        throw platform::NativeCallRefused("the desktop services have no function \"" + function + "\"");
+        throw engine::NativeCallRefused("the desktop services have no function \"" + function + "\"");
     throw std::invalid_argument("wrong arguments for \"" + function + "\": " + callText(function, args));
 }
 
@@ -315,7 +315,7 @@ void DesktopComponent::pick(std::size_t choice)
 
 bool DesktopComponent::tap(double canvasX, double canvasY, Micros /*now*/)
 {
-    const auto holds = [&](const platform::Rect& r) {
+    const auto holds = [&](const artwork::Rect& r) {
         return canvasX >= r.x && canvasX < r.x + r.w && canvasY >= r.y && canvasY < r.y + r.h;
     };
     if (!modals_.empty()) {
@@ -377,7 +377,7 @@ bool DesktopComponent::pickFocused()
     return true;
 }
 
-std::optional<platform::Rect> DesktopComponent::focusRing() const
+std::optional<artwork::Rect> DesktopComponent::focusRing() const
 {
     if (modals_.empty() || !modals_.back().focused)
         return std::nullopt;

@@ -13,8 +13,8 @@
 #pragma once
 
 #include "components/overlay.h"
-#include "platform/native_extension.h"
-#include "platform/timers.h"
+#include "engine/native_extension.h"
+#include "engine/timers.h"
 
 #include <functional>
 #include <memory>
@@ -29,18 +29,18 @@ namespace desktop_layout {
 struct Modal;
 }
 
-class DesktopComponent : public platform::NativeComponent {
+class DesktopComponent : public engine::NativeComponent {
 public:
     // Where the component writes what it was asked and what the player did with it. Not the
     // game's debug log: these lines are the component's business, not the game's trace.
     using Notes = std::function<void(const std::string& line)>;
     // The stage's clock: when a notice is asked for, so that it fades on the game's time.
-    using Clock = std::function<platform::Micros()>;
+    using Clock = std::function<engine::Micros()>;
 
-    static constexpr platform::Micros kShortNotice = 2'000'000;
-    static constexpr platform::Micros kLongNotice = 3'500'000;
-    static constexpr platform::Micros kNoticeFade = 500'000;  // the last part of a notice's time
-    static constexpr platform::Micros kFadeStep = 40'000;     // how often a fading notice is redrawn
+    static constexpr engine::Micros kShortNotice = 2'000'000;
+    static constexpr engine::Micros kLongNotice = 3'500'000;
+    static constexpr engine::Micros kNoticeFade = 500'000;  // the last part of a notice's time
+    static constexpr engine::Micros kFadeStep = 40'000;     // how often a fading notice is redrawn
 
     // How a full-screen advert shows: as a notice that does not stop the game, or as the
     // placeholder that covers it until it is closed, as a phone's advert would.
@@ -55,26 +55,26 @@ public:
     // time 0, and a clock handed over later is never undone by an earlier owner going.
     void useClock(std::weak_ptr<const Clock> clock) { clock_ = std::move(clock); }
 
-    // Throws platform::NativeCallRefused for a function it does not have, std::invalid_argument
+    // Throws engine::NativeCallRefused for a function it does not have, std::invalid_argument
     // for arguments of the wrong number or kinds.
-    platform::Answer call(const std::string& function, const platform::WireArgs& args) override;
+    engine::Answer call(const std::string& function, const engine::WireArgs& args) override;
 
     // The sound setting, for isMusicOn.
     void setMuted(bool muted) { muted_ = muted; }
 
     // What to draw over the game at `now`, in paint order.
-    std::vector<OverlayItem> overlays(platform::Micros now) const;
+    std::vector<OverlayItem> overlays(engine::Micros now) const;
     // A tap at a canvas point: true when the component took it (the game must not get it).
     // While a modal is up it takes every tap.
-    bool tap(double canvasX, double canvasY, platform::Micros now);
+    bool tap(double canvasX, double canvasY, engine::Micros now);
     // A full-screen advert or a dialog is up.
     bool takesAllInput() const;
     // The Back key: true when the component took it (then the game must not get it). Back
     // closes the advert or dialog on top; a dialog that cannot be cancelled stays, and still
     // keeps the key from the game.
-    bool back(platform::Micros now);
+    bool back(engine::Micros now);
     // When the drawing next changes by itself (a notice appearing, fading or going), if ever.
-    std::optional<platform::Micros> nextChange(platform::Micros now) const;
+    std::optional<engine::Micros> nextChange(engine::Micros now) const;
     // The quit dialog's Yes was chosen.
     bool wantsToLeave() const { return leaving_; }
 
@@ -95,7 +95,7 @@ public:
     // the first. False when no advert or dialog is up.
     bool pickFocused();
     // What the focus ring goes around, while keys stand on a choice.
-    std::optional<platform::Rect> focusRing() const;
+    std::optional<artwork::Rect> focusRing() const;
 
 private:
     struct Function;
@@ -110,8 +110,8 @@ private:
     };
     struct Notice {
         std::string message;
-        platform::Micros start;
-        platform::Micros end;
+        engine::Micros start;
+        engine::Micros end;
         bool inStrip = false;  // in the bottom strip, where no control of the game lies
     };
 
@@ -119,24 +119,24 @@ private:
     static const std::vector<Function>& functions();
 
     // What each function does; `asked` is the call as the notes write it.
-    platform::Answer showAd(const std::string& asked, const platform::WireArgs& args);
-    platform::Answer hideAd(const std::string& asked, const platform::WireArgs& args);
-    platform::Answer closeBanner(const std::string& asked, const platform::WireArgs& args);
-    platform::Answer onQuit(const std::string& asked, const platform::WireArgs& args);
-    platform::Answer toast(const std::string& asked, const platform::WireArgs& args);
-    platform::Answer alertDialog(const std::string& asked, const platform::WireArgs& args);
-    platform::Answer isMusicOn(const std::string& asked, const platform::WireArgs& args);
-    platform::Answer noteOnly(const std::string& asked, const platform::WireArgs& args);
-    platform::Answer answerNo(const std::string& asked, const platform::WireArgs& args);
-    platform::Answer answerNoText(const std::string& asked, const platform::WireArgs& args);
+    engine::Answer showAd(const std::string& asked, const engine::WireArgs& args);
+    engine::Answer hideAd(const std::string& asked, const engine::WireArgs& args);
+    engine::Answer closeBanner(const std::string& asked, const engine::WireArgs& args);
+    engine::Answer onQuit(const std::string& asked, const engine::WireArgs& args);
+    engine::Answer toast(const std::string& asked, const engine::WireArgs& args);
+    engine::Answer alertDialog(const std::string& asked, const engine::WireArgs& args);
+    engine::Answer isMusicOn(const std::string& asked, const engine::WireArgs& args);
+    engine::Answer noteOnly(const std::string& asked, const engine::WireArgs& args);
+    engine::Answer answerNo(const std::string& asked, const engine::WireArgs& args);
+    engine::Answer answerNoText(const std::string& asked, const engine::WireArgs& args);
 
     static desktop_layout::Modal drawn(const Modal& modal);  // where it lies and what it shows
     bool showing(ModalKind kind) const;
     void pick(std::size_t choice);
     void close(std::string_view how);  // takes the top modal away
-    void addNotice(std::string message, platform::Micros length, bool inStrip = false);
-    const Notice* noticeAt(platform::Micros now) const;
-    platform::Micros clockTime() const;  // by the clock handed over
+    void addNotice(std::string message, engine::Micros length, bool inStrip = false);
+    const Notice* noticeAt(engine::Micros now) const;
+    engine::Micros clockTime() const;  // by the clock handed over
 
     Notes notes_;
     std::weak_ptr<const Clock> clock_;

@@ -1,5 +1,5 @@
 #include "components/desktop_layout.h"
-#include "platform/utf8.h"
+#include "common/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 namespace components::desktop_layout {
 
-using platform::Look;
-using platform::Rect;
-using platform::Shape;
+using artwork::Look;
+using artwork::Rect;
+using artwork::Shape;
 
 namespace {
 
@@ -60,7 +60,7 @@ double textHeight(const std::string& text, double width, int fontSize)
     for (;;) {
         const std::size_t end = text.find('\n', begin);
         const std::string line = text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        const auto characters = platform::utf8::characterCount(line);
+        const auto characters = common::utf8::characterCount(line);
         lines += std::max(1.0, std::ceil(static_cast<double>(characters) / perLine));
         if (end == std::string::npos)
             break;

@@ -24,7 +24,7 @@ inline constexpr double kBannerHeight = kBannerStripHeight;
 inline constexpr int kFirstPlace = 1;
 inline constexpr int kLastPlace = 9;
 
-platform::Rect bannerRect(int place);  // place from kFirstPlace to kLastPlace
+artwork::Rect bannerRect(int place);  // place from kFirstPlace to kLastPlace
 OverlayItem banner(int place);
 
 // A modal as drawn: what to paint, in paint order, and where each of its choices is tapped, one
@@ -33,8 +33,8 @@ OverlayItem banner(int place);
 // the focus ring goes around when keys stand on a choice: its button, or what it shows.
 struct Modal {
     std::vector<OverlayItem> items;
-    std::vector<platform::Rect> targets;
-    std::vector<platform::Rect> rings;
+    std::vector<artwork::Rect> targets;
+    std::vector<artwork::Rect> rings;
 };
 
 // The full-screen advert: its close button (the first choice), then its body (the second).

@@ -3,7 +3,7 @@
 // observes the registry's calls (see game/trace_writer.h), like any other component.
 #pragma once
 
-#include "platform/native_extension.h"
+#include "engine/native_extension.h"
 
 #include <map>
 #include <string>
@@ -11,19 +11,19 @@
 
 namespace components {
 
-class RecordingComponent : public platform::NativeComponent {
+class RecordingComponent : public engine::NativeComponent {
 public:
     // Answers as set by answer() or refuse(); by default nothing.
-    platform::Answer call(const std::string& function, const platform::WireArgs& args) override;
+    engine::Answer call(const std::string& function, const engine::WireArgs& args) override;
 
     // From now on, calls of function answer value.
-    void answer(const std::string& function, platform::WireValue value);
-    // From now on, calls of function throw platform::NativeCallRefused.
+    void answer(const std::string& function, engine::WireValue value);
+    // From now on, calls of function throw engine::NativeCallRefused.
     void refuse(const std::string& function);
 
 private:
     struct Refusal {};
-    using Reaction = std::variant<Refusal, platform::WireValue>;
+    using Reaction = std::variant<Refusal, engine::WireValue>;
 
     std::map<std::string, Reaction> reactions_;
 };

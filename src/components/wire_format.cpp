@@ -6,14 +6,14 @@
 
 namespace components {
 
-std::string formatWireValue(const platform::WireValue& value)
+std::string formatWireValue(const engine::WireValue& value)
 {
     return std::visit(
         [](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, bool>) {
                 return v ? "true" : "false";
-            } else if constexpr (std::is_same_v<V, platform::Text>) {
+            } else if constexpr (std::is_same_v<V, engine::Text>) {
                 // Bytes that are not UTF-8 are written as U+FFFD rather than making the trace fail.
                 return v ? nlohmann::json(*v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "null";
             } else {
@@ -23,10 +23,10 @@ std::string formatWireValue(const platform::WireValue& value)
         value);
 }
 
-std::string formatNativeCall(const std::string& function, const platform::WireArgs& args)
+std::string formatNativeCall(const std::string& function, const engine::WireArgs& args)
 {
     std::string line = "native " + function;
-    for (const platform::WireValue& arg : args)
+    for (const engine::WireValue& arg : args)
         line += " " + formatWireValue(arg);
     return line;
 }

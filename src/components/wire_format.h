@@ -2,14 +2,14 @@
 // absent), flags as true or false.
 #pragma once
 
-#include "platform/native_extension.h"
+#include "engine/native_extension.h"
 
 #include <string>
 
 namespace components {
 
-std::string formatWireValue(const platform::WireValue& value);
+std::string formatWireValue(const engine::WireValue& value);
 // A call that reached a component, as the trace writes it: `native FN ARG...`.
-std::string formatNativeCall(const std::string& function, const platform::WireArgs& args);
+std::string formatNativeCall(const std::string& function, const engine::WireArgs& args);
 
 }  // namespace components

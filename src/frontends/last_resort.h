@@ -3,8 +3,8 @@
 // "escape: ..." goes to standard error, and the exit code is 2. Nothing ends by std::terminate.
 #pragma once
 
+#include "common/printable.h"
 #include "frontends/exit_codes.h"
-#include "platform/printable.h"
 
 #include <exception>
 #include <new>
@@ -30,7 +30,7 @@ int runAsFrontEnd(std::ostream& out, std::ostream& err, Body&& body) noexcept
         fixed = "out of memory";
     } catch (const std::exception& e) {
         try {
-            described = platform::printable(e.what(), kMostMessageCharacters);
+            described = common::printable(e.what(), kMostMessageCharacters);
         } catch (...) {
             fixed = kUndescribed;
         }

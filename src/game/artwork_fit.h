@@ -3,13 +3,13 @@
 // A file that loads but cannot carry the game gets the same clear message as a broken one.
 #pragma once
 
-#include "platform/artwork.h"
+#include "artwork/artwork.h"
 
 #include <string>
 
 namespace game {
 
-// Throws platform::ArtworkError naming the file, the symbol, the frame and what is missing.
-void checkArtworkFitsGame(const platform::Artwork& artwork, const std::string& path);
+// Throws artwork::ArtworkError naming the file, the symbol, the frame and what is missing.
+void checkArtworkFitsGame(const artwork::Artwork& artwork, const std::string& path);
 
 }  // namespace game

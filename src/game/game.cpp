@@ -1,7 +1,7 @@
 #include "game/game.h"
 
+#include "artwork/artwork_loader.h"
 #include "game/artwork_fit.h"
-#include "platform/artwork_loader.h"
 #include "props/prop_clip.h"
 #include "scene/main_scene.h"
 #include "services/extension_id.h"
@@ -11,28 +11,28 @@
 
 namespace game {
 
-platform::Artwork loadGameArtwork(const std::string& path)
+artwork::Artwork loadGameArtwork(const std::string& path)
 {
-    platform::Artwork artwork = platform::loadArtworkFile(path);
+    artwork::Artwork artwork = artwork::loadArtworkFile(path);
     checkArtworkFitsGame(artwork, path);
     return artwork;
 }
 
 Game::Game(const GameOptions& options) : trace_(options.trace)
 {
-    stage_ = options.artwork ? std::make_unique<platform::Stage>(options.artwork)
-                             : std::make_unique<platform::Stage>(loadGameArtwork(options.artworkPath));
+    stage_ = options.artwork ? std::make_unique<engine::Stage>(options.artwork)
+                             : std::make_unique<engine::Stage>(loadGameArtwork(options.artworkPath));
     if (options.desktop) {
         clock_ = std::make_shared<const components::DesktopComponent::Clock>(
             [stage = stage_.get()] { return stage->now(); });
         options.desktop->useClock(clock_);
     }
     auto& extensions = stage_->extensions();
-    const std::shared_ptr<platform::NativeComponent> component = options.desktop ? options.desktop : options.services;
+    const std::shared_ptr<engine::NativeComponent> component = options.desktop ? options.desktop : options.services;
     if (component)
         extensions.registerComponent(services::kExtensionId, component);
     if (trace_) {
-        extensions.observeCalls([trace = trace_](const std::string& function, const platform::WireArgs& args) {
+        extensions.observeCalls([trace = trace_](const std::string& function, const engine::WireArgs& args) {
             trace->native(function, args);
         });
         stage_->setLogSink([trace = trace_](const std::string& line) { trace->log(line); });
@@ -45,7 +45,7 @@ Game::Game(const GameOptions& options) : trace_(options.trace)
         if (observer)
             observer(frame);
     };
-    stage_->registerClass(scene::MainScene::kClassName, [entered](const platform::TimelineSetup& setup) {
+    stage_->registerClass(scene::MainScene::kClassName, [entered](const engine::TimelineSetup& setup) {
         auto scene = std::make_shared<scene::MainScene>(setup);
         scene->observeEntries(entered);
         return scene;
@@ -68,7 +68,7 @@ void Game::releaseBridge()
     services::VantuSDK::releaseExtensions(&stage_->extensions());
 }
 
-bool Game::keyDown(platform::Key key)
+bool Game::keyDown(engine::Key key)
 {
     const bool prevented = stage_->keyDown(key);
     if (trace_)

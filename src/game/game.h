@@ -6,9 +6,9 @@
 #pragma once
 
 #include "components/desktop_component.h"
+#include "engine/native_extension.h"
+#include "engine/stage.h"
 #include "game/trace_writer.h"
-#include "platform/native_extension.h"
-#include "platform/stage.h"
 
 #include <functional>
 #include <memory>
@@ -20,10 +20,10 @@ struct GameOptions {
     std::string artworkPath;
     // An artwork loaded and checked beforehand (by loadGameArtwork), used instead of loading
     // artworkPath: for a process that starts many games on one artwork.
-    std::shared_ptr<const platform::Artwork> artwork;
+    std::shared_ptr<const artwork::Artwork> artwork;
     bool hidden = false;  // the main scene starts detached from the display
     // The native services component; null when there is none.
-    std::shared_ptr<platform::NativeComponent> services;
+    std::shared_ptr<engine::NativeComponent> services;
     // The desktop's services component, which front ends draw over the game and serve first:
     // when set, it is the services component (`services` is not used), and it reads the
     // game's clock from the moment the stage is made.
@@ -35,34 +35,34 @@ struct GameOptions {
     TraceWriter* trace = nullptr;
 };
 
-// Loads the artwork file and checks that it can carry the game; throws platform::ArtworkError.
-platform::Artwork loadGameArtwork(const std::string& path);
+// Loads the artwork file and checks that it can carry the game; throws artwork::ArtworkError.
+artwork::Artwork loadGameArtwork(const std::string& path);
 
 class Game {
 public:
-    // Throws platform::ArtworkError for a missing or bad artwork file, or one that cannot carry
+    // Throws artwork::ArtworkError for a missing or bad artwork file, or one that cannot carry
     // the game.
     explicit Game(const GameOptions& options);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    platform::Stage& stage() { return *stage_; }
-    const platform::Stage& stage() const { return *stage_; }
-    platform::Timeline& scene() { return *scene_; }
-    const platform::Timeline& scene() const { return *scene_; }
+    engine::Stage& stage() { return *stage_; }
+    const engine::Stage& stage() const { return *stage_; }
+    engine::Timeline& scene() { return *scene_; }
+    const engine::Timeline& scene() const { return *scene_; }
 
     // One key press of the phone, traced; answers whether its default handling was stopped.
-    bool keyDown(platform::Key key);
+    bool keyDown(engine::Key key);
 
 private:
     // Hands the bridge back unless a later game has taken it.
     void releaseBridge();
 
-    std::unique_ptr<platform::Stage> stage_;
+    std::unique_ptr<engine::Stage> stage_;
     // The stage's time, as the desktop component reads it; it goes before the stage.
     std::shared_ptr<const components::DesktopComponent::Clock> clock_;
-    std::shared_ptr<platform::Timeline> scene_;
+    std::shared_ptr<engine::Timeline> scene_;
     TraceWriter* trace_;
 };
 

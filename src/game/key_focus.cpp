@@ -1,7 +1,7 @@
 #include "game/key_focus.h"
 
-#include "platform/display_object.h"
-#include "platform/timeline.h"
+#include "engine/display_object.h"
+#include "engine/timeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,35 +15,35 @@ namespace {
 constexpr double kRowHeight = 48;
 
 struct Placed {
-    std::shared_ptr<platform::DisplayObject> control;
+    std::shared_ptr<engine::DisplayObject> control;
     double x, y;  // its middle on the canvas
 };
 
 // A clip that holds no control of its own and has no handler does nothing when tapped (the
 // title's storm, the encounter's countdown): the ring passes over it.
-bool takesNoTap(const platform::DisplayObject& object)
+bool takesNoTap(const engine::DisplayObject& object)
 {
     return object.asTimeline() && object.clickHandlers().empty() && object.pressHandlers().empty();
 }
 
 }  // namespace
 
-std::vector<std::shared_ptr<platform::DisplayObject>> KeyFocus::reachable(const platform::Stage& stage)
+std::vector<std::shared_ptr<engine::DisplayObject>> KeyFocus::reachable(const engine::Stage& stage)
 {
-    const platform::DisplayList shown = stage.displayList();
-    std::unordered_set<const platform::DisplayObject*> holders;  // clips that hold controls of their own
-    for (const platform::DisplayItem& item : shown) {
+    const engine::DisplayList shown = stage.displayList();
+    std::unordered_set<const engine::DisplayObject*> holders;  // clips that hold controls of their own
+    for (const engine::DisplayItem& item : shown) {
         if (item.isPicture())
             continue;
-        for (const platform::DisplayObject* up = item.container; up; up = up->container())
+        for (const engine::DisplayObject* up = item.container; up; up = up->container())
             holders.insert(up);
     }
     std::vector<Placed> placed;
-    for (const platform::DisplayItem& item : shown) {
+    for (const engine::DisplayItem& item : shown) {
         if (item.isPicture() || holders.contains(item.object) || takesNoTap(*item.object) || item.opacity <= 0 ||
             item.rect.w <= 0 || item.rect.h <= 0)
             continue;
-        placed.push_back({std::const_pointer_cast<platform::DisplayObject>(item.object->shared_from_this()),
+        placed.push_back({std::const_pointer_cast<engine::DisplayObject>(item.object->shared_from_this()),
                           item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2});
     }
     // Rows from the top, each begun by the highest control not yet in one, and read from the left.
@@ -54,14 +54,14 @@ std::vector<std::shared_ptr<platform::DisplayObject>> KeyFocus::reachable(const 
         std::stable_sort(row, end, [](const Placed& a, const Placed& b) { return a.x < b.x; });
         row = end;
     }
-    std::vector<std::shared_ptr<platform::DisplayObject>> order;
+    std::vector<std::shared_ptr<engine::DisplayObject>> order;
     order.reserve(placed.size());
     for (Placed& p : placed)
         order.push_back(std::move(p.control));
     return order;
 }
 
-std::shared_ptr<platform::DisplayObject> KeyFocus::current(const platform::Stage& stage)
+std::shared_ptr<engine::DisplayObject> KeyFocus::current(const engine::Stage& stage)
 {
     if (!shown_)
         return nullptr;
@@ -75,7 +75,7 @@ std::shared_ptr<platform::DisplayObject> KeyFocus::current(const platform::Stage
     return order.front();
 }
 
-void KeyFocus::step(const platform::Stage& stage, int by)
+void KeyFocus::step(const engine::Stage& stage, int by)
 {
     const auto order = reachable(stage);
     if (order.empty())

@@ -5,7 +5,7 @@
 // the player plays by keys; the pointer puts it away until the next key that moves it.
 #pragma once
 
-#include "platform/stage.h"
+#include "engine/stage.h"
 
 #include <memory>
 #include <vector>
@@ -17,24 +17,24 @@ public:
     // The controls a key can reach now, in reading order: each shown control that a finger
     // can take (a clip that holds controls of its own gives way to them; one that does nothing
     // when tapped is passed over).
-    static std::vector<std::shared_ptr<platform::DisplayObject>> reachable(const platform::Stage& stage);
+    static std::vector<std::shared_ptr<engine::DisplayObject>> reachable(const engine::Stage& stage);
 
     // Moves to the next control, or the one before, going round at either end; the first key
     // shows the focus on the first control (or, going back, the last).
-    void next(const platform::Stage& stage) { step(stage, +1); }
-    void previous(const platform::Stage& stage) { step(stage, -1); }
+    void next(const engine::Stage& stage) { step(stage, +1); }
+    void previous(const engine::Stage& stage) { step(stage, -1); }
     // The control the focus stands on now, or null while it is put away or the screen has
     // none (an animation playing).
-    std::shared_ptr<platform::DisplayObject> current(const platform::Stage& stage);
+    std::shared_ptr<engine::DisplayObject> current(const engine::Stage& stage);
     // The pointer took over: no focus is shown until the next key moves it.
     void putAway() { shown_ = false; }
     bool shown() const { return shown_; }
 
 private:
-    void step(const platform::Stage& stage, int by);
+    void step(const engine::Stage& stage, int by);
 
     bool shown_ = false;
-    std::weak_ptr<platform::DisplayObject> on_;
+    std::weak_ptr<engine::DisplayObject> on_;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The phone's keys by the words that scripts and traces use for them.
 #pragma once
 
-#include "platform/keys.h"
+#include "engine/keys.h"
 
 #include <optional>
 #include <string_view>
@@ -10,15 +10,15 @@ namespace game {
 
 struct KeyName {
     std::string_view word;
-    platform::Key key;
+    engine::Key key;
 };
 
 inline constexpr KeyName kKeyNames[] = {
-    {"back", platform::Key::Back},   {"menu", platform::Key::Menu},   {"search", platform::Key::Search},
-    {"enter", platform::Key::Enter}, {"other", platform::Key::Other},
+    {"back", engine::Key::Back},   {"menu", engine::Key::Menu},   {"search", engine::Key::Search},
+    {"enter", engine::Key::Enter}, {"other", engine::Key::Other},
 };
 
-constexpr std::string_view keyWord(platform::Key key)
+constexpr std::string_view keyWord(engine::Key key)
 {
     for (const KeyName& k : kKeyNames) {
         if (k.key == key)
@@ -27,7 +27,7 @@ constexpr std::string_view keyWord(platform::Key key)
     return "other";
 }
 
-constexpr std::optional<platform::Key> keyOfWord(std::string_view word)
+constexpr std::optional<engine::Key> keyOfWord(std::string_view word)
 {
     for (const KeyName& k : kKeyNames) {
         if (k.word == word)

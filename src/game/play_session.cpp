@@ -1,7 +1,7 @@
 #include "game/play_session.h"
 
+#include "common/utf8.h"
 #include "game/scenery.h"
-#include "platform/utf8.h"
 
 namespace game {
 
@@ -10,11 +10,11 @@ PlaySession::PlaySession(const GameOptions& options, SessionRecorder* recorder)
 {
 }
 
-std::optional<platform::Micros> PlaySession::nextChange() const
+std::optional<engine::Micros> PlaySession::nextChange() const
 {
-    const platform::Stage& stage = game_.stage();
-    std::optional<platform::Micros> next;
-    const auto consider = [&next](std::optional<platform::Micros> t) {
+    const engine::Stage& stage = game_.stage();
+    std::optional<engine::Micros> next;
+    const auto consider = [&next](std::optional<engine::Micros> t) {
         if (t && (!next || *t < *next))
             next = t;
     };
@@ -41,7 +41,7 @@ bool PlaySession::servicesHoldInput() const { return services_ && services_->tak
 bool PlaySession::wantsToLeave() const { return services_ && services_->wantsToLeave(); }
 
 template <typename Input>
-InputOutcome PlaySession::apply(platform::Micros at, Input&& input)
+InputOutcome PlaySession::apply(engine::Micros at, Input&& input)
 {
     stage().advanceTo(at);
     const InputOutcome outcome = input();
@@ -49,7 +49,7 @@ InputOutcome PlaySession::apply(platform::Micros at, Input&& input)
     return outcome;
 }
 
-void PlaySession::pressGame(platform::DisplayObject& control, platform::Micros at)
+void PlaySession::pressGame(engine::DisplayObject& control, engine::Micros at)
 {
     gamePressed_ = true;
     if (recorder_)
@@ -57,7 +57,7 @@ void PlaySession::pressGame(platform::DisplayObject& control, platform::Micros a
     stage().press(control);
 }
 
-void PlaySession::releaseGame(platform::DisplayObject* over, platform::Micros at)
+void PlaySession::releaseGame(engine::DisplayObject* over, engine::Micros at)
 {
     gamePressed_ = false;
     if (recorder_)
@@ -65,9 +65,9 @@ void PlaySession::releaseGame(platform::DisplayObject* over, platform::Micros at
     stage().release(over);
 }
 
-platform::TextField* PlaySession::pointerDown(double canvasX, double canvasY, platform::Micros at)
+engine::TextField* PlaySession::pointerDown(double canvasX, double canvasY, engine::Micros at)
 {
-    platform::TextField* landedOn = nullptr;
+    engine::TextField* landedOn = nullptr;
     apply(at, [&] {
         gamePressed_ = false;
         if (services_ && services_->tap(canvasX, canvasY, at))
@@ -85,7 +85,7 @@ platform::TextField* PlaySession::pointerDown(double canvasX, double canvasY, pl
     return landedOn;
 }
 
-void PlaySession::pointerUp(double canvasX, double canvasY, platform::Micros at)
+void PlaySession::pointerUp(double canvasX, double canvasY, engine::Micros at)
 {
     if (!gamePressed_)
         return;
@@ -95,13 +95,13 @@ void PlaySession::pointerUp(double canvasX, double canvasY, platform::Micros at)
     });
 }
 
-std::shared_ptr<platform::DisplayObject> PlaySession::touchedAt(double canvasX, double canvasY) const
+std::shared_ptr<engine::DisplayObject> PlaySession::touchedAt(double canvasX, double canvasY) const
 {
     auto target = game_.stage().hitTest(canvasX, canvasY);
     return target && isScenery(*target) ? nullptr : target;
 }
 
-InputOutcome PlaySession::press(platform::DisplayObject& control, platform::Micros at)
+InputOutcome PlaySession::press(engine::DisplayObject& control, engine::Micros at)
 {
     return apply(at, [&] {
         if (servicesHoldInput())
@@ -111,7 +111,7 @@ InputOutcome PlaySession::press(platform::DisplayObject& control, platform::Micr
     });
 }
 
-InputOutcome PlaySession::release(platform::DisplayObject* over, platform::Micros at)
+InputOutcome PlaySession::release(engine::DisplayObject* over, engine::Micros at)
 {
     // Not held back by a dialog that came up meanwhile: the press it ends reached the game.
     return apply(at, [&] {
@@ -120,7 +120,7 @@ InputOutcome PlaySession::release(platform::DisplayObject* over, platform::Micro
     });
 }
 
-InputOutcome PlaySession::tap(const std::shared_ptr<platform::DisplayObject>& control, platform::Micros at)
+InputOutcome PlaySession::tap(const std::shared_ptr<engine::DisplayObject>& control, engine::Micros at)
 {
     return apply(at, [&] {
         if (servicesHoldInput())
@@ -131,14 +131,14 @@ InputOutcome PlaySession::tap(const std::shared_ptr<platform::DisplayObject>& co
     });
 }
 
-bool PlaySession::choose(int number, platform::Micros at)
+bool PlaySession::choose(int number, engine::Micros at)
 {
     return apply(at, [&] {
                return services_ && services_->choose(number) ? InputOutcome::Services : InputOutcome::Ignored;
            }) == InputOutcome::Services;
 }
 
-bool PlaySession::moveServicesFocus(bool forward, platform::Micros at)
+bool PlaySession::moveServicesFocus(bool forward, engine::Micros at)
 {
     return apply(at, [&] {
                return services_ && services_->moveFocus(forward ? +1 : -1) ? InputOutcome::Services
@@ -146,24 +146,24 @@ bool PlaySession::moveServicesFocus(bool forward, platform::Micros at)
            }) == InputOutcome::Services;
 }
 
-bool PlaySession::pickServicesFocus(platform::Micros at)
+bool PlaySession::pickServicesFocus(engine::Micros at)
 {
     return apply(at, [&] {
                return services_ && services_->pickFocused() ? InputOutcome::Services : InputOutcome::Ignored;
            }) == InputOutcome::Services;
 }
 
-std::optional<platform::Rect> PlaySession::servicesFocusRing() const
+std::optional<artwork::Rect> PlaySession::servicesFocusRing() const
 {
     return services_ ? services_->focusRing() : std::nullopt;
 }
 
-InputOutcome PlaySession::key(platform::Key key, platform::Micros at)
+InputOutcome PlaySession::key(engine::Key key, engine::Micros at)
 {
     return apply(at, [&] {
         // Back closes the advert or dialog on top, and then is not the game's; while one is up
         // it has every key.
-        if (services_ && key == platform::Key::Back && services_->back(at))
+        if (services_ && key == engine::Key::Back && services_->back(at))
             return InputOutcome::Services;
         if (servicesHoldInput())
             return InputOutcome::Ignored;
@@ -175,7 +175,7 @@ InputOutcome PlaySession::key(platform::Key key, platform::Micros at)
 }
 
 template <typename Edit>
-InputOutcome PlaySession::edit(platform::TextField* field, platform::Micros at, Edit&& change)
+InputOutcome PlaySession::edit(engine::TextField* field, engine::Micros at, Edit&& change)
 {
     if (!field || servicesHoldInput())
         return InputOutcome::Ignored;
@@ -186,32 +186,29 @@ InputOutcome PlaySession::edit(platform::TextField* field, platform::Micros at, 
     return InputOutcome::Game;
 }
 
-InputOutcome PlaySession::insertText(std::string_view text, platform::Micros at)
+InputOutcome PlaySession::insertText(std::string_view text, engine::Micros at)
 {
     // The field that has the focus once the stage has reached the input's time.
     return apply(at, [&] {
-        return edit(stage().focusedField(), at, [text](platform::TextField& field) {
-            field.insertText(platform::utf8::withInvalidReplaced(text));
-        });
+        return edit(stage().focusedField(), at,
+                    [text](engine::TextField& field) { field.insertText(common::utf8::withInvalidReplaced(text)); });
     });
 }
 
-InputOutcome PlaySession::deleteBackward(platform::Micros at)
+InputOutcome PlaySession::deleteBackward(engine::Micros at)
+{
+    return apply(
+        at, [&] { return edit(stage().focusedField(), at, [](engine::TextField& field) { field.deleteBackward(); }); });
+}
+
+InputOutcome PlaySession::setText(engine::TextField& field, const std::string& text, engine::Micros at)
 {
     return apply(at, [&] {
-        return edit(stage().focusedField(), at, [](platform::TextField& field) { field.deleteBackward(); });
+        return edit(&field, at, [&text](engine::TextField& f) { f.setText(common::utf8::withInvalidReplaced(text)); });
     });
 }
 
-InputOutcome PlaySession::setText(platform::TextField& field, const std::string& text, platform::Micros at)
-{
-    return apply(at, [&] {
-        return edit(&field, at,
-                    [&text](platform::TextField& f) { f.setText(platform::utf8::withInvalidReplaced(text)); });
-    });
-}
-
-void PlaySession::end(platform::Micros at)
+void PlaySession::end(engine::Micros at)
 {
     stage().advanceTo(at);
     if (recorder_)

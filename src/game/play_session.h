@@ -35,16 +35,16 @@ public:
     explicit PlaySession(const GameOptions& options, SessionRecorder* recorder = nullptr);
 
     Game& game() { return game_; }
-    platform::Stage& stage() { return game_.stage(); }
-    const platform::Stage& stage() const { return game_.stage(); }
-    platform::Timeline& scene() { return game_.scene(); }
-    const platform::Timeline& scene() const { return game_.scene(); }
+    engine::Stage& stage() { return game_.stage(); }
+    const engine::Stage& stage() const { return game_.stage(); }
+    engine::Timeline& scene() { return game_.scene(); }
+    const engine::Timeline& scene() const { return game_.scene(); }
 
     // Moves the game on to `at`: status reports, timers and ticks.
-    void advanceTo(platform::Micros at) { stage().advanceTo(at); }
+    void advanceTo(engine::Micros at) { stage().advanceTo(at); }
     // When what is shown next changes by itself (a tick while something plays, a timer, a
     // notice fading); none when it waits for the player.
-    std::optional<platform::Micros> nextChange() const;
+    std::optional<engine::Micros> nextChange() const;
     // What the services component draws over the game now.
     std::vector<components::OverlayItem> overlays();
     // What the services component shows now as plain lines (see DesktopComponent::describe).
@@ -57,50 +57,50 @@ public:
     // A finger or the mouse goes down or comes up at a canvas point. A press lands on the
     // innermost control under the point; it answers the text field it landed on, if any. A
     // lift counts only after a press that reached the game.
-    platform::TextField* pointerDown(double canvasX, double canvasY, platform::Micros at);
-    void pointerUp(double canvasX, double canvasY, platform::Micros at);
+    engine::TextField* pointerDown(double canvasX, double canvasY, engine::Micros at);
+    void pointerUp(double canvasX, double canvasY, engine::Micros at);
 
     // The pointer goes down on a control, or comes up over one (null: over none), as a front
     // end that names its targets sends them.
-    InputOutcome press(platform::DisplayObject& control, platform::Micros at);
-    InputOutcome release(platform::DisplayObject* over, platform::Micros at);
+    InputOutcome press(engine::DisplayObject& control, engine::Micros at);
+    InputOutcome release(engine::DisplayObject* over, engine::Micros at);
     // Down and up on the control at once, as a finger that lifts where it went down: a click
     // only if the control is still shown after the press.
-    InputOutcome tap(const std::shared_ptr<platform::DisplayObject>& control, platform::Micros at);
+    InputOutcome tap(const std::shared_ptr<engine::DisplayObject>& control, engine::Micros at);
     // Picks the numbered choice of the advert or dialog on top; false when there is none such.
-    bool choose(int number, platform::Micros at);
+    bool choose(int number, engine::Micros at);
     // Keys over the choices of the advert or dialog on top (DesktopComponent::moveFocus): the
     // focus moved, or the focused choice picked as a tap on it would, by the services component
     // alone. False when none is up; the keys are then the game's.
-    bool moveServicesFocus(bool forward, platform::Micros at);
-    bool pickServicesFocus(platform::Micros at);
+    bool moveServicesFocus(bool forward, engine::Micros at);
+    bool pickServicesFocus(engine::Micros at);
     // What the focus ring goes around on the advert or dialog on top, while keys stand on it.
-    std::optional<platform::Rect> servicesFocusRing() const;
+    std::optional<artwork::Rect> servicesFocusRing() const;
 
-    InputOutcome key(platform::Key key, platform::Micros at);
+    InputOutcome key(engine::Key key, engine::Micros at);
     // Typing and pasting into the field that has the focus, and Backspace there. A byte of the
     // text that is not UTF-8 (a terminal in another encoding) goes into the field as U+FFFD, so
     // that the field holds what its record line can say and a replay types the same.
-    InputOutcome insertText(std::string_view text, platform::Micros at);
-    InputOutcome deleteBackward(platform::Micros at);
+    InputOutcome insertText(std::string_view text, engine::Micros at);
+    InputOutcome deleteBackward(engine::Micros at);
     // The whole text of a field replaced, bytes that are not UTF-8 as above.
-    InputOutcome setText(platform::TextField& field, const std::string& text, platform::Micros at);
+    InputOutcome setText(engine::TextField& field, const std::string& text, engine::Micros at);
 
     // The session ends at `at`: the record gets the time up to then.
-    void end(platform::Micros at);
+    void end(engine::Micros at);
 
 private:
     // What every input does first and last: the stage moved on to its time, and once it is
     // done, the status reports it caused handed over.
     template <typename Input>
-    InputOutcome apply(platform::Micros at, Input&& input);
+    InputOutcome apply(engine::Micros at, Input&& input);
     // A change of the field's text, recorded as its whole text when it changed anything.
     template <typename Edit>
-    InputOutcome edit(platform::TextField* field, platform::Micros at, Edit&& change);
-    void pressGame(platform::DisplayObject& control, platform::Micros at);
-    void releaseGame(platform::DisplayObject* over, platform::Micros at);
+    InputOutcome edit(engine::TextField* field, engine::Micros at, Edit&& change);
+    void pressGame(engine::DisplayObject& control, engine::Micros at);
+    void releaseGame(engine::DisplayObject* over, engine::Micros at);
     // The control a finger at that canvas point lands on, or null: scenery takes no touch.
-    std::shared_ptr<platform::DisplayObject> touchedAt(double canvasX, double canvasY) const;
+    std::shared_ptr<engine::DisplayObject> touchedAt(double canvasX, double canvasY) const;
 
     std::shared_ptr<components::DesktopComponent> services_;
     Game game_;

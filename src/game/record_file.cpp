@@ -1,6 +1,6 @@
 #include "game/record_file.h"
 
-#include "platform/printable.h"
+#include "common/printable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -69,7 +69,7 @@ private:
     [[noreturn]] void fail()
     {
         failed_ = true;
-        throw RecordError("cannot write the record " + platform::printable(path_) + ": " + std::strerror(errno));
+        throw RecordError("cannot write the record " + common::printable(path_) + ": " + std::strerror(errno));
     }
 
     int fd_;
@@ -83,7 +83,7 @@ private:
 
 RecordFile::RecordFile(const std::string& path, const std::string& artworkPath)
 {
-    const std::string named = "the record " + platform::printable(path);
+    const std::string named = "the record " + common::printable(path);
     const auto refuse = [&](const std::string& why) { throw RecordError("cannot write " + named + ": " + why); };
     struct stat before {};
     const bool existed = stat(path.c_str(), &before) == 0;

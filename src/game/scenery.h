@@ -4,10 +4,10 @@
 // pictures.
 #pragma once
 
-#include "platform/display_object.h"
+#include "engine/display_object.h"
 
 namespace game {
 
-bool isScenery(const platform::DisplayObject& object);
+bool isScenery(const engine::DisplayObject& object);
 
 }  // namespace game

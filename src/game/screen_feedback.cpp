@@ -1,6 +1,6 @@
 #include "game/screen_feedback.h"
 
-#include "platform/display_object.h"
+#include "engine/display_object.h"
 #include "scene/story_frames.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 using components::OverlayItem;
-using platform::Micros;
+using engine::Micros;
 
 // The pressed look: the control's own shape lit in its label's colour (the signs are dark), its
 // label drawn again over that so that it stays as sharp as before.
@@ -41,12 +41,12 @@ constexpr double kFrameArea = 1.5;
 
 // Where the sign itself lies in a control's rect: the outline its points draw, or the whole
 // rect.
-platform::Rect signRect(const platform::Look& look, const platform::Rect& rect)
+artwork::Rect signRect(const artwork::Look& look, const artwork::Rect& rect)
 {
-    if (look.shape != platform::Shape::Polygon || look.points.empty())
+    if (look.shape != artwork::Shape::Polygon || look.points.empty())
         return rect;
     double left = 1, top = 1, right = 0, bottom = 0;
-    for (const platform::Point& p : look.points) {
+    for (const artwork::Point& p : look.points) {
         left = std::min(left, p.u);
         right = std::max(right, p.u);
         top = std::min(top, p.v);
@@ -55,7 +55,7 @@ platform::Rect signRect(const platform::Look& look, const platform::Rect& rect)
     return {rect.x + left * rect.w, rect.y + top * rect.h, (right - left) * rect.w, (bottom - top) * rect.h};
 }
 
-const platform::DisplayItem* itemOf(const platform::DisplayList& shown, const platform::DisplayObject& object)
+const engine::DisplayItem* itemOf(const engine::DisplayList& shown, const engine::DisplayObject& object)
 {
     const auto found = std::find_if(shown.begin(), shown.end(), [&](const auto& i) { return i.object == &object; });
     return found != shown.end() ? &*found : nullptr;
@@ -63,10 +63,10 @@ const platform::DisplayItem* itemOf(const platform::DisplayList& shown, const pl
 
 }  // namespace
 
-void ScreenFeedback::watch(platform::Stage& stage)
+void ScreenFeedback::watch(engine::Stage& stage)
 {
     stage.observeRoutesDone(
-        [this, &stage](const platform::DisplayObject& target, bool isClick) { controlRouted(stage, target, isClick); });
+        [this, &stage](const engine::DisplayObject& target, bool isClick) { controlRouted(stage, target, isClick); });
 }
 
 void ScreenFeedback::sceneEntered(int frame)
@@ -75,7 +75,7 @@ void ScreenFeedback::sceneEntered(int frame)
     seen_.entered(frame);
 }
 
-void ScreenFeedback::controlRouted(const platform::Stage& stage, const platform::DisplayObject& target, bool isClick)
+void ScreenFeedback::controlRouted(const engine::Stage& stage, const engine::DisplayObject& target, bool isClick)
 {
     if (target.name() != scene::kDoorButton)
         return;
@@ -92,7 +92,7 @@ void ScreenFeedback::controlRouted(const platform::Stage& stage, const platform:
         fadeFrom_ = stage.now();
 }
 
-void ScreenFeedback::picture(const platform::Stage& stage, Picture& out, const platform::DisplayObject* focus)
+void ScreenFeedback::picture(const engine::Stage& stage, Picture& out, const engine::DisplayObject* focus)
 {
     stage.displayList(out.shown);
     out.over.clear();
@@ -100,7 +100,7 @@ void ScreenFeedback::picture(const platform::Stage& stage, Picture& out, const p
     if (frame_ == scene::kDoorFrame)
         shakeField(out.shown, now);
     markSeenWays(out);
-    if (const platform::DisplayObject* pressed = stage.pressedControl())
+    if (const engine::DisplayObject* pressed = stage.pressedControl())
         showPressed(*pressed, out);
     if (focus)
         ringAround(*focus, out);
@@ -127,16 +127,16 @@ std::optional<Micros> ScreenFeedback::nextChange(Micros now) const
 
 void ScreenFeedback::markSeenWays(Picture& out) const
 {
-    for (const platform::DisplayItem& item : out.shown) {
+    for (const engine::DisplayItem& item : out.shown) {
         if (item.isPicture() || !seen_.leadsToSeen(frame_, item.placement->name))
             continue;
-        const platform::Rect sign = signRect(item.placement->look, item.rect);
-        const platform::Rect disc{sign.x + sign.w - kMarkSize * 0.75, sign.y - kMarkSize * 0.25, kMarkSize, kMarkSize};
-        platform::Look round;
-        round.shape = platform::Shape::Ellipse;
+        const artwork::Rect sign = signRect(item.placement->look, item.rect);
+        const artwork::Rect disc{sign.x + sign.w - kMarkSize * 0.75, sign.y - kMarkSize * 0.25, kMarkSize, kMarkSize};
+        artwork::Look round;
+        round.shape = artwork::Shape::Ellipse;
         round.fill = kMarkDisc;
-        platform::Look tick;
-        tick.shape = platform::Shape::Line;
+        artwork::Look tick;
+        tick.shape = artwork::Shape::Line;
         tick.fill = kMarkTick;
         tick.width = 4;
         tick.points = {{0.26, 0.52}, {0.44, 0.70}, {0.76, 0.32}};
@@ -145,71 +145,71 @@ void ScreenFeedback::markSeenWays(Picture& out) const
     }
 }
 
-void ScreenFeedback::showPressed(const platform::DisplayObject& pressed, Picture& out) const
+void ScreenFeedback::showPressed(const engine::DisplayObject& pressed, Picture& out) const
 {
-    const platform::DisplayItem* item = itemOf(out.shown, pressed);
+    const engine::DisplayItem* item = itemOf(out.shown, pressed);
     if (!item)
         return;
-    const platform::Look& look = pressed.placement()->look;
-    platform::Look shade = look;
+    const artwork::Look& look = pressed.placement()->look;
+    artwork::Look shade = look;
     shade.label.clear();
     shade.fill = look.ink;
     shade.gradient.reset();
     // Shapes that fill no area (a clip drawn only by what it holds) are shaded as a whole.
-    if (shade.shape == platform::Shape::None || shade.shape == platform::Shape::Line) {
-        shade.shape = platform::Shape::RoundRect;
+    if (shade.shape == artwork::Shape::None || shade.shape == artwork::Shape::Line) {
+        shade.shape = artwork::Shape::RoundRect;
         shade.radius = 16;
     }
     out.over.push_back({item->rect, shade, item->opacity * kPressedLight});
-    if (!look.label.empty() && pressed.kind() == platform::PlacementKind::Button) {
-        platform::Look label = look;
-        label.shape = platform::Shape::None;
+    if (!look.label.empty() && pressed.kind() == artwork::PlacementKind::Button) {
+        artwork::Look label = look;
+        label.shape = artwork::Shape::None;
         out.over.push_back({item->rect, label, item->opacity});
     }
 }
 
-void ScreenFeedback::ringAround(const platform::DisplayObject& focus, Picture& out)
+void ScreenFeedback::ringAround(const engine::DisplayObject& focus, Picture& out)
 {
-    const platform::DisplayItem* item = itemOf(out.shown, focus);
+    const engine::DisplayItem* item = itemOf(out.shown, focus);
     if (!item)
         return;
     ringAround(signRect(focus.placement()->look, item->rect), out.over);
 }
 
-void ScreenFeedback::ringAround(const platform::Rect& around, std::vector<OverlayItem>& over)
+void ScreenFeedback::ringAround(const artwork::Rect& around, std::vector<OverlayItem>& over)
 {
     // The dark edges first, as one band under the bright one and wider than it on both sides.
     for (const auto& [gap, width, colour] :
          {std::tuple{kRingGap - kRingEdge, kRingWidth + 2 * kRingEdge, kRingEdgeColour},
           std::tuple{kRingGap, kRingWidth, kRingColour}}) {
-        const platform::Rect r{around.x - gap - width, around.y - gap - width, around.w + 2 * (gap + width),
-                               around.h + 2 * (gap + width)};
-        platform::Look band;
-        band.shape = platform::Shape::Rect;
+        const artwork::Rect r{around.x - gap - width, around.y - gap - width, around.w + 2 * (gap + width),
+                              around.h + 2 * (gap + width)};
+        artwork::Look band;
+        band.shape = artwork::Shape::Rect;
         band.fill = colour;
-        for (const platform::Rect& side :
-             {platform::Rect{r.x, r.y, r.w, width}, platform::Rect{r.x, r.y + r.h - width, r.w, width},
-              platform::Rect{r.x, r.y + width, width, r.h - 2 * width},
-              platform::Rect{r.x + r.w - width, r.y + width, width, r.h - 2 * width}})
+        for (const artwork::Rect& side :
+             {artwork::Rect{r.x, r.y, r.w, width}, artwork::Rect{r.x, r.y + r.h - width, r.w, width},
+              artwork::Rect{r.x, r.y + width, width, r.h - 2 * width},
+              artwork::Rect{r.x + r.w - width, r.y + width, width, r.h - 2 * width}})
             over.push_back({side, band, 1.0});
     }
 }
 
-void ScreenFeedback::shakeField(platform::DisplayList& shown, Micros now) const
+void ScreenFeedback::shakeField(engine::DisplayList& shown, Micros now) const
 {
     if (!shakeFrom_ || now >= *shakeFrom_ + kShake)
         return;
     const double t = static_cast<double>(now - *shakeFrom_) / static_cast<double>(kShake);
     const double dx = kShakeReach * std::sin(2 * std::numbers::pi * kShakeSwings * t) * (1 - t);
-    const auto field = std::find_if(shown.begin(), shown.end(), [](const platform::DisplayItem& i) {
+    const auto field = std::find_if(shown.begin(), shown.end(), [](const engine::DisplayItem& i) {
         return i.placement->name == scene::kDoorField;
     });
     if (field == shown.end())
         return;
     // The field moves with the frame drawn just around it, so that it does not slide out of it.
-    const platform::Rect f = field->rect;
-    for (platform::DisplayItem& item : shown) {
-        const platform::Rect& r = item.rect;
+    const artwork::Rect f = field->rect;
+    for (engine::DisplayItem& item : shown) {
+        const artwork::Rect& r = item.rect;
         const bool around = item.isPicture() && r.x <= f.x && r.y <= f.y && r.x + r.w >= f.x + f.w &&
                             r.y + r.h >= f.y + f.h && r.w * r.h <= kFrameArea * f.w * f.h;
         if (&item == &*field || around)
@@ -217,15 +217,15 @@ void ScreenFeedback::shakeField(platform::DisplayList& shown, Micros now) const
     }
 }
 
-void ScreenFeedback::keepDoorPicture(const platform::Stage& stage)
+void ScreenFeedback::keepDoorPicture(const engine::Stage& stage)
 {
     doorPicture_.clear();
-    for (const platform::DisplayItem& item : stage.displayList()) {
+    for (const engine::DisplayItem& item : stage.displayList()) {
         OverlayItem drawn{item.rect, item.placement->look, item.opacity};
         // A clip shows only what it places; a field shows its text, or its hint while empty.
-        if (item.placement->kind == platform::PlacementKind::Clip)
+        if (item.placement->kind == artwork::PlacementKind::Clip)
             drawn.look.label.clear();
-        if (const auto* field = dynamic_cast<const platform::TextField*>(item.object); field && !field->text().empty())
+        if (const auto* field = dynamic_cast<const engine::TextField*>(item.object); field && !field->text().empty())
             drawn.look.label = field->text();
         doorPicture_.push_back(std::move(drawn));
     }

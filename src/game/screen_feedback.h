@@ -11,9 +11,9 @@
 #pragma once
 
 #include "components/overlay.h"
+#include "engine/display_list.h"
+#include "engine/stage.h"
 #include "game/seen_places.h"
-#include "platform/display_list.h"
-#include "platform/stage.h"
 
 #include <optional>
 #include <string_view>
@@ -24,48 +24,48 @@ namespace game {
 // A picture to draw: the stage's display list, with the feedback applied to it in place (a
 // field shaken), and what lies over it, in paint order, before the services component's own.
 struct Picture {
-    platform::DisplayList shown;
+    engine::DisplayList shown;
     std::vector<components::OverlayItem> over;
 };
 
 class ScreenFeedback {
 public:
-    static constexpr platform::Micros kShake = 400'000;     // a refused code
-    static constexpr platform::Micros kDoorFade = 500'000;  // the door opening
-    static constexpr platform::Micros kStep = 16'667;       // how often a moving picture is redrawn
+    static constexpr engine::Micros kShake = 400'000;     // a refused code
+    static constexpr engine::Micros kDoorFade = 500'000;  // the door opening
+    static constexpr engine::Micros kStep = 16'667;       // how often a moving picture is redrawn
 
     // Hears the stage's presses and clicks (after their handlers), at the stage's time.
-    void watch(platform::Stage& stage);
+    void watch(engine::Stage& stage);
     // Told each frame the main scene enters.
     void sceneEntered(int frame);
     // A press or a click on the control, once its handlers have run.
-    void controlRouted(const platform::Stage& stage, const platform::DisplayObject& target, bool isClick);
+    void controlRouted(const engine::Stage& stage, const engine::DisplayObject& target, bool isClick);
 
     // What the stage shows now, with the feedback and a focus ring around `focus` (the control
     // that keys stand on, if any); `out` is cleared and refilled, so that a front end can keep
     // one picture and reuse its storage.
-    void picture(const platform::Stage& stage, Picture& out, const platform::DisplayObject* focus = nullptr);
+    void picture(const engine::Stage& stage, Picture& out, const engine::DisplayObject* focus = nullptr);
     // When the picture next changes by itself (a shake or a fade going on), if it does.
-    std::optional<platform::Micros> nextChange(platform::Micros now) const;
+    std::optional<engine::Micros> nextChange(engine::Micros now) const;
 
     // The focus ring around a rect of the canvas, added to `over`: for what the services
     // component draws over the game, as around the game's own controls.
-    static void ringAround(const platform::Rect& around, std::vector<components::OverlayItem>& over);
+    static void ringAround(const artwork::Rect& around, std::vector<components::OverlayItem>& over);
 
     // The place on that frame was entered in this session.
     bool seen(int frame) const { return seen_.seen(frame); }
 
 private:
     void markSeenWays(Picture& out) const;
-    void showPressed(const platform::DisplayObject& pressed, Picture& out) const;
-    static void ringAround(const platform::DisplayObject& focus, Picture& out);
-    void shakeField(platform::DisplayList& shown, platform::Micros now) const;
-    void keepDoorPicture(const platform::Stage& stage);
+    void showPressed(const engine::DisplayObject& pressed, Picture& out) const;
+    static void ringAround(const engine::DisplayObject& focus, Picture& out);
+    void shakeField(engine::DisplayList& shown, engine::Micros now) const;
+    void keepDoorPicture(const engine::Stage& stage);
 
     int frame_ = 0;
     SeenPlaces seen_;
-    std::optional<platform::Micros> shakeFrom_;
-    std::optional<platform::Micros> fadeFrom_;
+    std::optional<engine::Micros> shakeFrom_;
+    std::optional<engine::Micros> fadeFrom_;
     std::vector<components::OverlayItem> doorPicture_;  // the door as its button went down
 };
 

@@ -1,6 +1,6 @@
 #include "game/script_grammar.h"
 
-#include "platform/printable.h"
+#include "common/printable.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -47,16 +47,15 @@ std::optional<ScriptCommandLine> parseScriptLine(std::string_view line)
                 ++i;
         }
         if (i >= line.size())
-            throw ScriptError("unterminated TEXT " + platform::printable(line.substr(start)));
+            throw ScriptError("unterminated TEXT " + common::printable(line.substr(start)));
         ++i;
         const std::string literal(line.substr(start, i - start));
         if (i < line.size() && !isSpace(line[i]))
-            throw ScriptError("TEXT " + platform::printable(literal) + " runs into other characters");
+            throw ScriptError("TEXT " + common::printable(literal) + " runs into other characters");
         try {
             tokens.push_back(scriptText(nlohmann::json::parse(literal).get<std::string>()));
         } catch (const nlohmann::json::exception&) {
-            throw ScriptError("malformed TEXT " + platform::printable(literal) +
-                              " (a JSON string literal is expected)");
+            throw ScriptError("malformed TEXT " + common::printable(literal) + " (a JSON string literal is expected)");
         }
     }
     if (tokens.empty())
@@ -66,7 +65,7 @@ std::optional<ScriptCommandLine> parseScriptLine(std::string_view line)
     const auto named = std::find_if(kScriptCommandWords.begin(), kScriptCommandWords.end(),
                                     [&](const auto& row) { return row.second == tokens.front().value; });
     if (named == kScriptCommandWords.end())
-        throw ScriptError("unknown command \"" + platform::printable(tokens.front().value) + "\"");
+        throw ScriptError("unknown command \"" + common::printable(tokens.front().value) + "\"");
     return ScriptCommandLine{named->first, {tokens.begin() + 1, tokens.end()}};
 }
 

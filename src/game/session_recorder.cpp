@@ -9,12 +9,12 @@ namespace game {
 
 SessionRecorder::SessionRecorder(std::ostream& out) : out_(out) {}
 
-void SessionRecorder::press(platform::Micros at, const std::string& control)
+void SessionRecorder::press(engine::Micros at, const std::string& control)
 {
     line(at, {ScriptCommand::Press, {scriptWord(control)}});
 }
 
-void SessionRecorder::release(platform::Micros at, const std::optional<std::string>& over)
+void SessionRecorder::release(engine::Micros at, const std::optional<std::string>& over)
 {
     ScriptCommandLine command{ScriptCommand::Release, {}};
     if (over)
@@ -22,29 +22,29 @@ void SessionRecorder::release(platform::Micros at, const std::optional<std::stri
     line(at, command);
 }
 
-void SessionRecorder::key(platform::Micros at, platform::Key key)
+void SessionRecorder::key(engine::Micros at, engine::Key key)
 {
     line(at, {ScriptCommand::Key, {scriptWord(std::string(keyWord(key)))}});
 }
 
-void SessionRecorder::text(platform::Micros at, const std::string& field, const std::string& wholeText)
+void SessionRecorder::text(engine::Micros at, const std::string& field, const std::string& wholeText)
 {
     line(at, {ScriptCommand::Type, {scriptWord(field), scriptText(wholeText)}});
 }
 
-void SessionRecorder::end(platform::Micros at)
+void SessionRecorder::end(engine::Micros at)
 {
     passTo(at);
     out_ << std::flush;
 }
 
-void SessionRecorder::line(platform::Micros at, const ScriptCommandLine& command)
+void SessionRecorder::line(engine::Micros at, const ScriptCommandLine& command)
 {
     passTo(at);
     out_ << formatScriptLine(command) << '\n' << std::flush;
 }
 
-void SessionRecorder::passTo(platform::Micros at)
+void SessionRecorder::passTo(engine::Micros at)
 {
     // The heading comes with the first line, once the session runs: a start that fails writes
     // nothing, and leaves an earlier record as it was.
@@ -52,9 +52,9 @@ void SessionRecorder::passTo(platform::Micros at)
         out_ << formatScriptComment("A recorded session; replay it with: escape --script FILE") << '\n';
     begun_ = true;
     // An hour a line keeps a session left open for days within what one `wait` may say.
-    constexpr platform::Micros kMostMsALine = 60LL * 60 * 1000;
-    for (platform::Micros ms = (at - written_) / 1000; ms > 0; ms = (at - written_) / 1000) {
-        const platform::Micros step = std::min(ms, kMostMsALine);
+    constexpr engine::Micros kMostMsALine = 60LL * 60 * 1000;
+    for (engine::Micros ms = (at - written_) / 1000; ms > 0; ms = (at - written_) / 1000) {
+        const engine::Micros step = std::min(ms, kMostMsALine);
         out_ << formatScriptLine({ScriptCommand::Wait, {scriptWord(std::to_string(step))}}) << '\n';
         written_ += step * 1000;
     }

@@ -7,9 +7,9 @@
 // Times are the stage's, in whole milliseconds (the front ends' clocks move the stage only so).
 #pragma once
 
+#include "engine/keys.h"
+#include "engine/timers.h"
 #include "game/script_grammar.h"
-#include "platform/keys.h"
-#include "platform/timers.h"
 
 #include <optional>
 #include <ostream>
@@ -21,22 +21,22 @@ class SessionRecorder {
 public:
     explicit SessionRecorder(std::ostream& out);
 
-    void press(platform::Micros at, const std::string& control);
+    void press(engine::Micros at, const std::string& control);
     // `over`: the control the pointer came up on, if any.
-    void release(platform::Micros at, const std::optional<std::string>& over);
-    void key(platform::Micros at, platform::Key key);
+    void release(engine::Micros at, const std::optional<std::string>& over);
+    void key(engine::Micros at, engine::Key key);
     // The field's whole text after an edit (the driver's `type` sets the whole text).
-    void text(platform::Micros at, const std::string& field, const std::string& wholeText);
+    void text(engine::Micros at, const std::string& field, const std::string& wholeText);
     // The session ends: the time from the last event up to `at`.
-    void end(platform::Micros at);
+    void end(engine::Micros at);
 
 private:
-    void line(platform::Micros at, const ScriptCommandLine& command);
-    void passTo(platform::Micros at);
+    void line(engine::Micros at, const ScriptCommandLine& command);
+    void passTo(engine::Micros at);
 
     std::ostream& out_;
-    platform::Micros written_ = 0;  // the game time the script has reached
-    bool begun_ = false;            // the heading is written
+    engine::Micros written_ = 0;  // the game time the script has reached
+    bool begun_ = false;          // the heading is written
 };
 
 }  // namespace game

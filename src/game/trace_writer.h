@@ -10,8 +10,8 @@
 // and the script driver's replies (state, shown, locate), written as they are given.
 #pragma once
 
-#include "platform/keys.h"
-#include "platform/native_extension.h"
+#include "engine/keys.h"
+#include "engine/native_extension.h"
 
 #include <functional>
 #include <string>
@@ -24,11 +24,11 @@ public:
     explicit TraceWriter(Sink sink) : sink_(std::move(sink)) {}
 
     void enter(int frame);
-    void native(const std::string& function, const platform::WireArgs& args);
+    void native(const std::string& function, const engine::WireArgs& args);
     void log(const std::string& text);
-    void key(platform::Key key, bool prevented);
-    void event(const std::string& type, const platform::Text& data);
-    void answer(const platform::WireValue& value);
+    void key(engine::Key key, bool prevented);
+    void event(const std::string& type, const engine::Text& data);
+    void answer(const engine::WireValue& value);
     void line(const std::string& text) { sink_(text); }
 
 private:

@@ -1,6 +1,6 @@
 #include "props/prop_clip.h"
 
-#include "platform/recycling_allocator.h"
+#include "engine/recycling_allocator.h"
 
 #include <memory>
 #include <string>
@@ -31,9 +31,9 @@ const PropNames& namesOf(const PropRow& row)
 
 }  // namespace
 
-PropClip::PropClip(const platform::TimelineSetup& setup, const PropRow& row)
+PropClip::PropClip(const engine::TimelineSetup& setup, const PropRow& row)
     : Timeline(setup), button_(namesOf(row).button),
-      pressHandler_(platform::makeHandler(namesOf(row).handler, [this](const platform::PointerNotice&) { pressed(); }))
+      pressHandler_(engine::makeHandler(namesOf(row).handler, [this](const engine::PointerNotice&) { pressed(); }))
 {
     setFrameAction(kIdleFrame, [this] { idleAction(); });
     if (row.endFrame)
@@ -54,11 +54,11 @@ void PropClip::pressed()
         holder->hold();
 }
 
-void registerPropClasses(platform::Stage& stage)
+void registerPropClasses(engine::Stage& stage)
 {
     for (const PropRow& row : propTable()) {
-        stage.registerClass(std::string(row.className), [&row](const platform::TimelineSetup& setup) {
-            return std::allocate_shared<PropClip>(platform::RecyclingAllocator<PropClip>(), setup, row);
+        stage.registerClass(std::string(row.className), [&row](const engine::TimelineSetup& setup) {
+            return std::allocate_shared<PropClip>(engine::RecyclingAllocator<PropClip>(), setup, row);
         });
     }
 }

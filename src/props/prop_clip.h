@@ -4,27 +4,27 @@
 // idle frame.
 #pragma once
 
-#include "platform/stage.h"
-#include "platform/timeline.h"
+#include "engine/stage.h"
+#include "engine/timeline.h"
 #include "props/prop_table.h"
 
 #include <string_view>
 
 namespace props {
 
-class PropClip : public platform::Timeline {
+class PropClip : public engine::Timeline {
 public:
-    PropClip(const platform::TimelineSetup& setup, const PropRow& row);
+    PropClip(const engine::TimelineSetup& setup, const PropRow& row);
 
 private:
     void idleAction();
     void pressed();
 
     std::string_view button_;
-    platform::HandlerPtr pressHandler_;
+    engine::HandlerPtr pressHandler_;
 };
 
 // Makes every symbol of the prop table a PropClip.
-void registerPropClasses(platform::Stage& stage);
+void registerPropClasses(engine::Stage& stage);
 
 }  // namespace props

@@ -26,12 +26,12 @@ public:
         add(text.size());
         bytes(text.data(), text.size());
     }
-    void add(const platform::Rect& r)
+    void add(const artwork::Rect& r)
     {
         for (double v : {r.x, r.y, r.w, r.h})
             add(v);
     }
-    void add(const platform::Look& look)
+    void add(const artwork::Look& look)
     {
         add(look.shape);
         add(look.fill);
@@ -39,7 +39,7 @@ public:
         add(look.label);
         add(look.fontSize);
         add(look.points.size());
-        for (const platform::Point& p : look.points) {
+        for (const artwork::Point& p : look.points) {
             add(p.u);
             add(p.v);
         }
@@ -59,18 +59,18 @@ private:
 
 }  // namespace
 
-std::uint64_t frameDigest(const platform::DisplayList& shown, const platform::TextField* focused,
+std::uint64_t frameDigest(const engine::DisplayList& shown, const engine::TextField* focused,
                           const std::vector<components::OverlayItem>& overlays, int outputWidth, int outputHeight)
 {
     Digest digest;
     digest.add(outputWidth);
     digest.add(outputHeight);
     digest.add(shown.size());
-    for (const platform::DisplayItem& item : shown) {
+    for (const engine::DisplayItem& item : shown) {
         digest.add(item.rect);
         digest.add(item.opacity);
         digest.add(item.placement->look);
-        if (const auto* field = dynamic_cast<const platform::TextField*>(item.object)) {
+        if (const auto* field = dynamic_cast<const engine::TextField*>(item.object)) {
             digest.add(field->text());
             digest.add(field == focused);
         }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "components/overlay.h"
-#include "platform/display_list.h"
-#include "platform/display_object.h"
+#include "engine/display_list.h"
+#include "engine/display_object.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,7 @@ namespace sdlfront {
 
 // Covers each item's rect, opacity and look, a text field's text, which field has the caret,
 // the overlays, and the size drawn at.
-std::uint64_t frameDigest(const platform::DisplayList& shown, const platform::TextField* focused,
+std::uint64_t frameDigest(const engine::DisplayList& shown, const engine::TextField* focused,
                           const std::vector<components::OverlayItem>& overlays, int outputWidth, int outputHeight);
 
 }  // namespace sdlfront

@@ -76,7 +76,7 @@ void Renderer::forgetTextures()
     redrawNext();
 }
 
-bool Renderer::drawIfChanged(const platform::DisplayList& shown, const platform::TextField* focused,
+bool Renderer::drawIfChanged(const engine::DisplayList& shown, const engine::TextField* focused,
                              const std::vector<components::OverlayItem>& overlays)
 {
     const OutputSize size = outputSize();
@@ -88,7 +88,7 @@ bool Renderer::drawIfChanged(const platform::DisplayList& shown, const platform:
     return true;
 }
 
-void Renderer::draw(const platform::DisplayList& shown, const platform::TextField* focused,
+void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* focused,
                     const std::vector<components::OverlayItem>& overlays)
 {
     fit_ = fit();
@@ -123,14 +123,14 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
     // Nothing spills out of the canvas into the bars.
     SDL_RenderSetClipRect(target_, &canvasArea_);
 
-    for (const platform::DisplayItem& item : std::span(shown).subspan(covering.value_or(0))) {
-        const platform::Placement& placement = *item.placement;
-        const platform::Look& look = placement.look;
-        const auto* field = dynamic_cast<const platform::TextField*>(item.object);
+    for (const engine::DisplayItem& item : std::span(shown).subspan(covering.value_or(0))) {
+        const artwork::Placement& placement = *item.placement;
+        const artwork::Look& look = placement.look;
+        const auto* field = dynamic_cast<const engine::TextField*>(item.object);
         if (!field) {
             // A clip shows only what its symbol places: its own label names it for the terminal.
             static const std::string unseen;
-            const bool named = placement.kind == platform::PlacementKind::Clip;
+            const bool named = placement.kind == artwork::PlacementKind::Clip;
             drawLook(look, item.rect, item.opacity, named ? unseen : look.label, 1.0, TextFlow::Wrapped, false);
             continue;
         }
@@ -146,12 +146,12 @@ void Renderer::draw(const platform::DisplayList& shown, const platform::TextFiel
     SDL_RenderSetClipRect(target_, nullptr);
 }
 
-std::optional<std::size_t> Renderer::lastCovering(const platform::DisplayList& shown) const
+std::optional<std::size_t> Renderer::lastCovering(const engine::DisplayList& shown) const
 {
     for (std::size_t i = shown.size(); i-- > 0;) {
-        const platform::DisplayItem& item = shown[i];
-        const platform::Rect& r = item.rect;
-        if (item.opacity >= 1 && item.placement->look.shape == platform::Shape::Rect &&
+        const engine::DisplayItem& item = shown[i];
+        const artwork::Rect& r = item.rect;
+        if (item.opacity >= 1 && item.placement->look.shape == artwork::Shape::Rect &&
             fit_.outputX(r.x) <= canvasArea_.x && fit_.outputY(r.y) <= canvasArea_.y &&
             fit_.outputX(r.x + r.w) >= canvasArea_.x + canvasArea_.w &&
             fit_.outputY(r.y + r.h) >= canvasArea_.y + canvasArea_.h)
@@ -160,7 +160,7 @@ std::optional<std::size_t> Renderer::lastCovering(const platform::DisplayList& s
     return std::nullopt;
 }
 
-void Renderer::drawLook(const platform::Look& look, const platform::Rect& rect, double opacity, const std::string& text,
+void Renderer::drawLook(const artwork::Look& look, const artwork::Rect& rect, double opacity, const std::string& text,
                         double textOpacity, TextFlow flow, bool caret)
 {
     if (opacity <= 0)

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "components/overlay.h"
-#include "platform/display_list.h"
-#include "platform/display_object.h"
+#include "engine/display_list.h"
+#include "engine/display_object.h"
 #include "render/canvas_fit.h"
 #include "render/shape_mesh.h"
 #include "render/span_fill.h"
@@ -46,11 +46,11 @@ public:
     // Draws one frame to the current render target: clears (letterbox bars included), maps
     // the canvas into the output size keeping its aspect, draws the display list (with the
     // focused field's caret), then the overlays. Does not call SDL_RenderPresent.
-    void draw(const platform::DisplayList& shown, const platform::TextField* focused,
+    void draw(const engine::DisplayList& shown, const engine::TextField* focused,
               const std::vector<components::OverlayItem>& overlays);
     // Draws the frame only when it differs from the one drawn last (or the output changed size,
     // or redrawNext() was called); says whether it drew, so the caller knows to present.
-    bool drawIfChanged(const platform::DisplayList& shown, const platform::TextField* focused,
+    bool drawIfChanged(const engine::DisplayList& shown, const engine::TextField* focused,
                        const std::vector<components::OverlayItem>& overlays);
     // The next drawIfChanged draws whatever it is given: the window lost what it showed.
     void redrawNext() { lastDrawn_.reset(); }
@@ -76,9 +76,9 @@ private:
     CanvasFit fit() const;
     // The last item that is an opaque rect over the whole canvas, if one is: it hides the items
     // under it and the canvas's clearing (a screen often lays a background or two first).
-    std::optional<std::size_t> lastCovering(const platform::DisplayList& shown) const;
+    std::optional<std::size_t> lastCovering(const engine::DisplayList& shown) const;
     // One look: its shape, then its text (a label, a field's text), then a caret if asked for.
-    void drawLook(const platform::Look& look, const platform::Rect& rect, double opacity, const std::string& text,
+    void drawLook(const artwork::Look& look, const artwork::Rect& rect, double opacity, const std::string& text,
                   double textOpacity, TextFlow flow, bool caret);
 
     SDL_Renderer* target_;

@@ -70,15 +70,15 @@ void Screenshooter::prepare(int width, int height, CanvasSize canvas)
     canvas_ = canvas;
 }
 
-void Screenshooter::write(const std::string& pngPath, const platform::Stage& stage,
+void Screenshooter::write(const std::string& pngPath, const engine::Stage& stage,
                           const std::vector<components::OverlayItem>& overlays, int width, int height)
 {
     write(pngPath, stage.artwork(), stage.displayList(), stage.focusedField(), overlays, width, height);
 }
 
-void Screenshooter::write(const std::string& pngPath, const platform::Artwork& artwork,
-                          const platform::DisplayList& shown, const platform::TextField* focused,
-                          const std::vector<components::OverlayItem>& overlays, int width, int height)
+void Screenshooter::write(const std::string& pngPath, const artwork::Artwork& artwork, const engine::DisplayList& shown,
+                          const engine::TextField* focused, const std::vector<components::OverlayItem>& overlays,
+                          int width, int height)
 {
     if (width <= 0 || height <= 0) {
         width = static_cast<int>(std::lround(artwork.canvasWidth));
@@ -91,7 +91,7 @@ void Screenshooter::write(const std::string& pngPath, const platform::Artwork& a
     writeRgbPng(pngPath, width, height, rgb_.data());
 }
 
-void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Stage& stage,
+void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const engine::Stage& stage,
                      const std::vector<components::OverlayItem>& overlays, int width, int height)
 {
     Screenshooter(fontPath).write(pngPath, stage, overlays, width, height);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "components/overlay.h"
-#include "platform/stage.h"
+#include "engine/stage.h"
 #include "render/renderer.h"
 #include "render/sdl_handles.h"
 
@@ -24,11 +24,11 @@ public:
     // Renders what the stage shows (its focused field's caret included) and the overlays over it,
     // and writes the PNG, width x height pixels (0: the canvas's own size); throws
     // std::runtime_error with the reason on failure (a missing font, an unwritable path).
-    void write(const std::string& pngPath, const platform::Stage& stage,
+    void write(const std::string& pngPath, const engine::Stage& stage,
                const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
     // The same for a display list given (the stage's, changed by a front end), on that artwork.
-    void write(const std::string& pngPath, const platform::Artwork& artwork, const platform::DisplayList& shown,
-               const platform::TextField* focused, const std::vector<components::OverlayItem>& overlays, int width = 0,
+    void write(const std::string& pngPath, const artwork::Artwork& artwork, const engine::DisplayList& shown,
+               const engine::TextField* focused, const std::vector<components::OverlayItem>& overlays, int width = 0,
                int height = 0);
 
 private:
@@ -44,11 +44,11 @@ private:
 };
 
 // One screenshot, as Screenshooter::write takes it.
-void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Stage& stage,
+void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const engine::Stage& stage,
                      const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
 // The same for a display list given (the stage's, changed by a front end), on that artwork.
-void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const platform::Artwork& artwork,
-                     const platform::DisplayList& shown, const platform::TextField* focused,
+void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const artwork::Artwork& artwork,
+                     const engine::DisplayList& shown, const engine::TextField* focused,
                      const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
 
 }  // namespace sdlfront

@@ -7,8 +7,8 @@
 
 namespace sdlfront {
 
-void appendShape(Mesh& mesh, const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit,
-                 double opacity, VertexPrecision precision)
+void appendShape(Mesh& mesh, const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit, double opacity,
+                 VertexPrecision precision)
 {
     double alpha = std::clamp(opacity, 0.0, 1.0);
     const Outline outline = outlineOf(look, rect, fit, alpha);

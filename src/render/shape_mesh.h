@@ -3,7 +3,7 @@
 // curves and slanted edges are smooth. A rect has no band: its edges stay sharp.
 #pragma once
 
-#include "platform/artwork.h"
+#include "artwork/artwork.h"
 #include "render/canvas_fit.h"
 
 #include <SDL.h>
@@ -30,8 +30,8 @@ enum class VertexPrecision { Subpixel, WholePixels };
 
 // Adds the shape that `look` draws in `rect` (canvas pixels) at `opacity`; a shape "none", an
 // empty rect or too few points add nothing.
-void appendShape(Mesh& mesh, const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit,
-                 double opacity, VertexPrecision precision);
+void appendShape(Mesh& mesh, const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit, double opacity,
+                 VertexPrecision precision);
 
 // Draws the mesh with blending; does nothing for an empty one.
 void drawMesh(SDL_Renderer* target, const Mesh& mesh);

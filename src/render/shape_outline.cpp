@@ -16,14 +16,14 @@ std::uint8_t mix(std::uint8_t from, std::uint8_t to, double t)
 
 }  // namespace
 
-Paint::Paint(const platform::Look& look, double left, double top, double width, double height)
+Paint::Paint(const artwork::Look& look, double left, double top, double width, double height)
     : look_(look), left_(left), top_(top), width_(width), height_(height)
 {
 }
 
-bool Paint::alongX() const { return look_.gradient && look_.gradient->direction != platform::GradientDirection::Down; }
+bool Paint::alongX() const { return look_.gradient && look_.gradient->direction != artwork::GradientDirection::Down; }
 
-bool Paint::alongY() const { return look_.gradient && look_.gradient->direction == platform::GradientDirection::Down; }
+bool Paint::alongY() const { return look_.gradient && look_.gradient->direction == artwork::GradientDirection::Down; }
 
 SDL_Color Paint::at(Vec2 p, std::uint8_t alpha) const
 {
@@ -38,12 +38,12 @@ SDL_Color Paint::at(Vec2 p, std::uint8_t alpha) const
             mix(channel(from, 0), channel(to, 0), t), alpha};
 }
 
-Paint paintOf(const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit)
+Paint paintOf(const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit)
 {
     return Paint(look, fit.outputX(rect.x), fit.outputY(rect.y), rect.w * fit.scale, rect.h * fit.scale);
 }
 
-Outline outlineOf(const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit, double& alpha)
+Outline outlineOf(const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit, double& alpha)
 {
     const double x = fit.outputX(rect.x), y = fit.outputY(rect.y);
     const double w = rect.w * fit.scale, h = rect.h * fit.scale;
@@ -56,30 +56,30 @@ Outline outlineOf(const platform::Look& look, const platform::Rect& rect, const 
     auto unitPoints = [&] {
         std::vector<Vec2> points;
         points.reserve(look.points.size());
-        for (const platform::Point& p : look.points)
+        for (const artwork::Point& p : look.points)
             points.push_back({x + p.u * w, y + p.v * h});
         return points;
     };
     const bool area = w > 0 && h > 0;
     switch (look.shape) {
-    case platform::Shape::Rect: {
+    case artwork::Shape::Rect: {
         if (!area)
             return {};
         Outline outline = fan({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
         outline.softEdge = false;
         return outline;
     }
-    case platform::Shape::RoundRect:
+    case artwork::Shape::RoundRect:
         return area ? fan(roundRectRing(x, y, w, h, look.cornerRadius(rect) * fit.scale)) : Outline{};
-    case platform::Shape::Ellipse:
+    case artwork::Shape::Ellipse:
         return area ? fan(ellipseRing(x + w / 2, y + h / 2, w / 2, h / 2)) : Outline{};
-    case platform::Shape::Polygon: {
+    case artwork::Shape::Polygon: {
         Ring ring = unitPoints();
         dropRepeatedPoints(ring);
         std::vector<int> triangles = triangulate(ring);
         return {std::move(ring), std::move(triangles)};
     }
-    case platform::Shape::Line: {
+    case artwork::Shape::Line: {
         const double width = look.width * fit.scale;
         if (width < 1)
             alpha *= width;
@@ -87,7 +87,7 @@ Outline outlineOf(const platform::Look& look, const platform::Rect& rect, const 
         std::vector<int> triangles = strokeTriangles(static_cast<int>(ring.size() / 2));
         return {std::move(ring), std::move(triangles)};
     }
-    case platform::Shape::None:
+    case artwork::Shape::None:
         break;
     }
     return {};

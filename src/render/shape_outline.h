@@ -3,7 +3,7 @@
 // paints at a point (its fill, or its gradient's blend).
 #pragma once
 
-#include "platform/artwork.h"
+#include "artwork/artwork.h"
 #include "render/canvas_fit.h"
 #include "render/outline_geometry.h"
 
@@ -16,7 +16,7 @@ namespace sdlfront {
 
 class Paint {
 public:
-    Paint(const platform::Look& look, double left, double top, double width, double height);
+    Paint(const artwork::Look& look, double left, double top, double width, double height);
 
     SDL_Color at(Vec2 p, std::uint8_t alpha) const;
     // Whether the colour changes along x (a gradient to the right) or along y (one downwards).
@@ -24,7 +24,7 @@ public:
     bool alongY() const;
 
 private:
-    const platform::Look& look_;
+    const artwork::Look& look_;
     double left_, top_, width_, height_;
 };
 
@@ -37,9 +37,9 @@ struct Outline {
 // The outline of the shape `look` draws in `rect` (canvas pixels); empty for a shape "none", an
 // empty rect or too few points. `alpha` is lowered for a line thinner than a pixel, which is
 // drawn a pixel wide and fainter instead.
-Outline outlineOf(const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit, double& alpha);
+Outline outlineOf(const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit, double& alpha);
 
 // The paint of `look` over `rect` in output pixels.
-Paint paintOf(const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit);
+Paint paintOf(const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit);
 
 }  // namespace sdlfront

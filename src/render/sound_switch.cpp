@@ -4,9 +4,9 @@ namespace sdlfront {
 
 namespace {
 
-using platform::Point;
-using platform::Rect;
-using platform::Shape;
+using artwork::Point;
+using artwork::Rect;
+using artwork::Shape;
 
 constexpr std::uint32_t kGround = 0x1b1410;  // the titles' plaque
 constexpr std::uint32_t kRim = 0x8a6a3a;
@@ -17,19 +17,19 @@ constexpr Rect kRimRect{kSoundSwitchRect.x + 10, kSoundSwitchRect.y + 10, 76, 76
 constexpr Rect kFaceRect{kRimRect.x + 4, kRimRect.y + 4, 68, 68};
 constexpr Rect kIcon{kFaceRect.x + 14, kFaceRect.y + 14, 40, 40};  // what the speaker is drawn in
 
-components::OverlayItem item(Rect rect, platform::Look look) { return {rect, std::move(look), 1.0}; }
+components::OverlayItem item(Rect rect, artwork::Look look) { return {rect, std::move(look), 1.0}; }
 
-platform::Look shape(Shape s, std::uint32_t fill)
+artwork::Look shape(Shape s, std::uint32_t fill)
 {
-    platform::Look look;
+    artwork::Look look;
     look.shape = s;
     look.fill = fill;
     return look;
 }
 
-platform::Look stroke(std::vector<Point> points, double width, std::uint32_t colour)
+artwork::Look stroke(std::vector<Point> points, double width, std::uint32_t colour)
 {
-    platform::Look look = shape(Shape::Line, colour);
+    artwork::Look look = shape(Shape::Line, colour);
     look.points = std::move(points);
     look.width = width;
     return look;
@@ -49,7 +49,7 @@ std::vector<components::OverlayItem> soundSwitchItems(bool soundOn)
     items.push_back(item(kRimRect, shape(Shape::Ellipse, kRim)));
     items.push_back(item(kFaceRect, shape(Shape::Ellipse, kGround)));
     // The speaker: its box and its cone, on the left half of the icon.
-    platform::Look speaker = shape(Shape::Polygon, kInk);
+    artwork::Look speaker = shape(Shape::Polygon, kInk);
     speaker.points = {{0, 0.35}, {0.22, 0.35}, {0.5, 0.08}, {0.5, 0.92}, {0.22, 0.65}, {0, 0.65}};
     items.push_back(item(kIcon, speaker));
     if (soundOn) {

@@ -6,15 +6,15 @@
 // switched, and neither the game nor a record of the session sees that tap.
 #pragma once
 
+#include "artwork/artwork.h"
 #include "components/overlay.h"
-#include "platform/artwork.h"
 
 #include <vector>
 
 namespace sdlfront {
 
 // Canvas pixels, a touch target of 96 x 96.
-inline constexpr platform::Rect kSoundSwitchRect{8, 8, 96, 96};
+inline constexpr artwork::Rect kSoundSwitchRect{8, 8, 96, 96};
 
 // Whether a canvas point falls on the switch.
 bool onSoundSwitch(double canvasX, double canvasY);

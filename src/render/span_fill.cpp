@@ -14,7 +14,7 @@ int pixelWithin(double v, int low, int high) { return static_cast<int>(std::clam
 
 }  // namespace
 
-void SpanFill::draw(const SurfacePixels& target, const platform::Look& look, const platform::Rect& rect,
+void SpanFill::draw(const SurfacePixels& target, const artwork::Look& look, const artwork::Rect& rect,
                     const CanvasFit& fit, double opacity, const SDL_Rect& bounds)
 {
     double alpha = std::clamp(opacity, 0.0, 1.0);

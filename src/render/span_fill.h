@@ -8,7 +8,7 @@
 // an edge and a level or so of rounding.
 #pragma once
 
-#include "platform/artwork.h"
+#include "artwork/artwork.h"
 #include "render/canvas_fit.h"
 #include "render/outline_geometry.h"
 #include "render/shape_outline.h"
@@ -26,7 +26,7 @@ class SpanFill {
 public:
     // Draws the shape `look` draws in `rect` (canvas pixels) at `opacity`, within `bounds` (output
     // pixels, the canvas's place in the output, inside the surface): nothing is worked out beyond it.
-    void draw(const SurfacePixels& target, const platform::Look& look, const platform::Rect& rect, const CanvasFit& fit,
+    void draw(const SurfacePixels& target, const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit,
               double opacity, const SDL_Rect& bounds);
 
 private:

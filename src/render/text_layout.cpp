@@ -1,6 +1,6 @@
 #include "render/text_layout.h"
 
-#include "platform/utf8.h"
+#include "common/utf8.h"
 
 #include <algorithm>
 #include <sstream>
@@ -26,7 +26,7 @@ void wrapParagraph(const std::string& paragraph, int width, std::size_t mostLine
         line.clear();
         // A word too wide on its own line is cut, as many whole characters on each line as fit.
         for (std::size_t at = 0; at < word.size() && lines.size() < mostLines;) {
-            const std::size_t n = platform::utf8::nextCharacter(word, at) - at;
+            const std::size_t n = common::utf8::nextCharacter(word, at) - at;
             if (!line.empty() && measure(line + word.substr(at, n)) > width) {
                 lines.push_back(line);
                 line.clear();
@@ -46,7 +46,7 @@ std::string fittedTail(const std::string& line, int width, const MeasureText& me
     if (measure(line) <= width)
         return line;
     std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < line.size(); at = platform::utf8::nextCharacter(line, at))
+    for (std::size_t at = 0; at < line.size(); at = common::utf8::nextCharacter(line, at))
         starts.push_back(at);
     starts.push_back(line.size());  // the empty tail, which always fits
     // The tail from starts[tooWide] is too wide, the one from starts[fits] fits.

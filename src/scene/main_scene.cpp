@@ -1,7 +1,7 @@
 #include "scene/main_scene.h"
 
-#include "platform/display_object.h"
-#include "platform/keys.h"
+#include "engine/display_object.h"
+#include "engine/keys.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
 #include "services/vantu_sdk.h"
@@ -13,7 +13,7 @@
 
 namespace scene {
 
-using platform::PointerNotice;
+using engine::PointerNotice;
 using services::VantuSDK;
 
 namespace {
@@ -22,23 +22,23 @@ void askFullScreenAdvert() { VantuSDK::showAd(VantuSDK::AD_MODE_INTERSTITIAL, Va
 
 }  // namespace
 
-MainScene::MainScene(const platform::TimelineSetup& setup)
-    : Timeline(setup), checkKeypressListener_(platform::makeListener(
-                           [this](platform::Event& e) { checkKeypress(static_cast<platform::KeyboardEvent&>(e)); })),
-      initListener_(platform::makeListener([this](platform::Event&) { init(); })),
-      doorCheckHandler_(platform::makeHandler("_click10", [this](const PointerNotice& n) { doorCheck(n); }))
+MainScene::MainScene(const engine::TimelineSetup& setup)
+    : Timeline(setup), checkKeypressListener_(engine::makeListener(
+                           [this](engine::Event& e) { checkKeypress(static_cast<engine::KeyboardEvent&>(e)); })),
+      initListener_(engine::makeListener([this](engine::Event&) { init(); })),
+      doorCheckHandler_(engine::makeHandler("_click10", [this](const PointerNotice& n) { doorCheck(n); }))
 {
     setFrameAction(kStartupFrame, [this] { startupAction(); });
 
     // One go-to handler per control, made the first time a record binds it.
-    std::map<std::string_view, platform::HandlerPtr> goToHandlers;
+    std::map<std::string_view, engine::HandlerPtr> goToHandlers;
     auto addHeldFrame = [this, &goToHandlers](const HeldFrame& record) {
-        std::vector<platform::HandlerPtr> handlers;
+        std::vector<engine::HandlerPtr> handlers;
         for (const Binding& b : record.bindings) {
             auto made = goToHandlers.try_emplace(b.control);
             if (made.second)
-                made.first->second = platform::makeHandler(
-                    handlerNameFor(b.control), [this, b](const PointerNotice&) { moveTo(b.goTo, b.target); });
+                made.first->second = engine::makeHandler(handlerNameFor(b.control),
+                                                         [this, b](const PointerNotice&) { moveTo(b.goTo, b.target); });
             handlers.push_back(made.first->second);
         }
         setFrameAction(record.frame,
@@ -62,14 +62,14 @@ void MainScene::startupAction()
     // Weak: the key registration must not keep the scene alive. The same listener registered
     // again is the same registration, so each key press runs it once however often frame 1 is
     // entered.
-    stage().application().addEventListener(platform::kKeyDown, checkKeypressListener_, false, 0, true);
+    stage().application().addEventListener(engine::kKeyDown, checkKeypressListener_, false, 0, true);
     if (isAttached())
         init();
     else
         whenShown(initListener_);
 }
 
-void MainScene::heldFrameAction(const HeldFrame& record, const std::vector<platform::HandlerPtr>& handlers)
+void MainScene::heldFrameAction(const HeldFrame& record, const std::vector<engine::HandlerPtr>& handlers)
 {
     if (record.advert)
         askFullScreenAdvert();
@@ -79,7 +79,7 @@ void MainScene::heldFrameAction(const HeldFrame& record, const std::vector<platf
     if (record.frame == kEncounterFrame)
         armEncounterTimer();
     // One pass over the frame's controls, each matched against the record's bindings.
-    forEachChild([&](const std::shared_ptr<platform::DisplayObject>& placed) {
+    forEachChild([&](const std::shared_ptr<engine::DisplayObject>& placed) {
         for (std::size_t i = 0; i < record.bindings.size(); ++i) {
             if (placed->name() == record.bindings[i].control)
                 bindClick(*placed, handlers[i]);
@@ -87,22 +87,22 @@ void MainScene::heldFrameAction(const HeldFrame& record, const std::vector<platf
     });
 }
 
-void MainScene::checkKeypress(platform::KeyboardEvent& event)
+void MainScene::checkKeypress(engine::KeyboardEvent& event)
 {
     switch (event.key()) {
-    case platform::Key::Back:
+    case engine::Key::Back:
         event.preventDefault();  // Back never takes the player out of the game
         moveTo(GoTo::Play, kStartupFrame);
         VantuSDK::onQuit();
         break;
-    case platform::Key::Menu:
+    case engine::Key::Menu:
         stage().log("Menu key is pressed.");
         break;
-    case platform::Key::Search:
+    case engine::Key::Search:
         stage().log("Search key is pressed.");
         break;
-    case platform::Key::Enter:
-    case platform::Key::Other:
+    case engine::Key::Enter:
+    case engine::Key::Other:
         break;
     }
 }
@@ -111,7 +111,7 @@ void MainScene::doorCheck(const PointerNotice& notice)
 {
     if (notice.control != kDoorButton)
         return;
-    auto field = std::dynamic_pointer_cast<platform::TextField>(control(kDoorField));
+    auto field = std::dynamic_pointer_cast<engine::TextField>(control(kDoorField));
     if (!field || field->text() != kDoorCode)
         return;
     moveTo(GoTo::Play, kBehindDoorFrame);

@@ -8,7 +8,7 @@
 // many values as the operation has parameters.
 #pragma once
 
-#include "platform/native_extension.h"
+#include "engine/native_extension.h"
 #include "services/native_functions.h"
 
 #include <cstdint>
@@ -28,9 +28,9 @@
     X(void, onQuit, ON_QUIT, (), ()) \
     /* More games, web view, free coins, music, billing. */ \
     X(void, showMoreGame, SHOW_MORE, (), ()) \
-    X(void, showUrlInWebView, SHOW_URL_IN_WEBVIEW, (const platform::Text& url), (url)) \
+    X(void, showUrlInWebView, SHOW_URL_IN_WEBVIEW, (const engine::Text& url), (url)) \
     X(bool, hasMoreGame, IS_HAS_MORE, (), ()) \
-    X(platform::Text, getMoreUrl, GET_MORE_URL, (), ()) \
+    X(engine::Text, getMoreUrl, GET_MORE_URL, (), ()) \
     X(bool, hasFreeCoin, HAS_FREE_COIN, (), ()) \
     X(bool, isMusicOn, IS_MUSIC_ON, (), ()) \
     X(void, showFreeCoin, SHOW_FREE_COIN, (), ()) \
@@ -38,23 +38,23 @@
     /* Game services. */ \
     X(void, signIn, SIGN_IN, (), ()) \
     X(void, signOut, SIGN_OUT, (), ()) \
-    X(void, showLeaderboards, SHOW_LEADERBOARDS, (const platform::Text& id), (id)) \
+    X(void, showLeaderboards, SHOW_LEADERBOARDS, (const engine::Text& id), (id)) \
     X(void, showAllLeaderboards, SHOW_ALL_LEADERBOARDS, (), ()) \
     X(void, showAchievements, SHOW_ACHIEVEMENTS, (), ()) \
-    X(void, submitScore, SUBMIT_SCORE, (const platform::Text& id, std::int32_t score), (id, score)) \
-    X(void, unlockAchievement, UNLOCK_ACHIEVEMENT, (const platform::Text& id), (id)) \
-    X(void, revealAchievement, REVEAL_ACHIEVEMENT, (const platform::Text& id), (id)) \
-    X(void, incrementAchievement, INCREMENT_ACHIEVEMENT, (const platform::Text& id, std::int32_t num), (id, num)) \
-    X(void, saveToCloud, SAVE_TO_CLOUD, (const platform::Text& id, const platform::Text& data), (id, data)) \
+    X(void, submitScore, SUBMIT_SCORE, (const engine::Text& id, std::int32_t score), (id, score)) \
+    X(void, unlockAchievement, UNLOCK_ACHIEVEMENT, (const engine::Text& id), (id)) \
+    X(void, revealAchievement, REVEAL_ACHIEVEMENT, (const engine::Text& id), (id)) \
+    X(void, incrementAchievement, INCREMENT_ACHIEVEMENT, (const engine::Text& id, std::int32_t num), (id, num)) \
+    X(void, saveToCloud, SAVE_TO_CLOUD, (const engine::Text& id, const engine::Text& data), (id, data)) \
     /* Sharing (one argument, or title, description and capture), short notices and dialogs. */ \
     X(void, share, SHARE, (bool capture), (capture)) \
-    X(void, shareCustom, SHARE, (const platform::Text& title, const platform::Text& desc, bool capture), \
+    X(void, shareCustom, SHARE, (const engine::Text& title, const engine::Text& desc, bool capture), \
       (title, desc, capture)) \
-    X(void, toast, TOAST, (const platform::Text& msg, bool isLong), (msg, isLong)) \
+    X(void, toast, TOAST, (const engine::Text& msg, bool isLong), (msg, isLong)) \
     /* The component takes the dialog's centre button before its left one. */ \
     X(void, showAlertDialog, SHOW_ALERT_DIALOG, \
-      (const platform::Text& title, const platform::Text& msg, const platform::Text& leftBtn, \
-       const platform::Text& centerBtn, const platform::Text& rightBtn, bool cancelable), \
+      (const engine::Text& title, const engine::Text& msg, const engine::Text& leftBtn, \
+       const engine::Text& centerBtn, const engine::Text& rightBtn, bool cancelable), \
       (title, msg, centerBtn, leftBtn, rightBtn, cancelable))
 
 // X(operation) for each operation that the bridge answers itself, without a forwarding call.

@@ -4,7 +4,7 @@
 
 namespace services {
 
-VantuEvent::VantuEvent(std::string type, platform::Text eventData, bool bubbles, bool cancelable)
+VantuEvent::VantuEvent(std::string type, engine::Text eventData, bool bubbles, bool cancelable)
     : Event(std::move(type), bubbles, cancelable), data(std::move(eventData))
 {
 }

@@ -2,14 +2,14 @@
 // component.
 #pragma once
 
-#include "platform/event.h"
-#include "platform/native_extension.h"
+#include "engine/event.h"
+#include "engine/native_extension.h"
 
 #include <string>
 
 namespace services {
 
-class VantuEvent : public platform::Event {
+class VantuEvent : public engine::Event {
 public:
     static constexpr const char* ON_FREE_COIN_RECEIVED = "OnFreeCoin";
     static constexpr const char* ON_AD_SHOW = "OnAdShow";
@@ -21,11 +21,11 @@ public:
     static constexpr const char* ON_BILLING_FAILED = "OnBillingFailed";
     static constexpr const char* ON_BILLING_CANCEL = "OnBillingCancel";
 
-    explicit VantuEvent(std::string type, platform::Text data = std::nullopt, bool bubbles = false,
+    explicit VantuEvent(std::string type, engine::Text data = std::nullopt, bool bubbles = false,
                         bool cancelable = false);
 
     // The level of the report for the coin and billing events; absent for the advert events.
-    platform::Text data;
+    engine::Text data;
 };
 
 }  // namespace services

@@ -33,18 +33,18 @@ constexpr std::array<StatusEvent, 9> kStatusEvents{{
 
 }  // namespace
 
-platform::NativeExtensions* VantuSDK::extensions = nullptr;
-std::shared_ptr<platform::ExtensionContext> VantuSDK::context;
-std::unique_ptr<platform::EventDispatcher> VantuSDK::_dispatcher;
+engine::NativeExtensions* VantuSDK::extensions = nullptr;
+std::shared_ptr<engine::ExtensionContext> VantuSDK::context;
+std::unique_ptr<engine::EventDispatcher> VantuSDK::_dispatcher;
 
-void VantuSDK::useExtensions(platform::NativeExtensions* replacement)
+void VantuSDK::useExtensions(engine::NativeExtensions* replacement)
 {
     if (replacement != extensions)
         dispose();
     extensions = replacement;
 }
 
-void VantuSDK::releaseExtensions(const platform::NativeExtensions* released)
+void VantuSDK::releaseExtensions(const engine::NativeExtensions* released)
 {
     if (released == extensions)
         useExtensions(nullptr);
@@ -59,10 +59,10 @@ void VantuSDK::initExtension()
         context->setStatusHandler(&VantuSDK::onStatusHandler);
 }
 
-platform::EventDispatcher& VantuSDK::dispatcher()
+engine::EventDispatcher& VantuSDK::dispatcher()
 {
     if (!_dispatcher)
-        _dispatcher = std::make_unique<platform::EventDispatcher>();
+        _dispatcher = std::make_unique<engine::EventDispatcher>();
     return *_dispatcher;
 }
 
@@ -81,14 +81,14 @@ void VantuSDK::dispose()
     closing->dispose();
 }
 
-void VantuSDK::addEventListener(const std::string& type, const platform::ListenerPtr& listener, bool useCapture,
+void VantuSDK::addEventListener(const std::string& type, const engine::ListenerPtr& listener, bool useCapture,
                                 std::int32_t priority, bool useWeakReference)
 {
     initExtension();
     dispatcher().addEventListener(type, listener, useCapture, priority, useWeakReference);
 }
 
-void VantuSDK::removeEventListener(const std::string& type, const platform::ListenerPtr& listener, bool useCapture)
+void VantuSDK::removeEventListener(const std::string& type, const engine::ListenerPtr& listener, bool useCapture)
 {
     initExtension();
     dispatcher().removeEventListener(type, listener, useCapture);
@@ -100,7 +100,7 @@ void VantuSDK::onStatusHandler(const std::string& code, const std::string& level
         std::find_if(kStatusEvents.begin(), kStatusEvents.end(), [&](const StatusEvent& s) { return s.code == code; });
     if (found == kStatusEvents.end())
         return;
-    VantuEvent event(code, found->data == EventData::level ? platform::Text(level) : std::nullopt);
+    VantuEvent event(code, found->data == EventData::level ? engine::Text(level) : std::nullopt);
     dispatcher().dispatchEvent(event);
 }
 

@@ -7,8 +7,8 @@
 // text. The next operation tries again to reach the component.
 #pragma once
 
-#include "platform/event_dispatcher.h"
-#include "platform/native_extension.h"
+#include "engine/event_dispatcher.h"
+#include "engine/native_extension.h"
 #include "services/bridge_operations.h"
 #include "services/extension_id.h"
 
@@ -44,18 +44,18 @@ public:
     // The native-extension mechanism through which the bridge reaches the component: the game
     // hands over its stage's at set-up and takes it back (null) when it ends, which closes the
     // context. With none, every operation behaves as when the component is absent.
-    static void useExtensions(platform::NativeExtensions* extensions);
+    static void useExtensions(engine::NativeExtensions* extensions);
     // Unbinds the bridge (closing the context) if it uses these extensions; else changes nothing.
-    static void releaseExtensions(const platform::NativeExtensions* extensions);
+    static void releaseExtensions(const engine::NativeExtensions* extensions);
 
     // True when a context on the component is open, opening one if need be.
     static bool isSupported();
     // Closes the context, if one is open; listeners stay registered.
     static void dispose();
 
-    static void addEventListener(const std::string& type, const platform::ListenerPtr& listener,
-                                 bool useCapture = false, std::int32_t priority = 0, bool useWeakReference = false);
-    static void removeEventListener(const std::string& type, const platform::ListenerPtr& listener,
+    static void addEventListener(const std::string& type, const engine::ListenerPtr& listener, bool useCapture = false,
+                                 std::int32_t priority = 0, bool useWeakReference = false);
+    static void removeEventListener(const std::string& type, const engine::ListenerPtr& listener,
                                     bool useCapture = false);
 
     // The forwarding operations, as services/bridge_operations.h lists them: showAd(mode, pos),
@@ -78,11 +78,11 @@ private:
 
     // Opens the context if none is open; a failed attempt leaves none, for the next one to retry.
     static void initExtension();
-    static platform::EventDispatcher& dispatcher();
+    static engine::EventDispatcher& dispatcher();
 
-    static platform::NativeExtensions* extensions;
-    static std::shared_ptr<platform::ExtensionContext> context;
-    static std::unique_ptr<platform::EventDispatcher> _dispatcher;
+    static engine::NativeExtensions* extensions;
+    static std::shared_ptr<engine::ExtensionContext> context;
+    static std::unique_ptr<engine::EventDispatcher> _dispatcher;
 };
 
 }  // namespace services

@@ -12,8 +12,8 @@
 
 namespace services {
 
-using platform::Answer;
-using platform::Text;
+using engine::Answer;
+using engine::Text;
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr std::size_t parameterCount(Result (*)(Parameters...))
 }  // namespace
 
 struct VantuSDK::Forwardings {
-    static Answer callNative(std::string_view function, const platform::WireArgs& wire)
+    static Answer callNative(std::string_view function, const engine::WireArgs& wire)
     {
         initExtension();
         if (!context)
@@ -61,7 +61,7 @@ struct VantuSDK::Forwardings {
                           std::tuple_size_v<decltype(std::make_tuple(VANTU_SDK_UNPAREN wire))>,                        \
                       "the wire arguments of " #operation " must be its parameters");                                  \
         return Forwardings::answerAs<answer>(                                                                          \
-            Forwardings::callNative(native_functions::function, platform::WireArgs{VANTU_SDK_UNPAREN wire}));          \
+            Forwardings::callNative(native_functions::function, engine::WireArgs{VANTU_SDK_UNPAREN wire}));            \
     }
 VANTU_SDK_FORWARDING_OPERATIONS(VANTU_SDK_DEFINE)
 #undef VANTU_SDK_DEFINE

@@ -2,7 +2,7 @@
 // time falls on it.
 #pragma once
 
-#include "platform/timers.h"
+#include "engine/timers.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ namespace sound {
 inline constexpr int kSampleRate = 22050;
 
 // The number of whole samples that lie before the moment `at` of game time.
-constexpr std::int64_t samplesBefore(platform::Micros at) { return at * kSampleRate / 1'000'000; }
+constexpr std::int64_t samplesBefore(engine::Micros at) { return at * kSampleRate / 1'000'000; }
 
 constexpr std::size_t samplesIn(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate + 0.5); }
 

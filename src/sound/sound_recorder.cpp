@@ -7,7 +7,7 @@
 
 namespace sound {
 
-void SoundRecorder::catchUp(platform::Micros at)
+void SoundRecorder::catchUp(engine::Micros at)
 {
     std::array<std::int16_t, 4096> piece;
     for (const std::int64_t wanted = samplesBefore(at); rendered_ < wanted;) {
@@ -19,13 +19,13 @@ void SoundRecorder::catchUp(platform::Micros at)
     }
 }
 
-void SoundRecorder::frameEntered(int frame, platform::Micros at)
+void SoundRecorder::frameEntered(int frame, engine::Micros at)
 {
     catchUp(at);
     soundtrack_.frameEntered(frame);
 }
 
-void SoundRecorder::controlRouted(std::string_view name, bool isClick, platform::Micros at)
+void SoundRecorder::controlRouted(std::string_view name, bool isClick, engine::Micros at)
 {
     catchUp(at);
     soundtrack_.controlRouted(name, isClick);

@@ -2,7 +2,7 @@
 // what plays between events is rendered, in pieces, into a sink as time is caught up with.
 #pragma once
 
-#include "platform/timers.h"
+#include "engine/timers.h"
 #include "sound/soundtrack.h"
 
 #include <cstdint>
@@ -18,11 +18,11 @@ public:
     SoundRecorder(SoundOptions options, Sink sink) : soundtrack_(options), sink_(std::move(sink)) {}
 
     // Events in time order: one earlier than what is already rendered is heard at once.
-    void frameEntered(int frame, platform::Micros at);
-    void controlRouted(std::string_view name, bool isClick, platform::Micros at);
+    void frameEntered(int frame, engine::Micros at);
+    void controlRouted(std::string_view name, bool isClick, engine::Micros at);
 
     // Renders everything up to the moment `at`.
-    void catchUp(platform::Micros at);
+    void catchUp(engine::Micros at);
 
 private:
     Soundtrack soundtrack_;

@@ -1,4 +1,4 @@
-#include "platform/artwork_loader.h"
+#include "artwork/artwork_loader.h"
 #include "support/own_temp_path.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-namespace platform {
+namespace artwork {
 
 // Readable failures for the look's parts.
 void PrintTo(const Point& p, std::ostream* out) { *out << "[" << p.u << ", " << p.v << "]"; }
@@ -18,12 +18,12 @@ void PrintTo(const Gradient& g, std::ostream* out)
          << (g.direction == GradientDirection::Right ? ", right}" : ", down}");
 }
 
-}  // namespace platform
+}  // namespace artwork
 
 namespace {
 
-using platform::ArtworkError;
-using platform::parseArtwork;
+using artwork::ArtworkError;
+using artwork::parseArtwork;
 
 const std::string kOrigin = "broken.json";
 
@@ -411,7 +411,7 @@ TEST(ArtworkFile, MissingFileNamesThePath)
 {
     const std::string path = std::string(ESCAPE_FIXTURES) + "/no_such_artwork.json";
     try {
-        platform::loadArtworkFile(path);
+        artwork::loadArtworkFile(path);
         FAIL() << "loaded a file that does not exist";
     } catch (const ArtworkError& error) {
         EXPECT_EQ(std::string(error.what()), path + ": cannot open: No such file or directory");
@@ -422,7 +422,7 @@ TEST(ArtworkFile, MissingFileNamesThePath)
 std::string loadMessage(const std::string& path)
 {
     try {
-        platform::loadArtworkFile(path);
+        artwork::loadArtworkFile(path);
         return "loaded";
     } catch (const ArtworkError& error) {
         return error.what();
@@ -467,44 +467,44 @@ const char* const kValid = R"({
 
 TEST(ValidArtwork, LoadsSpansTweensLooksAndIndex)
 {
-    const platform::Artwork artwork = parseArtwork(kValid, "valid.json");
+    const artwork::Artwork artwork = parseArtwork(kValid, "valid.json");
     EXPECT_EQ(artwork.ticksPerSecond, 30);
     EXPECT_EQ(artwork.canvasWidth, 480);
     EXPECT_EQ(artwork.canvasHeight, 800);
     ASSERT_EQ(artwork.symbols.size(), 2u);
 
-    const platform::Symbol* main = artwork.find("Main");
+    const artwork::Symbol* main = artwork.find("Main");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->name, "Main");
     EXPECT_EQ(main->frameCount, 20);
     ASSERT_EQ(main->placements.size(), 4u);
 
-    const platform::Placement& backdrop = main->placements[0];
-    EXPECT_EQ(backdrop.kind, platform::PlacementKind::Picture);
+    const artwork::Placement& backdrop = main->placements[0];
+    EXPECT_EQ(backdrop.kind, artwork::PlacementKind::Picture);
     EXPECT_EQ(backdrop.name, "");
     EXPECT_FALSE(backdrop.to.has_value());
     EXPECT_EQ(backdrop.alphaAt(7), 1.0);
 
-    const platform::Placement& door = main->placements[1];
-    EXPECT_EQ(door.kind, platform::PlacementKind::Clip);
+    const artwork::Placement& door = main->placements[1];
+    EXPECT_EQ(door.kind, artwork::PlacementKind::Clip);
     EXPECT_EQ(door.symbol, "Door");
     EXPECT_EQ(door.firstFrame, 5);
     EXPECT_EQ(door.lastFrame, 15);
-    EXPECT_EQ(door.rectAt(5), (platform::Rect{10, 20, 100, 200}));
-    EXPECT_EQ(door.rectAt(10), (platform::Rect{60, 20, 100, 200}));
-    EXPECT_EQ(door.rectAt(15), (platform::Rect{110, 20, 100, 200}));
+    EXPECT_EQ(door.rectAt(5), (artwork::Rect{10, 20, 100, 200}));
+    EXPECT_EQ(door.rectAt(10), (artwork::Rect{60, 20, 100, 200}));
+    EXPECT_EQ(door.rectAt(15), (artwork::Rect{110, 20, 100, 200}));
     EXPECT_DOUBLE_EQ(door.alphaAt(10), 0.5);
-    EXPECT_EQ(door.look.shape, platform::Shape::Rect);  // defaults where the file gives no look
+    EXPECT_EQ(door.look.shape, artwork::Shape::Rect);  // defaults where the file gives no look
     EXPECT_EQ(door.look.fill, 0x202020u);
 
-    const platform::Placement& code = main->placements[2];
-    EXPECT_EQ(code.kind, platform::PlacementKind::TextField);
+    const artwork::Placement& code = main->placements[2];
+    EXPECT_EQ(code.kind, artwork::PlacementKind::TextField);
     EXPECT_FALSE(code.multiline);
     EXPECT_EQ(code.text, "12");
 
-    const platform::Placement& go = main->placements[3];
-    EXPECT_EQ(go.kind, platform::PlacementKind::Button);
-    EXPECT_EQ(go.look.shape, platform::Shape::Ellipse);
+    const artwork::Placement& go = main->placements[3];
+    EXPECT_EQ(go.kind, artwork::PlacementKind::Button);
+    EXPECT_EQ(go.look.shape, artwork::Shape::Ellipse);
     EXPECT_EQ(go.look.fill, 0x1e4d7au);
     EXPECT_EQ(go.look.ink, 0xffffffu);
     EXPECT_EQ(go.look.label, "Go");
@@ -532,28 +532,28 @@ TEST(ValidArtwork, LoadsTheDrawingsOfFormat2)
          "look": {"shape": "roundRect", "radius": 6, "gradient": {"to": "#000000", "direction": "right"}}},
         {"kind": "picture", "frames": [1, 1], "rect": [0, 0, 100, 50], "look": {"shape": "roundRect"}}]}})",
                                   2);
-    const platform::Artwork artwork = parseArtwork(text, kOrigin);
+    const artwork::Artwork artwork = parseArtwork(text, kOrigin);
     const auto& placements = artwork.find("S")->placements;
     ASSERT_EQ(placements.size(), 4u);
-    using platform::GradientDirection;
-    using platform::Point;
+    using artwork::GradientDirection;
+    using artwork::Point;
 
-    const platform::Look& roof = placements[0].look;
-    EXPECT_EQ(roof.shape, platform::Shape::Polygon);
+    const artwork::Look& roof = placements[0].look;
+    EXPECT_EQ(roof.shape, artwork::Shape::Polygon);
     EXPECT_EQ(roof.points, (std::vector<Point>{{0, 1}, {0.5, 0}, {1, 1}}));
     EXPECT_EQ(roof.fill, 0x102030u);
-    EXPECT_EQ(roof.gradient, (platform::Gradient{0xa0b0c0, GradientDirection::Down}));
+    EXPECT_EQ(roof.gradient, (artwork::Gradient{0xa0b0c0, GradientDirection::Down}));
 
-    const platform::Look& crack = placements[1].look;
-    EXPECT_EQ(crack.shape, platform::Shape::Line);
+    const artwork::Look& crack = placements[1].look;
+    EXPECT_EQ(crack.shape, artwork::Shape::Line);
     EXPECT_EQ(crack.points, (std::vector<Point>{{0, 0}, {1, 0.25}}));
     EXPECT_EQ(crack.width, 2.5);
     EXPECT_FALSE(crack.gradient.has_value());
 
-    const platform::Look& panel = placements[2].look;
+    const artwork::Look& panel = placements[2].look;
     EXPECT_EQ(panel.radius, 6.0);
     EXPECT_EQ(panel.cornerRadius(placements[2].rect), 6.0);
-    EXPECT_EQ(panel.gradient, (platform::Gradient{0x000000, GradientDirection::Right}));
+    EXPECT_EQ(panel.gradient, (artwork::Gradient{0x000000, GradientDirection::Right}));
 
     // Without a radius, a quarter of the shorter side.
     EXPECT_FALSE(placements[3].look.radius.has_value());

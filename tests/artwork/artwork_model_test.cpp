@@ -1,4 +1,4 @@
-#include "platform/artwork.h"
+#include "artwork/artwork.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using platform::Placement;
-using platform::Rect;
+using artwork::Placement;
+using artwork::Rect;
 
 Placement tweened(int first, int last)
 {
@@ -47,7 +47,7 @@ TEST(PlacementTween, OneFrameSpanShowsItsFirstRectAndNoTweenKeepsTheRect)
 
 TEST(SymbolIndex, ListsThePlacementsOfEachFrameInPaintOrder)
 {
-    platform::Symbol symbol;
+    artwork::Symbol symbol;
     symbol.frameCount = 4;
     symbol.placements = {tweened(1, 4), tweened(2, 2), tweened(2, 3)};
     symbol.index();
@@ -62,7 +62,7 @@ TEST(SymbolIndex, ListsThePlacementsOfEachFrameInPaintOrder)
 
 TEST(SymbolIndex, HoldsARunOfFramesOnceHoweverLongItIs)
 {
-    platform::Symbol symbol;
+    artwork::Symbol symbol;
     symbol.frameCount = 100000;
     symbol.placements = {tweened(1, 100000), tweened(50000, 99999)};
     symbol.index();
@@ -73,7 +73,7 @@ TEST(SymbolIndex, HoldsARunOfFramesOnceHoweverLongItIs)
     EXPECT_EQ(symbol.onFrame(99999), (List{0, 1}));
     EXPECT_EQ(symbol.onFrame(100000), (List{0}));
 
-    platform::Symbol empty;
+    artwork::Symbol empty;
     empty.frameCount = 100000;
     empty.index();
     EXPECT_EQ(empty.runs.size(), 1u);
@@ -82,8 +82,8 @@ TEST(SymbolIndex, HoldsARunOfFramesOnceHoweverLongItIs)
 
 TEST(LookCornerRadius, IsItsRadiusOrAQuarterOfTheShorterSideAndNeverMoreThanHalfOfIt)
 {
-    platform::Look look;
-    look.shape = platform::Shape::RoundRect;
+    artwork::Look look;
+    look.shape = artwork::Shape::RoundRect;
     EXPECT_DOUBLE_EQ(look.cornerRadius({0, 0, 200, 80}), 20);
     look.radius = 12;
     EXPECT_DOUBLE_EQ(look.cornerRadius({0, 0, 200, 80}), 12);
@@ -95,7 +95,7 @@ TEST(LookCornerRadius, IsItsRadiusOrAQuarterOfTheShorterSideAndNeverMoreThanHalf
 
 TEST(ArtworkFind, FindsSymbolsByExactName)
 {
-    platform::Artwork artwork;
+    artwork::Artwork artwork;
     artwork.symbols["Символ1_1"].name = "Символ1_1";
     ASSERT_NE(artwork.find("Символ1_1"), nullptr);
     EXPECT_EQ(artwork.find("Символ1_1")->name, "Символ1_1");

@@ -1,8 +1,8 @@
 // No two neighbouring locations look alike, judged as a player sees them: each location is
 // drawn by the game's renderer (in software, at a quarter of the canvas's size), and two
 // locations that a button leads between must differ clearly in most of their pixels.
-#include "platform/artwork_loader.h"
-#include "platform/stage.h"
+#include "artwork/artwork_loader.h"
+#include "engine/stage.h"
 #include "scene/location_table.h"
 #include "support/software_output.h"
 
@@ -27,8 +27,8 @@ using Pixels = std::vector<sdl_test::Rgb>;
 // Every location as drawn: the main scene held on the location's frame, nothing pressed.
 std::map<int, Pixels> drawnLocations()
 {
-    const platform::Artwork artwork = platform::loadArtworkFile(ESCAPE_ARTWORK_PATH);
-    platform::Stage stage(artwork);
+    const artwork::Artwork artwork = artwork::loadArtworkFile(ESCAPE_ARTWORK_PATH);
+    engine::Stage stage(artwork);
     auto scene = stage.startRoot("Символ1_1", true);
     sdl_test::SoftwareOutput output(kWidth, kHeight, {artwork.canvasWidth, artwork.canvasHeight});
     std::map<int, Pixels> drawn;

@@ -1,9 +1,9 @@
 // The shipped artwork checked against the game it is drawn for, and against what a player needs:
 // controls where the frame actions bind them, every prop placed, touch targets a finger can hit,
 // readable labels, and a clue to the door code.
+#include "artwork/artwork_loader.h"
 #include "components/banner_strip.h"
 #include "components/desktop_layout.h"
-#include "platform/artwork_loader.h"
 #include "props/prop_table.h"
 #include "render/sound_switch.h"
 #include "scene/location_table.h"
@@ -25,10 +25,10 @@
 
 namespace {
 
-using platform::Placement;
-using platform::PlacementKind;
-using platform::Rect;
-using platform::Symbol;
+using artwork::Placement;
+using artwork::PlacementKind;
+using artwork::Rect;
+using artwork::Symbol;
 
 constexpr const char* kMainScene = "Символ1_1";
 constexpr int kSceneFrames = 1158;
@@ -36,9 +36,9 @@ constexpr double kLeastTarget = 96;
 constexpr double kLeastGap = 16;
 constexpr double kLeastContrast = 4.5;
 
-const platform::Artwork& shipped()
+const artwork::Artwork& shipped()
 {
-    static const platform::Artwork artwork = platform::loadArtworkFile(ESCAPE_ARTWORK_PATH);
+    static const artwork::Artwork artwork = artwork::loadArtworkFile(ESCAPE_ARTWORK_PATH);
     return artwork;
 }
 
@@ -429,7 +429,7 @@ using testing_colour::luminance;
 
 // The colours a look's shape is filled with: its fill, and where it blends, the colour it
 // blends to.
-std::vector<std::uint32_t> groundsOf(const platform::Look& look)
+std::vector<std::uint32_t> groundsOf(const artwork::Look& look)
 {
     std::vector<std::uint32_t> grounds{look.fill};
     if (look.gradient)
@@ -446,7 +446,7 @@ TEST(ShippedArtwork, EveryLabelIsLightOnItsOwnOpaqueDarkGround)
             if (p.kind == PlacementKind::Clip)
                 continue;  // a clip's own label is not drawn: it names the clip for the terminal
             SCOPED_TRACE(name + ": \"" + p.look.label + "\" " + p.name + " " + describe(p.rect));
-            EXPECT_NE(p.look.shape, platform::Shape::None);
+            EXPECT_NE(p.look.shape, artwork::Shape::None);
             EXPECT_EQ(p.alphaFrom, 1.0);
             EXPECT_EQ(p.alphaTo, 1.0);
             for (const std::uint32_t ground : groundsOf(p.look)) {

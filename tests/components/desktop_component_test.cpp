@@ -5,7 +5,7 @@
 #include "components/desktop_component.h"
 #include "components/desktop_layout.h"
 #include "components/wire_format.h"
-#include "platform/native_extension.h"
+#include "engine/native_extension.h"
 #include "services/extension_id.h"
 #include "services/native_functions.h"
 #include "services/vantu_event.h"
@@ -26,10 +26,10 @@ namespace {
 
 using components::DesktopComponent;
 using components::OverlayItem;
-using platform::Micros;
-using platform::Text;
-using platform::WireArgs;
-using platform::WireValue;
+using engine::Micros;
+using engine::Text;
+using engine::WireArgs;
+using engine::WireValue;
 using services::VantuEvent;
 using services::VantuSDK;
 using Lines = std::vector<std::string>;
@@ -45,7 +45,7 @@ protected:
         VantuSDK::useExtensions(&registry_);
         fresh();
         for (const char* type : {VantuEvent::ON_AD_SHOW, VantuEvent::ON_AD_HIDE, VantuEvent::ON_AD_CLICK}) {
-            auto listener = platform::makeListener([this](platform::Event& e) {
+            auto listener = engine::makeListener([this](engine::Event& e) {
                 reports_.push_back(e.type() + " " +
                                    components::formatWireValue(static_cast<const VantuEvent&>(e).data));
             });
@@ -84,7 +84,7 @@ protected:
     }
 
     // A call straight to the component, as a context carries it, answer and all.
-    platform::Answer callDirectly(std::string_view function, const WireArgs& args)
+    engine::Answer callDirectly(std::string_view function, const WireArgs& args)
     {
         return registry_.createContext(services::kExtensionId)->call(std::string(function), args);
     }
@@ -116,10 +116,10 @@ protected:
     std::shared_ptr<DesktopComponent> desktop;
 
 private:
-    platform::NativeExtensions registry_;
+    engine::NativeExtensions registry_;
     const std::shared_ptr<const DesktopComponent::Clock> clock_ =
         std::make_shared<const DesktopComponent::Clock>([this] { return now; });
-    std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
+    std::vector<std::pair<std::string, engine::ListenerPtr>> listeners_;
     Lines reports_;
     std::vector<OverlayItem> drawn_;
 };
@@ -242,20 +242,20 @@ TEST_F(DesktopTest, EveryOtherFunctionNotesWhatWasAskedAndShowsNothing)
 
 TEST_F(DesktopTest, AnswersArePlainAndMusicFollowsTheMuteSetting)
 {
-    EXPECT_EQ(callDirectly(fn::IS_MUSIC_ON, {}), platform::Answer(WireValue(true)));
+    EXPECT_EQ(callDirectly(fn::IS_MUSIC_ON, {}), engine::Answer(WireValue(true)));
     desktop->setMuted(true);
-    EXPECT_EQ(callDirectly(fn::IS_MUSIC_ON, {}), platform::Answer(WireValue(false)));
+    EXPECT_EQ(callDirectly(fn::IS_MUSIC_ON, {}), engine::Answer(WireValue(false)));
     desktop->setMuted(false);
     EXPECT_TRUE(VantuSDK::isMusicOn());
-    EXPECT_EQ(callDirectly(fn::IS_HAS_MORE, {}), platform::Answer(WireValue(false)));
-    EXPECT_EQ(callDirectly(fn::HAS_FREE_COIN, {}), platform::Answer(WireValue(false)));
-    EXPECT_EQ(callDirectly(fn::GET_MORE_URL, {}), platform::Answer(WireValue(Text())));
-    EXPECT_EQ(callDirectly(fn::SHOW_AD, {1, 8}), platform::Answer());
+    EXPECT_EQ(callDirectly(fn::IS_HAS_MORE, {}), engine::Answer(WireValue(false)));
+    EXPECT_EQ(callDirectly(fn::HAS_FREE_COIN, {}), engine::Answer(WireValue(false)));
+    EXPECT_EQ(callDirectly(fn::GET_MORE_URL, {}), engine::Answer(WireValue(Text())));
+    EXPECT_EQ(callDirectly(fn::SHOW_AD, {1, 8}), engine::Answer());
 }
 
 TEST_F(DesktopTest, AnUnknownFunctionIsRefusedAndWrongArgumentsFail)
 {
-    EXPECT_THROW(callDirectly("fly", {}), platform::NativeCallRefused);
+    EXPECT_THROW(callDirectly("fly", {}), engine::NativeCallRefused);
     EXPECT_THROW(callDirectly(fn::SHOW_AD, {Text("1"), 8}), std::invalid_argument);
     EXPECT_THROW(callDirectly(fn::SHOW_AD, {1}), std::invalid_argument);
     EXPECT_THROW(callDirectly(fn::SHARE, {7}), std::invalid_argument);
@@ -374,7 +374,7 @@ TEST_F(DesktopTest, TheQuitDialogsYesLeavesAndItsNoReturnsToTheGame)
 TEST_F(DesktopTest, TheBannerTakesTheTapsOnItselfOnly)
 {
     VantuSDK::showAd(1, 8);
-    const platform::Rect banner = layout::bannerRect(8);
+    const artwork::Rect banner = layout::bannerRect(8);
     EXPECT_TRUE(desktop->tap(banner.x + 1, banner.y + 1, now));
     EXPECT_EQ(reports(), Lines{"OnAdClick null"});
     EXPECT_FALSE(desktop->tap(360, 600, now));
@@ -443,7 +443,7 @@ TEST_F(DesktopTest, EverythingDrawnIsReadableAndEveryChoiceIsAFingerWide)
                 choices.push_back(line.substr(3));
         }
         for (const OverlayItem& item : desktop->overlays(now)) {
-            const platform::Rect& r = item.rect;
+            const artwork::Rect& r = item.rect;
             SCOPED_TRACE(std::string(state.what) + ": \"" + item.look.label.substr(0, 20) + "\" at " +
                          std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
                          std::to_string(r.h));
@@ -468,7 +468,7 @@ TEST_F(DesktopTest, EverythingDrawnIsReadableAndEveryChoiceIsAFingerWide)
 TEST_F(DesktopTest, ABannerInTheBottomRowKeepsToTheBottomStrip)
 {
     for (int place : {7, 8, 9}) {
-        const platform::Rect r = layout::bannerRect(place);
+        const artwork::Rect r = layout::bannerRect(place);
         EXPECT_EQ(r.y, layout::kCanvasHeight - layout::kBannerHeight) << place;
         EXPECT_EQ(r.h, layout::kBannerHeight) << place;
     }
@@ -514,7 +514,7 @@ TEST_F(DesktopTest, KeysMoveOverEachModalsChoicesInReadingOrderAndPickThemAsATap
         {"an alert without buttons", [] { VantuSDK::showAlertDialog("Title", "Message", "", "", "", true); }, {"OK"}},
         {"the advert placeholder", [] { VantuSDK::showAd(2, 102); }, {"Close", "Tap to open it"}},
     };
-    const auto holdsMiddleOf = [](const platform::Rect& ring, const platform::Rect& r) {
+    const auto holdsMiddleOf = [](const artwork::Rect& ring, const artwork::Rect& r) {
         const double x = r.x + r.w / 2, y = r.y + r.h / 2;
         return x >= ring.x && x < ring.x + ring.w && y >= ring.y && y < ring.y + ring.h;
     };
@@ -523,7 +523,7 @@ TEST_F(DesktopTest, KeysMoveOverEachModalsChoicesInReadingOrderAndPickThemAsATap
         fresh();
         modal.show();
         EXPECT_EQ(desktop->focusRing(), std::nullopt) << "no ring before the first key";
-        std::optional<platform::Rect> before;
+        std::optional<artwork::Rect> before;
         for (const std::string& label : modal.labels) {
             ASSERT_TRUE(desktop->moveFocus(+1));
             const auto ring = desktop->focusRing();

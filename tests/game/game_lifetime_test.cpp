@@ -14,7 +14,7 @@ namespace {
 
 using components::DesktopComponent;
 
-game::GameOptions withServices(std::shared_ptr<platform::NativeComponent> services)
+game::GameOptions withServices(std::shared_ptr<engine::NativeComponent> services)
 {
     game::GameOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
@@ -40,7 +40,7 @@ TEST(GameLifetime, TheDesktopComponentKeepsTheClockOfTheLatestGame)
     options.desktop = desktop;
     auto first = std::make_unique<game::Game>(options);
     game::Game later(options);
-    const platform::Micros at = 5'000'000;
+    const engine::Micros at = 5'000'000;
     later.stage().advanceTo(at);
     first.reset();
     services::VantuSDK::toast("Saved", false);

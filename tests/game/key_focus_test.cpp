@@ -24,7 +24,7 @@ protected:
         options.artworkPath = ESCAPE_ARTWORK_PATH;
         session_ = std::make_unique<game::PlaySession>(options);
     }
-    platform::Stage& stage() { return session_->stage(); }
+    engine::Stage& stage() { return session_->stage(); }
 
     void play(const std::string& steps) { testing_support::playSteps(*session_, steps); }
     Names order()
@@ -59,7 +59,7 @@ TEST_F(KeyFocusTest, TheRingPassesOverWhatDoesNothingWhenTapped)
     // Three seconds to choose: the ring goes only between the figure and the way out, never to
     // the countdown above them.
     play(script_test::kToDoor);
-    auto field = std::dynamic_pointer_cast<platform::TextField>(stage().findShown(std::string(scene::kDoorField)));
+    auto field = std::dynamic_pointer_cast<engine::TextField>(stage().findShown(std::string(scene::kDoorField)));
     ASSERT_TRUE(field);
     session_->setText(*field, std::string(scene::kDoorCode), stage().now());
     play("click " + std::string(scene::kDoorButton) + "\nclick q661_btn\n");

@@ -18,8 +18,8 @@
 
 namespace {
 
+using engine::Micros;
 using game::InputOutcome;
-using platform::Micros;
 
 constexpr std::string_view kRecordHeader = "# A recorded session; replay it with: escape --script FILE\n";
 
@@ -38,11 +38,11 @@ protected:
         session_->advanceTo(session_->stage().nextTickTime());  // the title screen holds
     }
 
-    platform::Rect where(const std::string& name)
+    artwork::Rect where(const std::string& name)
     {
         const auto control = session_->stage().findShown(name);
         EXPECT_TRUE(control) << name << " is not shown";
-        return control ? session_->stage().shownRect(*control) : platform::Rect{};
+        return control ? session_->stage().shownRect(*control) : artwork::Rect{};
     }
     // What the record holds after its heading, which comes with its first line.
     std::string played() const
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(PlaySessionTest, EachInputMovesTheGameToItsTimeFirstAndIsRecordedAsPlayed)
 {
-    const platform::Rect start = where("q_btn");
+    const artwork::Rect start = where("q_btn");
     ASSERT_TRUE(onTitle());
     session_->pointerDown(start.x + start.w / 2, start.y + start.h / 2, 1'000'000);
     EXPECT_EQ(session_->stage().now(), 1'000'000);
@@ -74,7 +74,7 @@ TEST_F(PlaySessionTest, EachInputMovesTheGameToItsTimeFirstAndIsRecordedAsPlayed
     session_->pointerUp(start.x + start.w / 2, start.y + start.h / 2, 1'250'000);
     EXPECT_EQ(session_->stage().now(), 1'250'000);
     EXPECT_FALSE(session_->scene().isHeld()) << "the click should start the intro";
-    EXPECT_EQ(session_->key(platform::Key::Menu, 1'300'000), InputOutcome::Game);
+    EXPECT_EQ(session_->key(engine::Key::Menu, 1'300'000), InputOutcome::Game);
     session_->end(1'500'000);
     EXPECT_EQ(played(), "wait 1000\npress q_btn\nwait 250\nrelease q_btn\nwait 50\nkey menu\nwait 200\n");
 }
@@ -89,18 +89,18 @@ TEST_F(PlaySessionTest, ALiftAfterAPressBesideEveryControlIsNoRelease)
 TEST_F(PlaySessionTest, WhileAnAdvertHoldsEveryInputNothingReachesTheGameOrTheRecord)
 {
     showAdvert();
-    const platform::Rect start = where("q_btn");
+    const artwork::Rect start = where("q_btn");
     const auto control = session_->stage().findShown("q_btn");
     EXPECT_EQ(session_->tap(control, 100'000), InputOutcome::Ignored);
     EXPECT_EQ(session_->press(*control, 150'000), InputOutcome::Ignored);
-    EXPECT_EQ(session_->key(platform::Key::Menu, 200'000), InputOutcome::Ignored);
+    EXPECT_EQ(session_->key(engine::Key::Menu, 200'000), InputOutcome::Ignored);
     // The advert's body under the finger: the component takes the press, and the lift with it.
     EXPECT_EQ(session_->pointerDown(start.x + start.w / 2, start.y + start.h / 2, 300'000), nullptr);
     session_->pointerUp(start.x + start.w / 2, start.y + start.h / 2, 350'000);
     EXPECT_TRUE(onTitle());
     EXPECT_EQ(played(), "");
 
-    EXPECT_EQ(session_->key(platform::Key::Back, 400'000), InputOutcome::Services) << "Back closes the advert";
+    EXPECT_EQ(session_->key(engine::Key::Back, 400'000), InputOutcome::Services) << "Back closes the advert";
     EXPECT_FALSE(session_->servicesHoldInput());
     EXPECT_EQ(played(), "") << "the Back that closed it is the component's, not the game's";
     EXPECT_EQ(session_->tap(control, 500'000), InputOutcome::Game);
@@ -127,9 +127,9 @@ TEST_F(PlaySessionTest, TheReportsAnInputCausesAreDeliveredBeforeItReturns)
 {
     showAdvert();
     int hidden = 0;
-    const auto listener = platform::makeListener([&hidden](platform::Event&) { ++hidden; });
+    const auto listener = engine::makeListener([&hidden](engine::Event&) { ++hidden; });
     services::VantuSDK::addEventListener(services::VantuEvent::ON_AD_HIDE, listener);
-    std::optional<platform::Rect> close;
+    std::optional<artwork::Rect> close;
     for (const auto& item : session_->overlays()) {
         if (item.look.label == "Close")
             close = item.rect;
@@ -172,8 +172,8 @@ TEST(PlaySessionText, BytesThatAreNotUtf8GoIntoTheFieldAsTheRecordCanSayThem)
             options.artworkPath = ESCAPE_ARTWORK_PATH;
             game::PlaySession session(options, &recorder);
             testing_support::playSteps(session, script_test::kToDoor);
-            const auto field = std::dynamic_pointer_cast<platform::TextField>(
-                session.stage().findShown(std::string(scene::kDoorField)));
+            const auto field =
+                std::dynamic_pointer_cast<engine::TextField>(session.stage().findShown(std::string(scene::kDoorField)));
             ASSERT_TRUE(field) << "the door's field should be shown";
             if (whole) {
                 session.setText(*field, c.typed, session.stage().now());

@@ -41,13 +41,13 @@ public:
     // Time passes as in the window's loop: the stage is moved on now and then between inputs.
     void pause(int leastMs, int mostMs)
     {
-        const platform::Micros until = now_ + std::uniform_int_distribution<int>(leastMs, mostMs)(random_) * 1000;
+        const engine::Micros until = now_ + std::uniform_int_distribution<int>(leastMs, mostMs)(random_) * 1000;
         while (now_ < until) {
             now_ = std::min(until, now_ + std::uniform_int_distribution<int>(1, 60)(random_) * 1000);
             session_->advanceTo(now_);
         }
     }
-    platform::Rect where(const std::string& name)
+    artwork::Rect where(const std::string& name)
     {
         const auto control = session_->stage().findShown(name);
         EXPECT_TRUE(control) << name << " is not shown";
@@ -58,7 +58,7 @@ public:
         return {};
     }
     // The middle of what the services component draws with that label.
-    std::optional<platform::Rect> overlay(const std::string& label)
+    std::optional<artwork::Rect> overlay(const std::string& label)
     {
         for (const auto& item : session_->overlays()) {
             if (item.look.label == label)
@@ -67,16 +67,16 @@ public:
         return std::nullopt;
     }
     // The part of a control that the component's drawing (the banner) leaves uncovered.
-    platform::Rect visiblePart(platform::Rect r)
+    artwork::Rect visiblePart(artwork::Rect r)
     {
         for (const auto& item : session_->overlays()) {
-            const platform::Rect& o = item.rect;
+            const artwork::Rect& o = item.rect;
             if (o.x < r.x + r.w && r.x < o.x + o.w && o.y > r.y && o.y < r.y + r.h)
                 r.h = o.y - r.y;
         }
         return r;
     }
-    void tapAt(const platform::Rect& r)
+    void tapAt(const artwork::Rect& r)
     {
         session_->pointerDown(r.x + r.w / 2, r.y + r.h / 2, now_);
         pause(0, 150);
@@ -91,7 +91,7 @@ public:
         if (auto close = overlay("Close"); close && std::uniform_int_distribution<int>(0, 1)(random_))
             tapAt(*close);
         else
-            session_->key(platform::Key::Back, now_);
+            session_->key(engine::Key::Back, now_);
         EXPECT_FALSE(services_->takesAllInput()) << "the advert should be closed";
     }
     void tap(const std::string& name)
@@ -101,7 +101,7 @@ public:
     }
     void slideOff(const std::string& name)
     {
-        const platform::Rect r = where(name);
+        const artwork::Rect r = where(name);
         session_->pointerDown(r.x + 1, r.y + 1, now_);
         pause(50, 200);
         session_->pointerUp(r.x - 2, r.y - 2, now_);
@@ -115,7 +115,7 @@ public:
     }
     game::PlaySession& session() { return *session_; }
     components::DesktopComponent& services() { return *services_; }
-    platform::Micros now() const { return now_; }
+    engine::Micros now() const { return now_; }
     std::string traced() const { return trace_text_.str(); }
     std::string record() const { return record_.str(); }
 
@@ -127,7 +127,7 @@ private:
     game::SessionRecorder recorder_{record_};
     std::shared_ptr<components::DesktopComponent> services_;
     std::unique_ptr<game::PlaySession> session_;
-    platform::Micros now_ = 0;
+    engine::Micros now_ = 0;
 };
 
 TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)
@@ -151,15 +151,15 @@ TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)
         player.tap("q661_btn");
         player.pause(5000, 6000);  // no pick: the timer plays the failure branch
         player.closeAdvert();      // the retry screen's
-        session.key(platform::Key::Menu, player.now());
+        session.key(engine::Key::Menu, player.now());
         player.pause(10, 100);
         // Back: the title screen and the quit dialog, which keeps taps and keys from the game
         // until its No.
-        session.key(platform::Key::Back, player.now());
+        session.key(engine::Key::Back, player.now());
         player.pause(100, 300);
         ASSERT_TRUE(player.overlay("No")) << "the quit dialog should be up";
         player.tapAt(player.visiblePart(player.where("q_btn")));
-        session.key(platform::Key::Search, player.now());
+        session.key(engine::Key::Search, player.now());
         player.tapAt(*player.overlay("No"));
         EXPECT_FALSE(player.services().takesAllInput());
         player.tap("q_btn");

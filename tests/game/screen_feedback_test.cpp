@@ -15,8 +15,8 @@
 
 namespace {
 
+using engine::Micros;
 using game::ScreenFeedback;
-using platform::Micros;
 
 class ScreenFeedbackTest : public testing::Test {
 protected:
@@ -39,29 +39,29 @@ protected:
     void setCode(const std::string& code)
     {
         auto field =
-            std::dynamic_pointer_cast<platform::TextField>(session_->stage().findShown(std::string(scene::kDoorField)));
+            std::dynamic_pointer_cast<engine::TextField>(session_->stage().findShown(std::string(scene::kDoorField)));
         ASSERT_TRUE(field);
         session_->setText(*field, code, session_->stage().now());
     }
     void wait(Micros us) { session_->advanceTo(session_->stage().now() + us); }
 
-    game::Picture picture(const platform::DisplayObject* focus = nullptr)
+    game::Picture picture(const engine::DisplayObject* focus = nullptr)
     {
         game::Picture p;
         feedback_->picture(session_->stage(), p, focus);
         return p;
     }
-    platform::Rect rectOf(const std::string& name)
+    artwork::Rect rectOf(const std::string& name)
     {
         return session_->stage().shownRect(*session_->stage().findShown(name));
     }
     // How many items lie over the picture within the control's rect (a seen mark straddles
     // its sign's corner, so the rect is widened a little).
-    static std::size_t overlaysOn(const game::Picture& p, const platform::Rect& r)
+    static std::size_t overlaysOn(const game::Picture& p, const artwork::Rect& r)
     {
         constexpr double kSlack = 30;
         return static_cast<std::size_t>(std::count_if(p.over.begin(), p.over.end(), [&](const auto& item) {
-            const platform::Rect& o = item.rect;
+            const artwork::Rect& o = item.rect;
             return o.x >= r.x - kSlack && o.y >= r.y - kSlack && o.x + o.w <= r.x + r.w + kSlack &&
                    o.y + o.h <= r.y + r.h + kSlack;
         }));
@@ -94,7 +94,7 @@ TEST_F(ScreenFeedbackTest, AWayOutToAPlaceSeenThisSessionIsMarkedAndOnlyThat)
 TEST_F(ScreenFeedbackTest, AControlLooksPressedOnlyWhileThePointerIsDownOnIt)
 {
     play(script_test::kToFirstLocation + "click q8_btn\n");
-    const platform::Rect sign = rectOf("q4_btn");
+    const artwork::Rect sign = rectOf("q4_btn");
     const std::size_t before = overlaysOn(picture(), sign);
     session_->pointerDown(sign.x + sign.w / 2, sign.y + sign.h / 2, session_->stage().now());
     EXPECT_GT(overlaysOn(picture(), sign), before);
@@ -106,7 +106,7 @@ TEST_F(ScreenFeedbackTest, AControlLooksPressedOnlyWhileThePointerIsDownOnIt)
 TEST_F(ScreenFeedbackTest, ARefusedCodeShakesTheFieldBrieflyAndLeavesItsText)
 {
     play(script_test::kToDoor);
-    const platform::Rect still = rectOf(std::string(scene::kDoorField));
+    const artwork::Rect still = rectOf(std::string(scene::kDoorField));
     const auto fieldIn = [](const game::Picture& p) {
         return std::find_if(p.shown.begin(), p.shown.end(),
                             [](const auto& i) { return i.placement->name == scene::kDoorField; })
@@ -125,7 +125,7 @@ TEST_F(ScreenFeedbackTest, ARefusedCodeShakesTheFieldBrieflyAndLeavesItsText)
         EXPECT_EQ(fieldIn(picture()), still);
         EXPECT_EQ(feedback_->nextChange(session_->stage().now()), std::nullopt);
         const auto field =
-            std::dynamic_pointer_cast<platform::TextField>(session_->stage().findShown(std::string(scene::kDoorField)));
+            std::dynamic_pointer_cast<engine::TextField>(session_->stage().findShown(std::string(scene::kDoorField)));
         EXPECT_EQ(field->text(), code) << "the field keeps what was typed";
     }
 }
@@ -156,13 +156,13 @@ TEST_F(ScreenFeedbackTest, TheFocusRingIsABrightBandBetweenDarkEdges)
 {
     play(script_test::kToDoor);
     const auto open = session_->stage().findShown(std::string(scene::kDoorButton));
-    const platform::Rect sign = rectOf(std::string(scene::kDoorButton));
+    const artwork::Rect sign = rectOf(std::string(scene::kDoorButton));
     const game::Picture p = picture(open.get());
     const double y = sign.y + sign.h / 2;
     std::vector<std::uint32_t> bands;  // the colours met walking in from the left, each once
     for (double x = sign.x - 40; x < sign.x; x += 0.5) {
         const auto top = std::find_if(p.over.rbegin(), p.over.rend(), [&](const auto& item) {
-            const platform::Rect& r = item.rect;
+            const artwork::Rect& r = item.rect;
             return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
         });
         if (top != p.over.rend() && (bands.empty() || bands.back() != top->look.fill))

@@ -17,7 +17,7 @@ TEST(SessionRecorder, WritesWaitsInWholeMillisecondsThenTheCommands)
     recorder.release(1'042'000, "q_btn");
     recorder.press(2'000'000, "w70_btn");
     recorder.release(2'100'000, std::nullopt);
-    recorder.key(2'100'000, platform::Key::Back);
+    recorder.key(2'100'000, engine::Key::Back);
     recorder.text(2'500'000, "txtPas10", "31\"6\\\n");
     recorder.end(2'500'000 + 2LL * 3600 * 1'000'000 + 7000);
     EXPECT_EQ(out.str(), "# A recorded session; replay it with: escape --script FILE\n"

@@ -1,13 +1,14 @@
 // The prop behaviour through the platform: a press holds the timeline that contains the prop,
 // whether that is the main scene or a clip inside it, and acts on pointer down.
-#include "platform/stage.h"
+#include "engine/stage.h"
 #include "props/prop_clip.h"
 #include "props/prop_table.h"
 #include "support/small_artwork.h"
 
 #include <gtest/gtest.h>
 
-using namespace platform;
+using namespace engine;
+using namespace artwork;
 using testing_artwork::ArtworkBuilder;
 using testing_artwork::button;
 using testing_artwork::clip;

@@ -41,8 +41,8 @@ TEST(DrawPaths, GeometryAndSpansAgreeOnTheTitleABusyLocationTheDoorAndTheEnding)
         options.artworkPath = ESCAPE_ARTWORK_PATH;
         game::Game game(options);
         screen.reach(game);
-        const platform::DisplayList shown = game.stage().displayList();
-        const platform::Artwork& artwork = game.stage().artwork();
+        const engine::DisplayList shown = game.stage().displayList();
+        const artwork::Artwork& artwork = game.stage().artwork();
         const sdlfront::CanvasSize canvas{artwork.canvasWidth, artwork.canvasHeight};
         SoftwareOutput geometry(kWidth, kHeight, canvas, sdlfront::DrawPath::Geometry);
         SoftwareOutput spans(kWidth, kHeight, canvas, sdlfront::DrawPath::Spans);

@@ -35,7 +35,7 @@ TEST(EndingArt, NoFrameOfTheEndingIsFlat)
     game::GameOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
     game::Game game(options);
-    const platform::Artwork& artwork = game.stage().artwork();
+    const artwork::Artwork& artwork = game.stage().artwork();
     sdl_test::SoftwareOutput output(72, 128, {artwork.canvasWidth, artwork.canvasHeight});
     game.scene().playFrom(scene::kEndingFrames.first);
     for (int frame = scene::kEndingFrames.first; frame <= scene::kEndingFrames.last; ++frame) {

@@ -44,12 +44,12 @@ TEST(Fit, TheCanvasIsScaledToFitCentredAndPointsMapBothWays)
 TEST(Fit, TheBarsAreClearedAndNothingSpillsIntoThem)
 {
     SoftwareOutput output(200, 128, {72, 128});
-    platform::Look white;
+    artwork::Look white;
     white.fill = 0xffffff;
     // First a frame that covers everything, then one whose only shape reaches far past the
     // canvas on every side.
     output.draw({{{-100, -100, 400, 400}, white, 1.0}});
-    platform::Look red;
+    artwork::Look red;
     red.fill = 0xff0000;
     output.draw({{{-100, 40, 400, 20}, red, 1.0}});
     for (const int x : {0, 63, 136, 199}) {
@@ -69,7 +69,7 @@ TEST(Fit, UnderABackgroundThatCoversTheCanvasTheBarsAreStillClearedAndTheCanvasI
     options.artworkPath = ESCAPE_ARTWORK_PATH;
     game::Game game(options);
     game.stage().runTicks(1);
-    const platform::DisplayList shown = game.stage().displayList();
+    const engine::DisplayList shown = game.stage().displayList();
     const sdlfront::CanvasSize canvas{game.stage().artwork().canvasWidth, game.stage().artwork().canvasHeight};
     const int width = static_cast<int>(canvas.width), height = static_cast<int>(canvas.height);
     SoftwareOutput alone(width, height, canvas);

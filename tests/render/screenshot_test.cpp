@@ -26,11 +26,11 @@ std::string tempPath(const std::string& name)
 }
 
 // The colour a plain shape paints at a point of its rect.
-Rgb paintAt(const platform::Look& look, const platform::Rect& rect, double x, double y)
+Rgb paintAt(const artwork::Look& look, const artwork::Rect& rect, double x, double y)
 {
     if (!look.gradient)
         return Rgb::of(look.fill);
-    const bool down = look.gradient->direction == platform::GradientDirection::Down;
+    const bool down = look.gradient->direction == artwork::GradientDirection::Down;
     const double t = down ? (y - rect.y) / rect.h : (x - rect.x) / rect.w;
     const Rgb from = Rgb::of(look.fill), to = Rgb::of(look.gradient->to);
     auto mix = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
@@ -52,24 +52,24 @@ TEST(Screenshot, TheTitleIsAPngOfTheCanvasWithItsColoursWhereTheArtworkPutsThem)
     options.services = std::make_shared<components::RecordingComponent>();
     game::Game title(options);
     title.stage().runTicks(1);
-    const platform::Artwork& artwork = title.stage().artwork();
+    const artwork::Artwork& artwork = title.stage().artwork();
     EXPECT_EQ(shot->w, static_cast<int>(artwork.canvasWidth));
     EXPECT_EQ(shot->h, static_cast<int>(artwork.canvasHeight));
 
     // Near the left edge, half way down, of each opaque rect or rounded rect that nothing later
     // covers there: the fill (or its gradient) must be what the picture has.
-    const platform::DisplayList shown = title.stage().displayList();
+    const engine::DisplayList shown = title.stage().displayList();
     int checked = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const auto& [placement, object, container, rect, opacity, depth] = shown[i];
-        const platform::Look& look = placement->look;
-        const bool plain = look.shape == platform::Shape::Rect || look.shape == platform::Shape::RoundRect;
+        const artwork::Look& look = placement->look;
+        const bool plain = look.shape == artwork::Shape::Rect || look.shape == artwork::Shape::RoundRect;
         if (!plain || opacity < 1.0 || rect.w < 16 || rect.h < 16)
             continue;
         const double x = std::floor(rect.x) + 4.5, y = std::floor(rect.y + rect.h / 2) + 0.5;
         const bool covered =
             std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(i) + 1, shown.end(), [&](const auto& later) {
-                const platform::Rect& r = later.rect;
+                const artwork::Rect& r = later.rect;
                 return x >= r.x - 1 && x <= r.x + r.w + 1 && y >= r.y - 1 && y <= r.y + r.h + 1;
             });
         if (covered || x >= shot->w || y >= shot->h)

@@ -14,30 +14,30 @@ namespace {
 constexpr std::uint32_t kRed = 0xff0000;
 const Rgb kBlack{0, 0, 0};
 
-platform::Look look(platform::Shape shape, std::uint32_t fill = kRed)
+artwork::Look look(artwork::Shape shape, std::uint32_t fill = kRed)
 {
-    platform::Look l;
+    artwork::Look l;
     l.shape = shape;
     l.fill = fill;
     return l;
 }
 
-platform::Look withPoints(platform::Look l, std::vector<platform::Point> points, double width = 0)
+artwork::Look withPoints(artwork::Look l, std::vector<artwork::Point> points, double width = 0)
 {
     l.points = std::move(points);
     l.width = width;
     return l;
 }
 
-platform::Look withRadius(platform::Look l, double radius)
+artwork::Look withRadius(artwork::Look l, double radius)
 {
     l.radius = radius;
     return l;
 }
 
-platform::Look withGradient(platform::Look l, std::uint32_t to, platform::GradientDirection direction)
+artwork::Look withGradient(artwork::Look l, std::uint32_t to, artwork::GradientDirection direction)
 {
-    l.gradient = platform::Gradient{to, direction};
+    l.gradient = artwork::Gradient{to, direction};
     return l;
 }
 
@@ -47,15 +47,15 @@ struct Pixel {
 
 struct ShapeCase {
     const char* name;
-    platform::Look look;
-    platform::Rect rect;
+    artwork::Look look;
+    artwork::Rect rect;
     std::vector<Pixel> inside;   // painted in the fill
     std::vector<Pixel> outside;  // left black
 };
 
 TEST(Shapes, EachShapeFillsItsInsideAndLeavesItsOutside)
 {
-    using platform::Shape;
+    using artwork::Shape;
     const ShapeCase cases[] = {
         // Edges on whole pixels stay sharp: the first and last pixel in, their neighbours out.
         {"rect",
@@ -108,7 +108,7 @@ TEST(Shapes, EachShapeFillsItsInsideAndLeavesItsOutside)
 TEST(Shapes, ACurvedEdgeIsSmoothedOverAPixelOrSo)
 {
     SoftwareOutput output(100, 100, {100, 100});
-    output.draw({{{10, 10, 80, 80}, look(platform::Shape::Ellipse, 0xffffff), 1.0}});
+    output.draw({{{10, 10, 80, 80}, look(artwork::Shape::Ellipse, 0xffffff), 1.0}});
     // Along the diagonal from the centre out, brightness falls from full to none within two
     // pixels, through shades between.
     int partial = 0;
@@ -123,12 +123,11 @@ TEST(Shapes, ACurvedEdgeIsSmoothedOverAPixelOrSo)
 
 TEST(Shapes, AGradientBlendsFromTheFillToItsEndColourAlongItsDirection)
 {
-    using platform::GradientDirection;
+    using artwork::GradientDirection;
     for (const GradientDirection direction : {GradientDirection::Down, GradientDirection::Right}) {
         const bool down = direction == GradientDirection::Down;
         SoftwareOutput output(100, 100, {100, 100});
-        output.draw(
-            {{{0, 0, 100, 100}, withGradient(look(platform::Shape::Rect, 0x000000), 0xffffff, direction), 1.0}});
+        output.draw({{{0, 0, 100, 100}, withGradient(look(artwork::Shape::Rect, 0x000000), 0xffffff, direction), 1.0}});
         auto along = [&](int i) { return (down ? output.pixel(50, i) : output.pixel(i, 50)).brightness(); };
         EXPECT_LT(along(0), 8) << (down ? "down" : "right") << ": the start is the fill";
         EXPECT_GT(along(99), 247) << (down ? "down" : "right") << ": the end is the gradient's colour";
@@ -144,9 +143,9 @@ TEST(Shapes, AGradientBlendsFromTheFillToItsEndColourAlongItsDirection)
 TEST(Shapes, OpacityBlendsAShapeWithWhatLiesBelow)
 {
     SoftwareOutput output(100, 100, {100, 100});
-    output.draw({{{0, 0, 100, 100}, look(platform::Shape::Rect, 0xffffff), 1.0},
-                 {{0, 0, 50, 100}, look(platform::Shape::Rect, kRed), 0.5},
-                 {{50, 0, 50, 100}, look(platform::Shape::Rect, kRed), 0.0}});
+    output.draw({{{0, 0, 100, 100}, look(artwork::Shape::Rect, 0xffffff), 1.0},
+                 {{0, 0, 50, 100}, look(artwork::Shape::Rect, kRed), 0.5},
+                 {{50, 0, 50, 100}, look(artwork::Shape::Rect, kRed), 0.0}});
     EXPECT_TRUE(output.pixel(25, 50).near({255, 128, 128}, 3)) << "half red over white, got " << output.pixel(25, 50);
     EXPECT_TRUE(output.pixel(75, 50).near({255, 255, 255}, 0))
         << "opacity 0 draws nothing, got " << output.pixel(75, 50);

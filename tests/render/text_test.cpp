@@ -3,7 +3,7 @@
 #include "support/small_artwork.h"
 #include "support/software_output.h"
 
-#include "platform/stage.h"
+#include "engine/stage.h"
 #include "render/text_cache.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +18,10 @@ using sdl_test::SoftwareOutput;
 
 namespace {
 
-components::OverlayItem label(platform::Rect rect, std::string text, double opacity = 1.0)
+components::OverlayItem label(artwork::Rect rect, std::string text, double opacity = 1.0)
 {
-    platform::Look look;
-    look.shape = platform::Shape::None;
+    artwork::Look look;
+    look.shape = artwork::Shape::None;
     look.ink = 0xffffff;
     look.label = std::move(text);
     look.fontSize = 32;
@@ -75,15 +75,15 @@ TEST(Labels, TextIsDrawnAtTheOutputsResolutionAndFadesWithItsOpacity)
 // A clip shows only what its symbol places; its label names it for the terminal.
 TEST(Labels, AClipsOwnLabelIsNotDrawnButWhatItPlacesIs)
 {
-    auto clip = testing_artwork::place("figure", platform::PlacementKind::Clip, 1, 1, "Figure");
+    auto clip = testing_artwork::place("figure", artwork::PlacementKind::Clip, 1, 1, "Figure");
     clip.rect = {0, 0, 400, 400};
-    clip.look.shape = platform::Shape::None;
+    clip.look.shape = artwork::Shape::None;
     clip.look.ink = 0xffffff;
     clip.look.label = "Face it";
-    auto inside = testing_artwork::place("", platform::PlacementKind::Picture, 1, 1);
+    auto inside = testing_artwork::place("", artwork::PlacementKind::Picture, 1, 1);
     inside.rect = {300, 300, 50, 50};
     inside.look.fill = 0xffffff;
-    platform::Stage stage(
+    engine::Stage stage(
         testing_artwork::ArtworkBuilder().symbol("Root", 1, {clip}).symbol("Figure", 1, {inside}).build());
     stage.startRoot("Root", true);
 
@@ -99,7 +99,7 @@ class TextFieldDrawing : public testing::Test {
 protected:
     TextFieldDrawing()
     {
-        auto field = testing_artwork::place("field", platform::PlacementKind::TextField, 1, 1);
+        auto field = testing_artwork::place("field", artwork::PlacementKind::TextField, 1, 1);
         field.rect = {20, 160, 360, 80};
         field.look.fill = 0x000000;
         field.look.ink = 0xffffff;
@@ -108,10 +108,10 @@ protected:
         auto other = testing_artwork::button("elsewhere", 1, 1);
         other.rect = {0, 0, 10, 10};
         other.look.fill = 0x000000;
-        stage_ = std::make_unique<platform::Stage>(
+        stage_ = std::make_unique<engine::Stage>(
             testing_artwork::ArtworkBuilder().symbol("Root", 1, {field, other}).build());
         stage_->startRoot("Root", true);
-        field_ = std::dynamic_pointer_cast<platform::TextField>(stage_->findShown("field"));
+        field_ = std::dynamic_pointer_cast<engine::TextField>(stage_->findShown("field"));
     }
 
     sdl_test::Ink drawn(SoftwareOutput& output)
@@ -120,8 +120,8 @@ protected:
         return inkOf(output);
     }
 
-    std::unique_ptr<platform::Stage> stage_;
-    std::shared_ptr<platform::TextField> field_;
+    std::unique_ptr<engine::Stage> stage_;
+    std::shared_ptr<engine::TextField> field_;
 };
 
 TEST_F(TextFieldDrawing, AnEmptyFieldShowsItsLabelFaintlyUntilItHasTheCaret)

@@ -2,7 +2,7 @@
 #include "support/small_artwork.h"
 #include "support/software_output.h"
 
-#include "platform/stage.h"
+#include "engine/stage.h"
 #include "render/text_cache.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +16,12 @@ namespace {
 
 TEST(UnchangedFrame, IsNotDrawnAgainWhileEveryChangeIs)
 {
-    auto field = testing_artwork::place("field", platform::PlacementKind::TextField, 1, 3);
-    auto moving = testing_artwork::place("", platform::PlacementKind::Picture, 1, 3);
-    moving.to = platform::Rect{40, 10, 100, 100};
-    platform::Stage stage(testing_artwork::ArtworkBuilder().symbol("Root", 3, {field, moving}).build());
+    auto field = testing_artwork::place("field", artwork::PlacementKind::TextField, 1, 3);
+    auto moving = testing_artwork::place("", artwork::PlacementKind::Picture, 1, 3);
+    moving.to = artwork::Rect{40, 10, 100, 100};
+    engine::Stage stage(testing_artwork::ArtworkBuilder().symbol("Root", 3, {field, moving}).build());
     stage.startRoot("Root", true);
-    const auto control = std::dynamic_pointer_cast<platform::TextField>(stage.findShown("field"));
+    const auto control = std::dynamic_pointer_cast<engine::TextField>(stage.findShown("field"));
 
     SoftwareOutput output(100, 100, {100, 100});
     auto& renderer = output.renderer();

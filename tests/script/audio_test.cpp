@@ -24,7 +24,7 @@
 #include <sys/wait.h>
 
 using namespace script_test;
-using platform::Micros;
+using engine::Micros;
 using sound::Cue;
 
 namespace {

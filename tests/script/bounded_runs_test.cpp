@@ -28,7 +28,7 @@ TEST(BoundedRuns, APreloadedArtworkPlaysAsTheFileDoesAndServesManyRuns)
 
     script::DriverOptions options;
     options.artworkPath = "/nonexistent/unused.json";
-    options.artwork = std::make_shared<const platform::Artwork>(game::loadGameArtwork(ESCAPE_ARTWORK_PATH));
+    options.artwork = std::make_shared<const artwork::Artwork>(game::loadGameArtwork(ESCAPE_ARTWORK_PATH));
     for (int run = 0; run < 2; ++run) {
         const auto preloaded = runWith(options, script);
         EXPECT_EQ(preloaded.exitCode, 0) << preloaded.errors;

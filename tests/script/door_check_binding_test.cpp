@@ -22,7 +22,7 @@ struct GameFixture : ::testing::Test {
     }
     void type(const char* text)
     {
-        auto field = std::dynamic_pointer_cast<platform::TextField>(game.stage().findShown("txtPas10"));
+        auto field = std::dynamic_pointer_cast<engine::TextField>(game.stage().findShown("txtPas10"));
         ASSERT_TRUE(field);
         field->setText(text);
     }
@@ -42,7 +42,7 @@ TEST_F(GameFixture, TheDoorCheckStaysBoundAfterLeavingAndGoesOnceTheDoorOpens)
     click("q651_btn");
     EXPECT_TRUE(doorCheckBound()) << "left by q651_btn";
     toDoor();
-    game.stage().keyDown(platform::Key::Back);
+    game.stage().keyDown(engine::Key::Back);
     EXPECT_TRUE(doorCheckBound()) << "left by the Back key";
     toDoor();
     type("316907");

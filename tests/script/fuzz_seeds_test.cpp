@@ -4,7 +4,7 @@
 // is replayed here with every test run.
 #include "support/run_script.h"
 
-#include "platform/artwork_loader.h"
+#include "artwork/artwork_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,8 @@ TEST(FuzzSeeds, EverySeedArtworkLoads)
     ASSERT_FALSE(artworks.empty());
     for (const auto& path : artworks) {
         try {
-            platform::parseArtwork(contents(path), path.string());
-        } catch (const platform::ArtworkError& error) {
+            artwork::parseArtwork(contents(path), path.string());
+        } catch (const artwork::ArtworkError& error) {
             ADD_FAILURE() << error.what();
         }
     }

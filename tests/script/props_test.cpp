@@ -1,6 +1,6 @@
 // Prop clips as a player meets them: pressed on a location or a story screen, again mid-animation.
 // Where each prop stands is read from the shipped artwork.
-#include "platform/artwork_loader.h"
+#include "artwork/artwork_loader.h"
 #include "props/prop_table.h"
 #include "support/journey.h"
 #include "support/run_script.h"
@@ -14,17 +14,17 @@ using namespace script_test;
 
 namespace {
 
-const platform::Artwork& shippedArtwork()
+const artwork::Artwork& shippedArtwork()
 {
-    static const platform::Artwork artwork = platform::loadArtworkFile(ESCAPE_ARTWORK_PATH);
+    static const artwork::Artwork artwork = artwork::loadArtworkFile(ESCAPE_ARTWORK_PATH);
     return artwork;
 }
 
 // The main scene's placement of the prop, or null when the prop stands inside another clip.
-const platform::Placement* placementOf(const props::PropRow& prop)
+const artwork::Placement* placementOf(const props::PropRow& prop)
 {
     for (const auto& p : shippedArtwork().find("Символ1_1")->placements) {
-        if (p.kind == platform::PlacementKind::Clip && p.symbol == prop.className)
+        if (p.kind == artwork::PlacementKind::Clip && p.symbol == prop.className)
             return &p;
     }
     return nullptr;
@@ -35,7 +35,7 @@ template <typename Wanted>
 std::optional<std::pair<props::PropRow, int>> propOnALocation(Wanted wanted)
 {
     for (const auto& prop : props::propTable()) {
-        const platform::Placement* p = placementOf(prop);
+        const artwork::Placement* p = placementOf(prop);
         if (p && p->firstFrame == p->lastFrame && p->firstFrame >= scene::kFirstLocation &&
             p->firstFrame <= scene::kLastLocation && wanted(prop))
             return std::make_pair(prop, p->firstFrame);
@@ -78,7 +78,7 @@ TEST(Props, TheIntroShowsNoneAndTheScreenAfterItHoldsWhileItsPropPlays)
     constexpr int kAfterIntro = 97;
     const props::PropRow* onScreen = nullptr;
     for (const auto& prop : props::propTable()) {
-        const platform::Placement* p = placementOf(prop);
+        const artwork::Placement* p = placementOf(prop);
         if (p && p->firstFrame == kAfterIntro && p->lastFrame == kAfterIntro)
             onScreen = &prop;
     }
@@ -112,7 +112,7 @@ TEST(Props, EndFrameTwoShowsFrameTwoAndHoldsAndTheThreeWithoutOneAreIdleAgainAft
     for (const auto& prop : props::propTable()) {
         if (prop.endFrame && *prop.endFrame != 2)
             continue;
-        const platform::Placement* p = placementOf(prop);
+        const artwork::Placement* p = placementOf(prop);
         ASSERT_NE(p, nullptr) << prop.className;
         const std::string button = props::buttonName(prop.number);
         const int frames = shippedArtwork().find(std::string(prop.className))->frameCount;

@@ -40,7 +40,7 @@ TEST(RandomPlay, NothingCrashesAndEveryHeldScreenHasItsControlsBound)
 
     for (int step = 0; step < 5000; ++step) {
         const std::string_view kind = player.step();
-        const platform::Timeline& main = game.scene();
+        const engine::Timeline& main = game.scene();
         ASSERT_GE(main.frameNumber(), 1);
         ASSERT_LE(main.frameNumber(), main.frameCount());
         auto record = heldFrames.find(main.frameNumber());

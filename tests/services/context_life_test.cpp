@@ -77,7 +77,7 @@ TEST_F(BridgeTest, AfterDisposeANewContextGetsTheReportsAndTheListenersStay)
 TEST_F(BridgeTest, ListenerThatDisposesTheBridgeEndsItsDispatchNormally)
 {
     listen(VantuEvent::ON_AD_HIDE);
-    const auto closer = platform::makeListener([](platform::Event&) { VantuSDK::dispose(); });
+    const auto closer = engine::makeListener([](engine::Event&) { VantuSDK::dispose(); });
     VantuSDK::addEventListener(VantuEvent::ON_AD_HIDE, closer);
     report("OnAdHide", "");
     report("OnAdHide", "");

@@ -9,8 +9,8 @@
 namespace bridge_test {
 namespace {
 
-using platform::Text;
-using platform::WireValue;
+using engine::Text;
+using engine::WireValue;
 
 struct Forwarding {
     const char* operation;
@@ -117,10 +117,10 @@ TEST_F(BridgeTest, RefusedCallsReturnNormallyAndAreNotRetried)
 }
 
 // Fails inside every call, with a standard exception or with something else.
-class FailingComponent : public platform::NativeComponent {
+class FailingComponent : public engine::NativeComponent {
 public:
     explicit FailingComponent(bool standard) : standard_(standard) {}
-    platform::Answer call(const std::string& function, const platform::WireArgs&) override
+    engine::Answer call(const std::string& function, const engine::WireArgs&) override
     {
         if (standard_)
             throw std::runtime_error(function + " failed");

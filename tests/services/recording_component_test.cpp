@@ -14,9 +14,9 @@ namespace {
 using components::formatNativeCall;
 using components::formatWireValue;
 using components::RecordingComponent;
-using platform::Answer;
-using platform::Text;
-using platform::WireValue;
+using engine::Answer;
+using engine::Text;
+using engine::WireValue;
 
 TEST(WireFormatTest, ValuesAreWrittenAsInTheTrace)
 {
@@ -61,7 +61,7 @@ TEST(RecordingComponentTest, AnswersAndRefusalsAreByFunctionAndTheLastWordCounts
     EXPECT_EQ(component.call("hasFreeCoin", {}), std::nullopt);
 
     component.refuse("isMusicOn");
-    EXPECT_THROW(component.call("isMusicOn", {}), platform::NativeCallRefused);
+    EXPECT_THROW(component.call("isMusicOn", {}), engine::NativeCallRefused);
     component.answer("isMusicOn", std::int32_t{3});
     EXPECT_EQ(component.call("isMusicOn", {}), Answer(std::int32_t{3}));
 }

@@ -68,7 +68,7 @@ public:
     ~NoDispatcherYet() { VantuSDKTestPeer::restoreDispatcher(std::move(saved_)); }
 
 private:
-    std::unique_ptr<platform::EventDispatcher> saved_;
+    std::unique_ptr<engine::EventDispatcher> saved_;
 };
 
 TEST_F(BridgeTest, OtherCodesAreDroppedAndMakeNoDispatcher)

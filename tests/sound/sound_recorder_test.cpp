@@ -34,12 +34,12 @@ TEST(SoundRecorder, EachEventSoundsAtItsGameTime)
 {
     const auto bank = sound::makeSoundBank();
     Recording r({.muted = false, .ambience = false});
-    const platform::Micros door = 1'500'000, wrong = 2'500'000, end = 4'000'000;
+    const engine::Micros door = 1'500'000, wrong = 2'500'000, end = 4'000'000;
     r.recorder.frameEntered(349, door);
     r.recorder.controlRouted("playBut10", true, wrong);
     r.recorder.catchUp(end);
     ASSERT_EQ(r.samples.size(), static_cast<std::size_t>(samplesBefore(end)));
-    const auto at = [](platform::Micros t) { return static_cast<std::size_t>(samplesBefore(t)); };
+    const auto at = [](engine::Micros t) { return static_cast<std::size_t>(samplesBefore(t)); };
     EXPECT_EQ(firstSound(r.samples, 0), at(door) + 1) << "the creak starts from silence, its first sample is 0";
     const auto& buzz = bank.cue(sound::Cue::Buzz).samples;
     for (std::size_t i = 0; i < buzz.size(); ++i) {
@@ -51,7 +51,7 @@ TEST(SoundRecorder, EachEventSoundsAtItsGameTime)
 
 TEST(SoundRecorder, MutedOrWithoutAmbienceAHeldLocationIsSilentAfterItsStep)
 {
-    const platform::Micros end = 3'000'000;
+    const engine::Micros end = 3'000'000;
     const std::size_t afterStep = sound::samplesIn(0.2);
     for (const auto options :
          {sound::SoundOptions{.muted = false, .ambience = true}, sound::SoundOptions{.muted = false, .ambience = false},

@@ -5,7 +5,7 @@
 
 #include "components/recording_component.h"
 #include "components/wire_format.h"
-#include "platform/native_extension.h"
+#include "engine/native_extension.h"
 #include "services/extension_id.h"
 #include "services/vantu_event.h"
 #include "services/vantu_sdk.h"
@@ -22,8 +22,8 @@ namespace services {
 // Reaches the bridge's dispatcher, to see whether it exists and to set it aside.
 struct VantuSDKTestPeer {
     static bool hasDispatcher() { return VantuSDK::_dispatcher != nullptr; }
-    static std::unique_ptr<platform::EventDispatcher> takeDispatcher() { return std::move(VantuSDK::_dispatcher); }
-    static void restoreDispatcher(std::unique_ptr<platform::EventDispatcher> dispatcher)
+    static std::unique_ptr<engine::EventDispatcher> takeDispatcher() { return std::move(VantuSDK::_dispatcher); }
+    static void restoreDispatcher(std::unique_ptr<engine::EventDispatcher> dispatcher)
     {
         VantuSDK::_dispatcher = std::move(dispatcher);
     }
@@ -48,7 +48,7 @@ class BridgeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        extensions().observeCalls([this](const std::string& function, const platform::WireArgs& args) {
+        extensions().observeCalls([this](const std::string& function, const engine::WireArgs& args) {
             trace.push_back(components::formatNativeCall(function, args));
         });
         VantuSDK::useExtensions(&registry_);
@@ -62,9 +62,9 @@ protected:
         VantuSDK::useExtensions(nullptr);
     }
 
-    platform::NativeExtensions& extensions() { return registry_; }
+    engine::NativeExtensions& extensions() { return registry_; }
 
-    void useComponent(std::shared_ptr<platform::NativeComponent> replacement)
+    void useComponent(std::shared_ptr<engine::NativeComponent> replacement)
     {
         extensions().registerComponent(services::kExtensionId, replacement);
         if (auto counting = std::dynamic_pointer_cast<CountingComponent>(replacement))
@@ -90,7 +90,7 @@ protected:
     // Registers a listener for type that writes "TYPE DATA" into events, DATA as in a trace.
     void listen(const std::string& type)
     {
-        auto listener = platform::makeListener([this](platform::Event& e) {
+        auto listener = engine::makeListener([this](engine::Event& e) {
             const auto* event = dynamic_cast<const services::VantuEvent*>(&e);
             if (!event) {
                 events.push_back(e.type() + " is not a VantuEvent");
@@ -109,8 +109,8 @@ protected:
     std::vector<std::string> events;
 
 private:
-    platform::NativeExtensions registry_;
-    std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
+    engine::NativeExtensions registry_;
+    std::vector<std::pair<std::string, engine::ListenerPtr>> listeners_;
 };
 
 }  // namespace bridge_test

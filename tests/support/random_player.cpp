@@ -1,7 +1,7 @@
 #include "support/random_player.h"
 
+#include "engine/keys.h"
 #include "frontends/script/bridge_calls.h"
-#include "platform/keys.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
 #include "services/extension_id.h"
@@ -23,7 +23,7 @@ using services::VantuSDK;
 constexpr std::size_t kMostTextBytes = 1u << 20;
 
 // Every key but Back, which key() presses on its own.
-constexpr std::array kOtherKeys{platform::Key::Menu, platform::Key::Search, platform::Key::Enter, platform::Key::Other};
+constexpr std::array kOtherKeys{engine::Key::Menu, engine::Key::Search, engine::Key::Enter, engine::Key::Other};
 
 // The codes that become events; reports also carry random codes, which the bridge ignores.
 constexpr std::array<std::string_view, 9> kEventCodes{
@@ -84,7 +84,7 @@ RandomPlayer::RandomPlayer(game::Game& game, std::uint64_t seed)
 {
     game_.stage().extensions().registerComponent(services::kExtensionId, component_);
     for (std::size_t i = 0; i < kListenerPool; ++i)
-        listeners_.push_back(platform::makeListener([this](platform::Event&) { ++eventsHeard_; }));
+        listeners_.push_back(engine::makeListener([this](engine::Event&) { ++eventsHeard_; }));
     for (const auto& record : scene::storyHeldFrames())
         storyFrames_.push_back(record.frame);
     for (const auto& record : scene::locationTable())
@@ -113,10 +113,10 @@ std::string_view RandomPlayer::step()
 
 int RandomPlayer::below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-std::shared_ptr<platform::DisplayObject> RandomPlayer::shownControl()
+std::shared_ptr<engine::DisplayObject> RandomPlayer::shownControl()
 {
-    std::vector<platform::DisplayObject*> controls;
-    for (platform::DisplayObject* object : game_.stage().shownObjects()) {
+    std::vector<engine::DisplayObject*> controls;
+    for (engine::DisplayObject* object : game_.stage().shownObjects()) {
         if (object->placement())
             controls.push_back(object);
     }
@@ -169,7 +169,7 @@ std::int32_t RandomPlayer::randomInt()
 
 void RandomPlayer::press()
 {
-    platform::Stage& stage = game_.stage();
+    engine::Stage& stage = game_.stage();
     if (chance(60)) {
         if (auto control = shownControl())
             stage.press(*control);
@@ -184,7 +184,7 @@ void RandomPlayer::press()
 
 void RandomPlayer::release()
 {
-    platform::Stage& stage = game_.stage();
+    engine::Stage& stage = game_.stage();
     const int roll = below(4);
     if (roll < 2) {
         const auto control = shownControl();
@@ -211,17 +211,17 @@ void RandomPlayer::key()
 {
     // Back sends the player to the title: pressed as often as the others, it would keep every
     // run near the start.
-    game_.keyDown(chance(10) ? platform::Key::Back
+    game_.keyDown(chance(10) ? engine::Key::Back
                              : kOtherKeys[static_cast<std::size_t>(below(static_cast<int>(kOtherKeys.size())))]);
 }
 
 void RandomPlayer::type()
 {
-    platform::TextField* field = game_.stage().focusedField();
-    std::shared_ptr<platform::DisplayObject> shown;
+    engine::TextField* field = game_.stage().focusedField();
+    std::shared_ptr<engine::DisplayObject> shown;
     if (!field) {
         shown = game_.stage().findShown(scene::kDoorField);
-        field = dynamic_cast<platform::TextField*>(shown.get());
+        field = dynamic_cast<engine::TextField*>(shown.get());
     }
     if (field)
         field->setText(randomText());
@@ -231,9 +231,9 @@ void RandomPlayer::tick() { game_.stage().runTicks(1 + below(96)); }
 
 void RandomPlayer::wait()
 {
-    platform::Stage& stage = game_.stage();
+    engine::Stage& stage = game_.stage();
     // Now and then exactly the encounter's three seconds, to land on the timer's own time.
-    const platform::Micros ms = chance(20) ? 3000 : below(4001);
+    const engine::Micros ms = chance(20) ? 3000 : below(4001);
     stage.advanceTo(stage.now() + ms * 1000);
 }
 
@@ -247,14 +247,14 @@ void RandomPlayer::callBridge()
 {
     const auto& calls = script::bridgeCalls();
     const script::BridgeCall& call = calls[static_cast<std::size_t>(below(static_cast<int>(calls.size())))];
-    platform::WireArgs args;
+    engine::WireArgs args;
     for (const script::ArgKind kind : call.args) {
         switch (kind) {
         case script::ArgKind::Int:
             args.emplace_back(randomInt());
             break;
         case script::ArgKind::Text:
-            args.emplace_back(chance(10) ? platform::Text() : platform::Text(shortText()));
+            args.emplace_back(chance(10) ? engine::Text() : engine::Text(shortText()));
             break;
         case script::ArgKind::Flag:
             args.emplace_back(chance(50));
@@ -298,7 +298,7 @@ void RandomPlayer::componentAnswers()
     else if (roll == 1)
         component_->answer(function, chance(50));
     else if (roll == 2)
-        component_->answer(function, platform::Text(shortText()));
+        component_->answer(function, engine::Text(shortText()));
     else
         component_->answer(function, randomInt());
 }
@@ -313,7 +313,7 @@ void RandomPlayer::jump()
 
 void RandomPlayer::showOrHide()
 {
-    platform::Stage& stage = game_.stage();
+    engine::Stage& stage = game_.stage();
     if (stage.isAttachedRoot(game_.scene()))
         stage.detach(game_.scene());
     else

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "components/recording_component.h"
+#include "engine/event.h"
 #include "game/game.h"
-#include "platform/event.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +43,7 @@ private:
 
     int below(int n);
     bool chance(int percent) { return below(100) < percent; }
-    std::shared_ptr<platform::DisplayObject> shownControl();
+    std::shared_ptr<engine::DisplayObject> shownControl();
     double randomCoordinate(double extent);
     std::string randomBytes(std::size_t length);
     std::string randomText();  // for a text field: any bytes, any length up to 1 MiB
@@ -71,7 +71,7 @@ private:
     std::shared_ptr<components::RecordingComponent> component_;
     bool componentPresent_ = true;
     // A fixed pool of listeners on the bridge, registered and removed at random.
-    std::vector<platform::ListenerPtr> listeners_;
+    std::vector<engine::ListenerPtr> listeners_;
     std::uint64_t eventsHeard_ = 0;
     // Where jump() may send the main scene.
     std::vector<int> storyFrames_;

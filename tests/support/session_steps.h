@@ -3,8 +3,8 @@
 // tests of what the game layer does with a session, without a driver or a front end.
 #pragma once
 
+#include "engine/display_object.h"
 #include "game/play_session.h"
-#include "platform/display_object.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ inline void playSteps(game::PlaySession& session, const std::string& steps)
             lines >> argument;
             std::string rest;
             std::getline(lines, rest);
-            const auto field = std::dynamic_pointer_cast<platform::TextField>(session.stage().findShown(argument));
+            const auto field = std::dynamic_pointer_cast<engine::TextField>(session.stage().findShown(argument));
             ASSERT_TRUE(field) << argument << " is no shown text field";
             session.setText(*field, rest.substr(rest.find('"') + 1, rest.rfind('"') - rest.find('"') - 1),
                             session.stage().now());

@@ -1,16 +1,16 @@
 // A few lines to build artwork in a test: symbols with placements on frame spans.
 #pragma once
 
-#include "platform/artwork.h"
+#include "artwork/artwork.h"
 
 #include <string>
 
 namespace testing_artwork {
 
-inline platform::Placement place(std::string name, platform::PlacementKind kind, int first, int last,
-                                 std::string symbol = "")
+inline artwork::Placement place(std::string name, artwork::PlacementKind kind, int first, int last,
+                                std::string symbol = "")
 {
-    platform::Placement p;
+    artwork::Placement p;
     p.name = std::move(name);
     p.kind = kind;
     p.firstFrame = first;
@@ -20,21 +20,21 @@ inline platform::Placement place(std::string name, platform::PlacementKind kind,
     return p;
 }
 
-inline platform::Placement button(std::string name, int first, int last)
+inline artwork::Placement button(std::string name, int first, int last)
 {
-    return place(std::move(name), platform::PlacementKind::Button, first, last);
+    return place(std::move(name), artwork::PlacementKind::Button, first, last);
 }
 
-inline platform::Placement clip(std::string name, std::string symbol, int first, int last)
+inline artwork::Placement clip(std::string name, std::string symbol, int first, int last)
 {
-    return place(std::move(name), platform::PlacementKind::Clip, first, last, std::move(symbol));
+    return place(std::move(name), artwork::PlacementKind::Clip, first, last, std::move(symbol));
 }
 
 class ArtworkBuilder {
 public:
-    ArtworkBuilder& symbol(const std::string& name, int frames, std::vector<platform::Placement> placements = {})
+    ArtworkBuilder& symbol(const std::string& name, int frames, std::vector<artwork::Placement> placements = {})
     {
-        platform::Symbol s;
+        artwork::Symbol s;
         s.name = name;
         s.frameCount = frames;
         s.placements = std::move(placements);
@@ -42,10 +42,10 @@ public:
         artwork_.symbols[name] = std::move(s);
         return *this;
     }
-    platform::Artwork build() const { return artwork_; }
+    artwork::Artwork build() const { return artwork_; }
 
 private:
-    platform::Artwork artwork_;
+    artwork::Artwork artwork_;
 };
 
 }  // namespace testing_artwork

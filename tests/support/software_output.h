@@ -64,8 +64,8 @@ public:
     SDL_Surface* surface() { return surface_.get(); }
     SDL_Renderer* target() { return target_.get(); }
 
-    void draw(const std::vector<components::OverlayItem>& overlays, const platform::DisplayList& shown = {},
-              const platform::TextField* focused = nullptr)
+    void draw(const std::vector<components::OverlayItem>& overlays, const engine::DisplayList& shown = {},
+              const engine::TextField* focused = nullptr)
     {
         renderer_->draw(shown, focused, overlays);
         SDL_RenderFlush(target_.get());

@@ -1,8 +1,8 @@
 // How the terminal front end reads a screen from the display list: which text is the title, what
 // else is told, and which controls are numbered, under which labels.
+#include "engine/handler.h"
+#include "engine/stage.h"
 #include "frontends/text/screen_text.h"
-#include "platform/handler.h"
-#include "platform/stage.h"
 #include "support/small_artwork.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 
 namespace {
 
-using platform::Placement;
-using platform::PlacementKind;
-using platform::Rect;
+using artwork::Placement;
+using artwork::PlacementKind;
+using artwork::Rect;
 using testing_artwork::ArtworkBuilder;
 using testing_artwork::place;
 using Lines = std::vector<std::string>;
@@ -32,7 +32,7 @@ Placement text(Rect rect, std::string label, int fontSize = 32)
     return at(place("", PlacementKind::Picture, 1, 1), rect, std::move(label), fontSize);
 }
 
-platform::Artwork sample()
+artwork::Artwork sample()
 {
     Placement hidden = text({0, 0, 100, 40}, "Hidden");
     hidden.alphaFrom = hidden.alphaTo = 0;
@@ -62,9 +62,9 @@ platform::Artwork sample()
 
 TEST(ScreenText, TitleTextsFieldAndTheControlsThatTakeATap)
 {
-    platform::Stage stage(sample());
+    engine::Stage stage(sample());
     stage.startRoot("Root", true);
-    const auto handler = platform::makeHandler("h", [](const platform::PointerNotice&) {});
+    const auto handler = engine::makeHandler("h", [](const engine::PointerNotice&) {});
     stage.findShown("enemy")->clickHandlers().add(handler);
     stage.findShown("blank")->pressHandlers().add(handler);
     stage.findShown("figure")->clickHandlers().add(handler);
@@ -89,9 +89,9 @@ TEST(ScreenText, TitleTextsFieldAndTheControlsThatTakeATap)
 
 TEST(ScreenText, AScreenWithoutTextHasNoTitle)
 {
-    platform::Stage stage(ArtworkBuilder()
-                              .symbol("Root", 1, {at(place("go", PlacementKind::Button, 1, 1), {0, 0, 96, 96}, "Go")})
-                              .build());
+    engine::Stage stage(ArtworkBuilder()
+                            .symbol("Root", 1, {at(place("go", PlacementKind::Button, 1, 1), {0, 0, 96, 96}, "Go")})
+                            .build());
     stage.startRoot("Root", true);
     EXPECT_EQ(textfront::screenLines(textfront::readScreen(stage)), Lines{"1. Go"});
 }

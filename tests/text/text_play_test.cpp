@@ -48,7 +48,7 @@ Road roadToTheFirstLocation()
     options.artworkPath = ESCAPE_ARTWORK_PATH;
     options.services = std::make_shared<components::RecordingComponent>();
     game::Game game(options);
-    platform::Stage& stage = game.stage();
+    engine::Stage& stage = game.stage();
     const auto tapFirst = [&stage](std::string& label) {
         const textfront::Screen screen = textfront::readScreen(stage);
         label = screen.controls.at(0).caption;
@@ -80,7 +80,7 @@ std::string terminalInputFor(const std::string& script)
     options.artworkPath = ESCAPE_ARTWORK_PATH;
     options.desktop = std::make_shared<components::DesktopComponent>([](const std::string&) {});
     auto game = std::make_unique<game::Game>(options);
-    platform::Stage& stage = game->stage();
+    engine::Stage& stage = game->stage();
     std::string input;
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
@@ -265,7 +265,7 @@ TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
     script::DriverOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
     Lines replayedScreen;
-    options.atEnd = [&replayedScreen](const platform::Stage& stage) {
+    options.atEnd = [&replayedScreen](const engine::Stage& stage) {
         replayedScreen = textfront::screenLines(textfront::readScreen(stage));
     };
     std::istringstream in(script);

@@ -1,7 +1,7 @@
 // The window's sound through SDL's own audio thread, on SDL's "disk" driver, which writes what
 // the device would play to a file at the pace of a real device.
+#include "engine/stage.h"
 #include "frontends/window/audio_output.h"
-#include "platform/stage.h"
 #include "sound/sample_clock.h"
 #include "sound/soundtrack.h"
 #include "support/small_artwork.h"
@@ -111,8 +111,8 @@ TEST_F(AudioOutputTest, MutedTheDevicePlaysSilenceAndMKeepsTheSetting)
 // would have been, so that the device plays the title's storm from where its picture stands.
 TEST_F(AudioOutputTest, WhatTheGameDidBeforeTheStartIsPlayedThroughOnItsClock)
 {
-    constexpr platform::Micros kStartedAt = 1'900'000;  // just before the title's first flash
-    platform::Stage stage(testing_artwork::ArtworkBuilder().symbol("main", 100).build());
+    constexpr engine::Micros kStartedAt = 1'900'000;  // just before the title's first flash
+    engine::Stage stage(testing_artwork::ArtworkBuilder().symbol("main", 100).build());
     {
         sdlfront::AudioOutput audio({.muted = false, .ambience = true});
         audio.listenTo(stage);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace sdlfront;
-using platform::Key;
+using engine::Key;
 
 namespace {
 

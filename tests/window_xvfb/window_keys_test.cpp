@@ -48,7 +48,7 @@ protected:
 
     // Tabs from where the ring stands to the named control of the mirror's screen, then Enter
     // (but on a text field, which the ring's landing opens for typing); answers the control.
-    std::shared_ptr<platform::DisplayObject> reach(const std::string& name)
+    std::shared_ptr<engine::DisplayObject> reach(const std::string& name)
     {
         const auto order = game::KeyFocus::reachable(mirror_->stage());
         const auto at = std::find_if(order.begin(), order.end(), [&](const auto& c) { return c->name() == name; });
@@ -62,14 +62,14 @@ protected:
         std::string sequence;
         for (int i = 0; i < tabs; ++i)
             sequence += "Tab ";
-        const bool field = (*at)->kind() == platform::PlacementKind::TextField;
+        const bool field = (*at)->kind() == artwork::PlacementKind::TextField;
         keys(sequence + (field ? "" : "Return"));
         ring_ = target;
         return *at;
     }
     // The mirror taps it too, as the window did; once its screen is gone the ring stands on the
     // first control of the next.
-    void tapInMirror(const std::shared_ptr<platform::DisplayObject>& control)
+    void tapInMirror(const std::shared_ptr<engine::DisplayObject>& control)
     {
         mirror_->tap(control, mirror_->stage().now());
         if (!control->isAttached())
@@ -131,7 +131,7 @@ TEST_F(WindowKeys, AWholeGameFromTheTitleToTheEndingByKeysAlone)
     // The door: the ring on the field, the code typed, then Open.
     reach(std::string(scene::kDoorField));
     display_.xdotool("type " + std::string(scene::kDoorCode));
-    std::dynamic_pointer_cast<platform::TextField>(mirror_->stage().findShown(std::string(scene::kDoorField)))
+    std::dynamic_pointer_cast<engine::TextField>(mirror_->stage().findShown(std::string(scene::kDoorField)))
         ->setText(std::string(scene::kDoorCode));
     ASSERT_NO_FATAL_FAILURE(expectEntered(press(std::string(scene::kDoorButton))));
 
@@ -187,7 +187,7 @@ std::string startPoint()
     const auto run = script_test::runBinary("--script -", "tick\nlocate q_btn\n");
     std::istringstream last(run.out.substr(run.out.rfind("locate ")));
     std::string word, name;
-    platform::Rect r;
+    artwork::Rect r;
     last >> word >> name >> r.x >> r.y >> r.w >> r.h;
     const auto fit = sdlfront::CanvasFit::of({720, 1280}, 360, 640);
     return std::to_string(std::lround(fit.outputX(r.x + r.w / 2))) + " " +

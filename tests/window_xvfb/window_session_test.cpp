@@ -31,9 +31,9 @@ struct Point {
 };
 
 // The window point over the middle of the part of a canvas rect that the banner leaves free.
-Point windowPoint(platform::Rect r)
+Point windowPoint(artwork::Rect r)
 {
-    const platform::Rect banner = components::desktop_layout::bannerRect(kBannerPlace);
+    const artwork::Rect banner = components::desktop_layout::bannerRect(kBannerPlace);
     if (banner.y > r.y && banner.y < r.y + r.h)
         r.h = banner.y - r.y;
     const auto fit = sdlfront::CanvasFit::of(kCanvas, kWindowWidth, kWindowHeight);
@@ -42,19 +42,19 @@ Point windowPoint(platform::Rect r)
 }
 
 // Where the script driver says the control lies on the screen that `steps` lead to.
-platform::Rect locate(const std::string& steps, const std::string& control)
+artwork::Rect locate(const std::string& steps, const std::string& control)
 {
     const auto run = script_test::runBinary("--script -", steps + "locate " + control + "\n");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     std::istringstream last(run.out.substr(run.out.rfind("locate ")));
     std::string word, name;
-    platform::Rect r;
+    artwork::Rect r;
     last >> word >> name >> r.x >> r.y >> r.w >> r.h;
     return r;
 }
 
 // Where the quit dialog's button of that label is drawn.
-platform::Rect quitDialogButton(const std::string& label)
+artwork::Rect quitDialogButton(const std::string& label)
 {
     components::DesktopComponent component([](const std::string&) {});
     component.call("onQuit", {});
@@ -90,7 +90,7 @@ protected:
     // How many pixels of the window, within a canvas rect, pass the test: read from a dump of
     // the window by xwd (32-bit pixels, blue first, as Xvfb's 24-bit screen gives them).
     template <typename Test>
-    int pixelsWithin(const platform::Rect& canvasRect, Test&& test)
+    int pixelsWithin(const artwork::Rect& canvasRect, Test&& test)
     {
         const std::string dump = testing::TempDir() + "window_dump_" + std::to_string(getpid()) + ".xwd";
         commandOutput("DISPLAY=" + display.name() + " timeout 20 xwd -silent -id " + window + " -out " + dump);

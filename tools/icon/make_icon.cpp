@@ -1,7 +1,7 @@
 // Draws the game's icon - the old house on its hill under a night sky, one window lit - with the
 // game's own renderer, and writes it as PNG in the sizes of the desktop's icon theme:
 //   make_icon FONT OUT_DIR     writes OUT_DIR/NxN/apps/escape.png for each size
-#include "platform/stage.h"
+#include "engine/stage.h"
 #include "render/screenshot.h"
 
 #include <SDL.h>
@@ -17,11 +17,11 @@ namespace {
 constexpr double kSide = 256;  // the icon is drawn on a square canvas of this side
 constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
 
-platform::Placement shape(platform::Shape kind, platform::Rect rect, std::uint32_t fill,
-                          std::vector<platform::Point> points = {})
+artwork::Placement shape(artwork::Shape kind, artwork::Rect rect, std::uint32_t fill,
+                         std::vector<artwork::Point> points = {})
 {
-    platform::Placement p;
-    p.kind = platform::PlacementKind::Picture;
+    artwork::Placement p;
+    p.kind = artwork::PlacementKind::Picture;
     p.rect = rect;
     p.look.shape = kind;
     p.look.fill = fill;
@@ -29,15 +29,15 @@ platform::Placement shape(platform::Shape kind, platform::Rect rect, std::uint32
     return p;
 }
 
-platform::Artwork iconArtwork()
+artwork::Artwork iconArtwork()
 {
-    using platform::Shape;
-    platform::Symbol icon;
+    using artwork::Shape;
+    artwork::Symbol icon;
     icon.name = "Icon";
     icon.frameCount = 1;
     // Square to the edges: the icon theme's PNGs are opaque here, and the desktop rounds them.
     auto sky = shape(Shape::Rect, {0, 0, kSide, kSide}, 0x0b1026);
-    sky.look.gradient = platform::Gradient{0x2c3e5c, platform::GradientDirection::Down};
+    sky.look.gradient = artwork::Gradient{0x2c3e5c, artwork::GradientDirection::Down};
     icon.placements = {
         sky,
         shape(Shape::Ellipse, {170, 28, 44, 44}, 0xf2e6b8),  // the moon
@@ -49,7 +49,7 @@ platform::Artwork iconArtwork()
         shape(Shape::Rect, {140, 150, 26, 54}, 0x0d0b0a),                                // the door
     };
     icon.index();
-    platform::Artwork artwork;
+    artwork::Artwork artwork;
     artwork.canvasWidth = kSide;
     artwork.canvasHeight = kSide;
     artwork.symbols.emplace(icon.name, std::move(icon));
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        platform::Stage stage(iconArtwork());
+        engine::Stage stage(iconArtwork());
         stage.startRoot("Icon", true);
         for (const int size : kSizes) {
             const std::string folder = std::to_string(size) + "x" + std::to_string(size);

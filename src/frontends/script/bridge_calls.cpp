@@ -22,10 +22,10 @@ template <typename Parameter>
 constexpr ArgKind kindOf()
 {
     using P = std::remove_cvref_t<Parameter>;
-    static_assert(std::is_same_v<P, std::int32_t> || std::is_same_v<P, platform::Text> || std::is_same_v<P, bool>);
+    static_assert(std::is_same_v<P, std::int32_t> || std::is_same_v<P, engine::Text> || std::is_same_v<P, bool>);
     if constexpr (std::is_same_v<P, std::int32_t>)
         return ArgKind::Int;
-    else if constexpr (std::is_same_v<P, platform::Text>)
+    else if constexpr (std::is_same_v<P, engine::Text>)
         return ArgKind::Text;
     else
         return ArgKind::Flag;
@@ -34,7 +34,7 @@ constexpr ArgKind kindOf()
 // Calls Operation with args converted to its parameter types, after checking their number and
 // kinds; answers what Operation returns, if anything.
 template <auto Operation, typename Result, typename... Parameters, std::size_t... I>
-platform::Answer invokeWith(std::string_view op, const platform::WireArgs& args, std::index_sequence<I...>)
+engine::Answer invokeWith(std::string_view op, const engine::WireArgs& args, std::index_sequence<I...>)
 {
     using Values = std::tuple<std::remove_cvref_t<Parameters>...>;
     if (args.size() != sizeof...(Parameters))
@@ -45,7 +45,7 @@ platform::Answer invokeWith(std::string_view op, const platform::WireArgs& args,
         Operation(std::get<std::tuple_element_t<I, Values>>(args[I])...);
         return std::nullopt;
     } else {
-        return platform::WireValue(Operation(std::get<std::tuple_element_t<I, Values>>(args[I])...));
+        return engine::WireValue(Operation(std::get<std::tuple_element_t<I, Values>>(args[I])...));
     }
 }
 
@@ -53,7 +53,7 @@ platform::Answer invokeWith(std::string_view op, const platform::WireArgs& args,
 template <auto Operation, typename Result, typename... Parameters>
 BridgeCall makeCall(std::string_view op, Result (*)(Parameters...))
 {
-    return {op, {kindOf<Parameters>()...}, [op](const platform::WireArgs& args) {
+    return {op, {kindOf<Parameters>()...}, [op](const engine::WireArgs& args) {
                 return invokeWith<Operation, Result, Parameters...>(op, args, std::index_sequence_for<Parameters...>{});
             }};
 }

@@ -1,7 +1,7 @@
 // The script driver's table of the services bridge operations that `call OP ARG...` reaches.
 #pragma once
 
-#include "platform/native_extension.h"
+#include "engine/native_extension.h"
 
 #include <functional>
 #include <string_view>
@@ -16,7 +16,7 @@ struct BridgeCall {
     std::vector<ArgKind> args;
     // Calls the operation with args, which must be of the kinds listed (std::invalid_argument
     // otherwise); answers what a query or isSupported answers, nothing for the others.
-    std::function<platform::Answer(const platform::WireArgs&)> invoke;
+    std::function<engine::Answer(const engine::WireArgs&)> invoke;
 };
 
 // Every operation of the bridge, in the order of bridge_operations.h.

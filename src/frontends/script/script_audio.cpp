@@ -24,14 +24,14 @@ ScriptAudio::ScriptAudio(const std::string& path, sound::SoundOptions options)
 {
 }
 
-void ScriptAudio::frameEntered(int frame, platform::Micros at) { recorder_.frameEntered(frame, at); }
+void ScriptAudio::frameEntered(int frame, engine::Micros at) { recorder_.frameEntered(frame, at); }
 
-void ScriptAudio::controlRouted(std::string_view name, bool isClick, platform::Micros at)
+void ScriptAudio::controlRouted(std::string_view name, bool isClick, engine::Micros at)
 {
     recorder_.controlRouted(name, isClick, at);
 }
 
-void ScriptAudio::finish(platform::Micros end)
+void ScriptAudio::finish(engine::Micros end)
 {
     recorder_.catchUp(end);
     wav_.finish();

@@ -2,7 +2,7 @@
 // player would have heard, for tests to check.
 #pragma once
 
-#include "platform/timers.h"
+#include "engine/timers.h"
 #include "sound/sound_recorder.h"
 #include "sound/wav_writer.h"
 
@@ -18,12 +18,12 @@ public:
     // Throws std::runtime_error if the file cannot be written.
     ScriptAudio(const std::string& path, sound::SoundOptions options);
 
-    void frameEntered(int frame, platform::Micros at);
-    void controlRouted(std::string_view name, bool isClick, platform::Micros at);
+    void frameEntered(int frame, engine::Micros at);
+    void controlRouted(std::string_view name, bool isClick, engine::Micros at);
 
     // Writes what sounds up to `end` and completes the file. Throws std::runtime_error if the
     // file could not take it all: a full disk, or more sound than a WAV file holds.
-    void finish(platform::Micros end);
+    void finish(engine::Micros end);
 
 private:
     std::string path_;

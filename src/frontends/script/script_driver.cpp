@@ -1,5 +1,7 @@
 #include "frontends/script/script_driver.h"
 
+#include "artwork/artwork_loader.h"
+#include "common/printable.h"
 #include "components/recording_component.h"
 #include "frontends/exit_codes.h"
 #include "frontends/last_resort.h"
@@ -12,8 +14,6 @@
 #include "game/screen_feedback.h"
 #include "game/script_grammar.h"
 #include "game/trace_writer.h"
-#include "platform/artwork_loader.h"
-#include "platform/printable.h"
 #include "props/prop_table.h"
 #include "services/extension_id.h"
 #include "services/vantu_event.h"
@@ -59,9 +59,9 @@ std::int64_t parseWhole(const Token& token, const std::string& what, std::int64_
     const char* last = first + token.value.size();
     auto [end, ec] = std::from_chars(first, last, value);
     if (token.isText || end != last || (ec != std::errc{} && ec != std::errc::result_out_of_range))
-        throw ScriptError(what + " must be a whole number, not " + platform::printable(token.value));
+        throw ScriptError(what + " must be a whole number, not " + common::printable(token.value));
     if (ec == std::errc::result_out_of_range || value < low || value > high)
-        throw ScriptError(what + " must be " + range + "; " + platform::printable(token.value) + " is out of range");
+        throw ScriptError(what + " must be " + range + "; " + common::printable(token.value) + " is out of range");
     return value;
 }
 
@@ -81,7 +81,7 @@ public:
     void flush() { out_.flush(); }
     // Completes the sound file, if there is one; throws std::runtime_error if it cannot.
     void finishAudio();
-    const platform::Stage& stage() const { return session_->stage(); }
+    const engine::Stage& stage() const { return session_->stage(); }
     // What the last line did that the script should hear of though it went well (a text cut
     // to a field's limit), told once; empty when there is nothing.
     std::string takeNotice() { return std::exchange(notice_, {}); }
@@ -91,7 +91,7 @@ private:
     static Command handler(game::ScriptCommand command);
 
     void trace(const std::string& line) { trace_.line(line); }
-    platform::Stage& stage() { return session_->stage(); }
+    engine::Stage& stage() { return session_->stage(); }
 
     void tick(const Args& a);
     void wait(const Args& a);
@@ -111,17 +111,17 @@ private:
     void expect(const Args& a);
     void locate(const Args& a);
 
-    std::shared_ptr<platform::DisplayObject> shownControl(const Token& name);
+    std::shared_ptr<engine::DisplayObject> shownControl(const Token& name);
     // Refuses a step that would take the game past the script's game-time limit, if it has one.
-    void checkGameTime(platform::Micros until);
+    void checkGameTime(engine::Micros until);
 
     std::ostream& out_;
-    platform::Micros gameTimeLimit_;  // 0: none
+    engine::Micros gameTimeLimit_;  // 0: none
     game::TraceWriter trace_;
     std::shared_ptr<components::RecordingComponent> recording_;
     std::unique_ptr<ScriptAudio> audio_;  // before the game, which enters frame 1 as it starts
     std::unique_ptr<game::PlaySession> session_;
-    std::vector<std::pair<std::string, platform::ListenerPtr>> listeners_;
+    std::vector<std::pair<std::string, engine::ListenerPtr>> listeners_;
     std::string notice_;
 };
 
@@ -138,14 +138,14 @@ const std::string& word(const Args& a, std::size_t i, const char* what)
     return a[i].value;
 }
 
-platform::WireValue parseWireValue(const Token& token)
+engine::WireValue parseWireValue(const Token& token)
 {
     if (token.isText)
-        return platform::Text(token.value);
+        return engine::Text(token.value);
     if (token.value == "true" || token.value == "false")
         return token.value == "true";
     if (token.value == "null")
-        return platform::Text();
+        return engine::Text();
     return parseInt32(token, "VALUE");
 }
 
@@ -176,7 +176,7 @@ ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
     if (options.feedback)
         options.feedback->watch(stage());
     if (audio_) {
-        stage().observeRoutesDone([this](const platform::DisplayObject& target, bool isClick) {
+        stage().observeRoutesDone([this](const engine::DisplayObject& target, bool isClick) {
             audio_->controlRouted(target.name(), isClick, stage().now());
         });
     }
@@ -244,11 +244,11 @@ void ScriptDriver::run(const game::ScriptCommandLine& line)
     stage().deliverReports();
 }
 
-std::shared_ptr<platform::DisplayObject> ScriptDriver::shownControl(const Token& name)
+std::shared_ptr<engine::DisplayObject> ScriptDriver::shownControl(const Token& name)
 {
     auto control = stage().findShown(name.value);
     if (!control)
-        throw ScriptError("no control named \"" + platform::printable(name.value) + "\" is shown");
+        throw ScriptError("no control named \"" + common::printable(name.value) + "\" is shown");
     return control;
 }
 
@@ -270,7 +270,7 @@ void ScriptDriver::wait(const Args& a)
     stage().advanceTo(stage().now() + ms * 1000);
 }
 
-void ScriptDriver::checkGameTime(platform::Micros until)
+void ScriptDriver::checkGameTime(engine::Micros until)
 {
     if (gameTimeLimit_ > 0 && until > gameTimeLimit_)
         throw ScriptError("this run lets at most " + std::to_string(gameTimeLimit_ / 1000) + " ms of game time pass");
@@ -297,13 +297,13 @@ void ScriptDriver::release(const Args& a)
 void ScriptDriver::type(const Args& a)
 {
     expectCount(a, 2, 2, "type NAME TEXT");
-    auto field = std::dynamic_pointer_cast<platform::TextField>(shownControl(a[0]));
+    auto field = std::dynamic_pointer_cast<engine::TextField>(shownControl(a[0]));
     if (!field)
-        throw ScriptError("\"" + platform::printable(a[0].value) + "\" is not a text field");
+        throw ScriptError("\"" + common::printable(a[0].value) + "\" is not a text field");
     if (!a[1].isText)
         throw ScriptError("the text to type must be a TEXT (a JSON string literal)");
-    if (!platform::TextField::fits(a[1].value))
-        notice_ = "the text was cut to its first " + std::to_string(platform::TextField::kMostCharacters) +
+    if (!engine::TextField::fits(a[1].value))
+        notice_ = "the text was cut to its first " + std::to_string(engine::TextField::kMostCharacters) +
                   " characters, as many as a field holds";
     session_->setText(*field, a[1].value, stage().now());
 }
@@ -313,8 +313,7 @@ void ScriptDriver::key(const Args& a)
     expectCount(a, 1, 1, "key back|menu|search|enter|other");
     const auto key = game::keyOfWord(word(a, 0, "the key"));
     if (!key)
-        throw ScriptError("unknown key \"" + platform::printable(a[0].value) +
-                          "\" (back, menu, search, enter or other)");
+        throw ScriptError("unknown key \"" + common::printable(a[0].value) + "\" (back, menu, search, enter or other)");
     session_->key(*key, stage().now());
 }
 
@@ -342,8 +341,8 @@ void ScriptDriver::listen(const Args& a)
 {
     expectCount(a, 1, 1, "listen TYPE");
     const std::string type = a[0].value;
-    auto listener = platform::makeListener(
-        [this, type](platform::Event& e) { trace_.event(e.type(), static_cast<const services::VantuEvent&>(e).data); });
+    auto listener = engine::makeListener(
+        [this, type](engine::Event& e) { trace_.event(e.type(), static_cast<const services::VantuEvent&>(e).data); });
     services::VantuSDK::addEventListener(type, listener);
     listeners_.emplace_back(type, listener);
 }
@@ -354,10 +353,10 @@ void ScriptDriver::call(const Args& a)
         throw ScriptError("usage: call OP ARG...");
     const BridgeCall* op = findBridgeCall(word(a, 0, "OP"));
     if (!op)
-        throw ScriptError("unknown operation \"" + platform::printable(a[0].value) + "\"");
+        throw ScriptError("unknown operation \"" + common::printable(a[0].value) + "\"");
     if (a.size() - 1 != op->args.size())
         throw ScriptError(a[0].value + " takes " + std::to_string(op->args.size()) + " argument(s)");
-    platform::WireArgs wire;
+    engine::WireArgs wire;
     for (std::size_t i = 0; i < op->args.size(); ++i) {
         const Token& t = a[i + 1];
         switch (op->args[i]) {
@@ -367,7 +366,7 @@ void ScriptDriver::call(const Args& a)
         case ArgKind::Text:
             if (!t.isText && t.value != "null")
                 throw ScriptError("argument " + std::to_string(i + 1) + " must be a TEXT or null");
-            wire.emplace_back(t.isText ? platform::Text(t.value) : platform::Text());
+            wire.emplace_back(t.isText ? engine::Text(t.value) : engine::Text());
             break;
         case ArgKind::Flag:
             if (t.isText || (t.value != "true" && t.value != "false"))
@@ -402,7 +401,7 @@ void ScriptDriver::component(const Args& a)
 void ScriptDriver::state(const Args& a)
 {
     expectCount(a, 0, 1, "state [NAME]");
-    auto describe = [](const platform::Timeline& t) {
+    auto describe = [](const engine::Timeline& t) {
         return std::to_string(t.frameNumber()) + (t.isHeld() ? " held" : " playing");
     };
     if (a.empty()) {
@@ -411,9 +410,9 @@ void ScriptDriver::state(const Args& a)
     }
     const props::PropRow* prop = props::findPropByButton(a[0].value);
     if (!prop)
-        throw ScriptError("\"" + platform::printable(a[0].value) + "\" is not the button of a prop");
-    for (const platform::DisplayObject* object : stage().shownObjects()) {
-        const platform::Timeline* timeline = object->asTimeline();
+        throw ScriptError("\"" + common::printable(a[0].value) + "\" is not the button of a prop");
+    for (const engine::DisplayObject* object : stage().shownObjects()) {
+        const engine::Timeline* timeline = object->asTimeline();
         if (timeline && timeline->symbol().name == prop->className) {
             trace("state " + a[0].value + " " + describe(*timeline));
             return;
@@ -426,7 +425,7 @@ void ScriptDriver::shown(const Args& a)
 {
     expectCount(a, 0, 0, "shown");
     std::string line = "shown";
-    for (const platform::DisplayObject* object : stage().shownObjects()) {
+    for (const engine::DisplayObject* object : stage().shownObjects()) {
         if (object->placement() && !game::isScenery(*object))
             line += " " + object->name();
     }
@@ -442,7 +441,7 @@ void ScriptDriver::expect(const Args& a)
     const std::string& mode = word(a, 2, "the mode");
     if (mode != "held" && mode != "playing")
         throw ScriptError("usage: expect frame N held|playing");
-    const platform::Timeline& scene = session_->scene();
+    const engine::Timeline& scene = session_->scene();
     const bool held = mode == "held";
     if (scene.frameNumber() != frame || scene.isHeld() != held) {
         throw ExpectFailed("expected frame " + std::to_string(frame) + " " + mode + ", found frame " +
@@ -453,7 +452,7 @@ void ScriptDriver::expect(const Args& a)
 void ScriptDriver::locate(const Args& a)
 {
     expectCount(a, 1, 1, "locate NAME");
-    const platform::Rect r = stage().shownRect(*shownControl(a[0]));
+    const artwork::Rect r = stage().shownRect(*shownControl(a[0]));
     auto px = [](double v) { return std::to_string(std::lround(v)); };
     trace("locate " + a[0].value + " " + px(r.x) + " " + px(r.y) + " " + px(r.w) + " " + px(r.h));
 }
@@ -526,7 +525,7 @@ int runLines(std::istream& in, std::ostream& out, std::ostream& err, const Drive
     std::unique_ptr<ScriptDriver> driver;
     try {
         driver = std::make_unique<ScriptDriver>(out, options);
-    } catch (const platform::ArtworkError& e) {
+    } catch (const artwork::ArtworkError& e) {
         out.flush();
         err << e.what() << '\n';
         return kExitFailed;

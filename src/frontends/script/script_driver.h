@@ -5,7 +5,7 @@
 // when an `expect` failed, kExitFailed for a bad script line or a bad artwork file.
 #pragma once
 
-#include "platform/artwork.h"
+#include "artwork/artwork.h"
 #include "sound/soundtrack.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace engine {
 class Stage;
 }
 namespace game {
@@ -26,7 +26,7 @@ namespace script {
 struct DriverOptions {
     std::string artworkPath;
     // Loaded and checked beforehand (game::loadGameArtwork); when set, artworkPath is not read.
-    std::shared_ptr<const platform::Artwork> artwork;
+    std::shared_ptr<const artwork::Artwork> artwork;
     bool hidden = false;   // the main scene starts detached from the display
     bool services = true;  // false: no native services component, every context creation fails
     // For a person typing at the terminal: a bad line or a failed expect is reported and the
@@ -44,7 +44,7 @@ struct DriverOptions {
     game::ScreenFeedback* feedback = nullptr;
     // Run once the script has stopped, however it stopped, with the stage as the script left
     // it (a screenshot, say). What it throws ends the run in one line with kExitFailed.
-    std::function<void(const platform::Stage&)> atEnd;
+    std::function<void(const engine::Stage&)> atEnd;
 };
 
 int runScript(std::istream& in, std::ostream& out, std::ostream& err, const DriverOptions& options);

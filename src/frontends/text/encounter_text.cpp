@@ -6,7 +6,7 @@ namespace textfront {
 
 namespace {
 
-constexpr platform::Micros kSecond = 1'000'000;
+constexpr engine::Micros kSecond = 1'000'000;
 
 // The countdown drawn on the screen: a text of digits alone.
 bool isCountdown(const std::string& text)
@@ -16,13 +16,13 @@ bool isCountdown(const std::string& text)
 
 }  // namespace
 
-std::vector<std::string> encounterLines(const Screen& screen, platform::Micros left)
+std::vector<std::string> encounterLines(const Screen& screen, engine::Micros left)
 {
     Screen words = screen;
     std::erase_if(words.shows, isCountdown);
     words.controls.clear();
     std::vector<std::string> lines = screenLines(words);
-    const platform::Micros seconds = std::max<platform::Micros>(1, (left + kSecond - 1) / kSecond);
+    const engine::Micros seconds = std::max<engine::Micros>(1, (left + kSecond - 1) / kSecond);
     std::string choices;
     for (std::size_t i = 0; i < screen.controls.size(); ++i)
         choices += (i == 0                            ? ""

@@ -2,8 +2,8 @@
 // and the seconds left to pick, in place of the countdown's bare digits and the numbered list.
 #pragma once
 
+#include "engine/timers.h"
 #include "frontends/text/screen_text.h"
-#include "platform/timers.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +11,6 @@
 namespace textfront {
 
 // The screen's lines with `left` of the encounter's time still to run (above 0).
-std::vector<std::string> encounterLines(const Screen& screen, platform::Micros left);
+std::vector<std::string> encounterLines(const Screen& screen, engine::Micros left);
 
 }  // namespace textfront

@@ -7,12 +7,12 @@ namespace textfront {
 
 namespace {
 
-using platform::DisplayItem;
-using platform::PlacementKind;
+using artwork::PlacementKind;
+using engine::DisplayItem;
 
 // Buttons always; a clip only when something is bound to it, since a clip that nobody listens
 // to does nothing when tapped.
-bool isTapTarget(const platform::DisplayObject& object)
+bool isTapTarget(const engine::DisplayObject& object)
 {
     switch (object.kind()) {
     case PlacementKind::Button:
@@ -26,9 +26,9 @@ bool isTapTarget(const platform::DisplayObject& object)
     return false;
 }
 
-bool isInside(const DisplayItem& item, const platform::DisplayObject& container)
+bool isInside(const DisplayItem& item, const engine::DisplayObject& container)
 {
-    for (const platform::DisplayObject* up = item.container; up; up = up->container()) {
+    for (const engine::DisplayObject* up = item.container; up; up = up->container()) {
         if (up == &container)
             return true;
     }
@@ -42,7 +42,7 @@ bool isText(const DisplayItem& item) { return item.isPicture() && !labelOf(item)
 // What a player at the terminal reads for a clip they can tap. A clip's own label is never
 // drawn (the window shows only what its symbol places), so the artwork gives one only as this
 // caption; without one, the texts drawn inside the clip, or else its name.
-std::string captionOfClip(const platform::DisplayList& shown, const DisplayItem& clip)
+std::string captionOfClip(const engine::DisplayList& shown, const DisplayItem& clip)
 {
     if (!labelOf(clip).empty())
         return labelOf(clip);
@@ -56,9 +56,9 @@ std::string captionOfClip(const platform::DisplayList& shown, const DisplayItem&
 
 }  // namespace
 
-Screen readScreen(const platform::Stage& stage)
+Screen readScreen(const engine::Stage& stage)
 {
-    const platform::DisplayList shown = stage.displayList();
+    const engine::DisplayList shown = stage.displayList();
     Screen screen;
 
     const DisplayItem* title = nullptr;
@@ -73,14 +73,14 @@ Screen readScreen(const platform::Stage& stage)
     if (title)
         screen.title = labelOf(*title);
 
-    std::vector<const platform::DisplayObject*> tapped;
+    std::vector<const engine::DisplayObject*> tapped;
     for (const DisplayItem& item : shown) {
         if (item.isPicture())
             continue;
-        const platform::DisplayObject& object = *item.object;
-        auto shared = std::const_pointer_cast<platform::DisplayObject>(object.shared_from_this());
+        const engine::DisplayObject& object = *item.object;
+        auto shared = std::const_pointer_cast<engine::DisplayObject>(object.shared_from_this());
         if (object.kind() == PlacementKind::TextField) {
-            auto field = std::static_pointer_cast<platform::TextField>(shared);
+            auto field = std::static_pointer_cast<engine::TextField>(shared);
             screen.fields.push_back({field->text(), field});
             continue;
         }
@@ -95,7 +95,7 @@ Screen readScreen(const platform::Stage& stage)
         if (!isText(item) || &item == title)
             continue;
         const bool ofATappedClip = std::any_of(
-            tapped.begin(), tapped.end(), [&](const platform::DisplayObject* clip) { return isInside(item, *clip); });
+            tapped.begin(), tapped.end(), [&](const engine::DisplayObject* clip) { return isInside(item, *clip); });
         const std::string& text = labelOf(item);
         if (!ofATappedClip && std::find(screen.shows.begin(), screen.shows.end(), text) == screen.shows.end())
             screen.shows.push_back(text);

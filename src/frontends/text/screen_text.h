@@ -3,8 +3,8 @@
 // each with its caption.
 #pragma once
 
-#include "platform/display_object.h"
-#include "platform/stage.h"
+#include "engine/display_object.h"
+#include "engine/stage.h"
 
 #include <memory>
 #include <string>
@@ -16,12 +16,12 @@ struct ScreenControl {
     // What the player reads for it: a button's label; for a clip, its own label (which the
     // window never draws, so it serves only as this caption), or the texts drawn inside it.
     std::string caption;
-    std::weak_ptr<platform::DisplayObject> control;
+    std::weak_ptr<engine::DisplayObject> control;
 };
 
 struct ScreenField {
     std::string text;
-    std::weak_ptr<platform::TextField> field;
+    std::weak_ptr<engine::TextField> field;
 };
 
 struct Screen {
@@ -36,7 +36,7 @@ struct Screen {
     std::vector<ScreenControl> controls;
 };
 
-Screen readScreen(const platform::Stage& stage);
+Screen readScreen(const engine::Stage& stage);
 
 // "== Title ==", the texts, `Text field: "what it holds" ...` for each field, then "N. caption" for
 // each control.

@@ -1,6 +1,10 @@
 #include "frontends/text/text_frontend.h"
 
+#include "artwork/artwork_loader.h"
+#include "common/printable.h"
 #include "components/desktop_component.h"
+#include "engine/display_object.h"
+#include "engine/keys.h"
 #include "frontends/exit_codes.h"
 #include "frontends/stop_signals.h"
 #include "frontends/text/encounter_text.h"
@@ -10,10 +14,6 @@
 #include "game/key_names.h"
 #include "game/play_session.h"
 #include "game/seen_places.h"
-#include "platform/artwork_loader.h"
-#include "platform/display_object.h"
-#include "platform/keys.h"
-#include "platform/printable.h"
 #include "scene/story_frames.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ using frontends::kExitOk;
 
 namespace {
 
-using platform::Micros;
+using engine::Micros;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kGreeting =
@@ -53,7 +53,7 @@ constexpr std::string_view kPickAChoice = "Pick one of the dialog's numbers, or 
 
 struct Command {
     enum class Kind { Nothing, Tap, Key, Type, Look, Help, Unknown } kind = Kind::Nothing;
-    platform::Key key = platform::Key::Other;
+    engine::Key key = engine::Key::Other;
     std::string text;  // the number to tap, the text to type, or the line not understood
 };
 
@@ -85,8 +85,8 @@ public:
     int run();
 
 private:
-    platform::Stage& stage() { return session_->stage(); }
-    const platform::Timeline& scene() const { return session_->scene(); }
+    engine::Stage& stage() { return session_->stage(); }
+    const engine::Timeline& scene() const { return session_->scene(); }
     // Real time since the start, in whole milliseconds, as the stage's clock.
     Micros elapsed() const;
     void catchUp() { stage().advanceTo(std::max(stage().now(), elapsed())); }
@@ -110,7 +110,7 @@ private:
     bool canApply(const Command& c) const;
     void apply(const Command& c);
     void tap(const std::string& digits);
-    void key(platform::Key key);
+    void key(engine::Key key);
     void type(const std::string& text);
 
     std::ostream& out_;
@@ -178,7 +178,7 @@ int TextFrontend::run()
         if (!waiting_.empty() && dropsWhilePlaying(waiting_.front())) {
             const Command dropped = waiting_.front();
             waiting_.pop_front();
-            say("Not now: the scene is still moving, so \"" + platform::printable(dropped.text) + "\" is dropped.");
+            say("Not now: the scene is still moving, so \"" + common::printable(dropped.text) + "\" is dropped.");
             continue;
         }
         if (!waiting_.empty() && canApply(waiting_.front())) {
@@ -326,7 +326,7 @@ void TextFrontend::apply(const Command& c)
         say(kHelp);
         break;
     case Command::Kind::Unknown:
-        say("\"" + platform::printable(c.text) +
+        say("\"" + common::printable(c.text) +
             "\" is no command here. Type a number, back, menu, search, type TEXT, look or help.");
         break;
     }
@@ -349,7 +349,7 @@ void TextFrontend::tap(const std::string& digits)
         return;
     }
     if (number < 1 || number > controls_.size()) {
-        say("There is no " + platform::printable(digits) + " on this screen.");
+        say("There is no " + common::printable(digits) + " on this screen.");
         return;
     }
     const ScreenControl& chosen = controls_[number - 1];
@@ -365,7 +365,7 @@ void TextFrontend::tap(const std::string& digits)
         say(kWrongCode);
 }
 
-void TextFrontend::key(platform::Key key)
+void TextFrontend::key(engine::Key key)
 {
     if (session_->key(key, stage().now()) == game::InputOutcome::Ignored)
         say(kPickAChoice);
@@ -381,8 +381,8 @@ void TextFrontend::type(const std::string& text)
         const auto field = f.field.lock();
         if (field && field->isAttached()) {
             session_->setText(*field, text, stage().now());
-            if (!platform::TextField::fits(text))
-                say("Only the first " + std::to_string(platform::TextField::kMostCharacters) +
+            if (!engine::TextField::fits(text))
+                say("Only the first " + std::to_string(engine::TextField::kMostCharacters) +
                     " characters were typed: a field holds no more.");
             return;
         }
@@ -397,7 +397,7 @@ int runText(int input, std::ostream& out, std::ostream& err, const TextOptions& 
     std::unique_ptr<TextFrontend> frontend;
     try {
         frontend = std::make_unique<TextFrontend>(input, out, options);
-    } catch (const platform::ArtworkError& e) {
+    } catch (const artwork::ArtworkError& e) {
         err << e.what() << '\n';
         return kExitFailed;
     }

@@ -1,6 +1,6 @@
 // What the phone's keyboard does in the page's own field (escape_page.js), handed to the game as
 // SDL's events, the same that a desktop keyboard gives: typed text, and Backspace.
-#include "platform/utf8.h"
+#include "common/utf8.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -32,7 +32,7 @@ EMSCRIPTEN_KEEPALIVE void escape_type_text(const char* text)
     std::string_view rest = text;
     constexpr std::size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
     while (!rest.empty()) {
-        const std::size_t cut = platform::utf8::characterStart(rest, std::min(rest.size(), kRoom));
+        const std::size_t cut = common::utf8::characterStart(rest, std::min(rest.size(), kRoom));
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;
         event.text.timestamp = SDL_GetTicks();

@@ -1,7 +1,7 @@
 #include "frontends/window/asset_file.h"
 
-#include "platform/artwork_file.h"
-#include "platform/artwork_loader.h"
+#include "artwork/artwork_file.h"
+#include "artwork/artwork_loader.h"
 
 #include <SDL.h>
 
@@ -22,10 +22,10 @@ std::string readArtworkAsset(const std::string& path)
 {
 #ifndef __ANDROID__
     // On a desktop the file is read as every front end reads it, with the same checks and words.
-    return platform::readArtworkFile(path);
+    return artwork::readArtworkFile(path);
 #else
-    constexpr std::uintmax_t mostBytes = platform::kMaxArtworkBytes;
-    const auto fail = [&](const std::string& what) { throw platform::ArtworkError(path + ": " + what); };
+    constexpr std::uintmax_t mostBytes = artwork::kMaxArtworkBytes;
+    const auto fail = [&](const std::string& what) { throw artwork::ArtworkError(path + ": " + what); };
     std::unique_ptr<SDL_RWops, RWopsCloser> file(SDL_RWFromFile(path.c_str(), "rb"));
     if (!file)
         fail(std::string("cannot open: ") + SDL_GetError());
@@ -50,8 +50,8 @@ ArtworkLoading loadArtworkAsset(const std::string& path)
 #else
     constexpr auto kWhen = std::launch::async;
 #endif
-    return std::async(kWhen, [path]() -> std::shared_ptr<const platform::Artwork> {
-        return std::make_shared<const platform::Artwork>(platform::parseArtwork(readArtworkAsset(path), path));
+    return std::async(kWhen, [path]() -> std::shared_ptr<const artwork::Artwork> {
+        return std::make_shared<const artwork::Artwork>(artwork::parseArtwork(readArtworkAsset(path), path));
     });
 }
 

@@ -2,7 +2,7 @@
 // phone a file inside the app's assets folder, found by its path relative to that folder.
 #pragma once
 
-#include "platform/artwork.h"
+#include "artwork/artwork.h"
 
 #include <future>
 #include <memory>
@@ -10,10 +10,10 @@
 
 namespace sdlfront {
 
-using ArtworkLoading = std::shared_future<std::shared_ptr<const platform::Artwork>>;
+using ArtworkLoading = std::shared_future<std::shared_ptr<const artwork::Artwork>>;
 
-// The whole artwork file; throws platform::ArtworkError naming the file when it cannot be opened
-// or read, is no regular file, or holds more than platform::kMaxArtworkBytes.
+// The whole artwork file; throws artwork::ArtworkError naming the file when it cannot be opened
+// or read, is no regular file, or holds more than artwork::kMaxArtworkBytes.
 std::string readArtworkAsset(const std::string& path);
 
 // The artwork read and loaded on a thread of its own while the caller goes on: SDL starting its

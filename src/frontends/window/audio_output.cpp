@@ -71,7 +71,7 @@ bool AudioOutput::start(bool muted)
     return true;
 }
 
-void AudioOutput::playSilentlyTo(platform::Micros at)
+void AudioOutput::playSilentlyTo(engine::Micros at)
 {
     std::array<std::int16_t, 1024> discarded;
     for (const std::int64_t wanted = sound::samplesBefore(at); silentlyPlayed_ < wanted;) {
@@ -129,11 +129,11 @@ void AudioOutput::controlRouted(std::string_view name, bool isClick)
         heardBefore_.push_back(event);
 }
 
-void AudioOutput::listenTo(platform::Stage& stage)
+void AudioOutput::listenTo(engine::Stage& stage)
 {
     clock_ = [&stage] { return stage.now(); };
     stage.observeRoutesDone(
-        [this](const platform::DisplayObject& target, bool isClick) { controlRouted(target.name(), isClick); });
+        [this](const engine::DisplayObject& target, bool isClick) { controlRouted(target.name(), isClick); });
 }
 
 void AudioOutput::pull(void* self, Uint8* stream, int bytes)

@@ -16,7 +16,7 @@
 // picture (the title's storm and its lightning) stands where the picture stands.
 #pragma once
 
-#include "platform/stage.h"
+#include "engine/stage.h"
 #include "sound/soundtrack.h"
 
 #include <SDL.h>
@@ -53,19 +53,19 @@ public:
     // door shows only then), and gives the game's clock.
     void frameEntered(int frame);
     void controlRouted(std::string_view name, bool isClick);
-    void listenTo(platform::Stage& stage);
+    void listenTo(engine::Stage& stage);
 
 private:
     // What the game did before the sounds were made, and when.
     struct Heard {
-        platform::Micros at;
+        engine::Micros at;
         std::optional<int> frame;  // a frame entered; otherwise a route done
         std::string control;
         bool isClick = false;
     };
-    void hear(const Heard& event);             // with the mutex held and the soundtrack made
-    void playSilentlyTo(platform::Micros at);  // the same, before the device plays
-    platform::Micros now() const { return clock_ ? clock_() : 0; }
+    void hear(const Heard& event);           // with the mutex held and the soundtrack made
+    void playSilentlyTo(engine::Micros at);  // the same, before the device plays
+    engine::Micros now() const { return clock_ ? clock_() : 0; }
     static void pull(void* self, Uint8* stream, int bytes);  // on SDL's audio thread
 
     mutable std::mutex mutex_;  // guards the soundtrack and the setting
@@ -73,7 +73,7 @@ private:
     std::optional<sound::Soundtrack> soundtrack_;
     std::vector<Heard> heardBefore_;
     std::int64_t silentlyPlayed_ = 0;  // samples
-    std::function<platform::Micros()> clock_;
+    std::function<engine::Micros()> clock_;
     SDL_AudioDeviceID device_ = 0;
 };
 

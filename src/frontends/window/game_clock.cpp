@@ -8,7 +8,7 @@ namespace {
 constexpr std::uint64_t kMostCatchUpMs = GameClock::kMostCatchUp / 1000;
 }
 
-platform::Micros GameClock::gameTimeAt(std::uint64_t realMs)
+engine::Micros GameClock::gameTimeAt(std::uint64_t realMs)
 {
     if (pausedAt_)
         realMs = *pausedAt_;
@@ -19,12 +19,12 @@ platform::Micros GameClock::gameTimeAt(std::uint64_t realMs)
         origin_ += realMs - last_ - kMostCatchUpMs;
     }
     last_ = realMs;
-    return static_cast<platform::Micros>(realMs - origin_) * 1000;
+    return static_cast<engine::Micros>(realMs - origin_) * 1000;
 }
 
-std::uint64_t GameClock::realMsWhen(platform::Micros gameTime) const
+std::uint64_t GameClock::realMsWhen(engine::Micros gameTime) const
 {
-    const auto ms = static_cast<std::uint64_t>(std::max<platform::Micros>(gameTime, 0) + 999) / 1000;
+    const auto ms = static_cast<std::uint64_t>(std::max<engine::Micros>(gameTime, 0) + 999) / 1000;
     return origin_ + ms;
 }
 

@@ -3,7 +3,7 @@
 // that a recorded session's `wait MS` lines bring a replay to exactly the same moments.
 #pragma once
 
-#include "platform/timers.h"
+#include "engine/timers.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,17 +13,17 @@ namespace sdlfront {
 class GameClock {
 public:
     // The most game time that one step may cover: after a longer stall the rest is dropped.
-    static constexpr platform::Micros kMostCatchUp = 1'000'000;
+    static constexpr engine::Micros kMostCatchUp = 1'000'000;
 
     explicit GameClock(std::uint64_t realMsAtStart) : origin_(realMsAtStart), last_(realMsAtStart) {}
 
     // The game time for the real time `realMs`, in microseconds: never less than the last one
     // given, and never more than kMostCatchUp after it.
-    platform::Micros gameTimeAt(std::uint64_t realMs);
+    engine::Micros gameTimeAt(std::uint64_t realMs);
 
     // The real time, in milliseconds, when the game time reaches `gameTime` (rounded up to the
     // next whole millisecond).
-    std::uint64_t realMsWhen(platform::Micros gameTime) const;
+    std::uint64_t realMsWhen(engine::Micros gameTime) const;
 
     // While paused (in the background) the game time stands still.
     void pause(std::uint64_t realMs);

@@ -6,7 +6,7 @@ namespace sdlfront {
 
 namespace {
 
-using platform::Key;
+using engine::Key;
 
 enum class When { Always, Typing, NotTyping };
 

@@ -3,7 +3,7 @@
 // into the text field, the focus ring).
 #pragma once
 
-#include "platform/keys.h"
+#include "engine/keys.h"
 
 #include <SDL_gamecontroller.h>
 #include <SDL_keyboard.h>
@@ -27,7 +27,7 @@ enum class WindowAction {
 };
 
 struct KeyMeaning {
-    std::optional<platform::Key> game;  // the key the game gets, if any
+    std::optional<engine::Key> game;  // the key the game gets, if any
     WindowAction action = WindowAction::None;
     bool operator==(const KeyMeaning&) const = default;
 };

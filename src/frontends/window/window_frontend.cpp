@@ -1,10 +1,10 @@
 #include "frontends/window/window_frontend.h"
 
+#include "artwork/artwork_loader.h"
 #include "frontends/exit_codes.h"
 #include "frontends/stop_signals.h"
 #include "frontends/window/display_faults.h"
 #include "frontends/window/window_game.h"
-#include "platform/artwork_loader.h"
 
 #include <SDL.h>
 
@@ -69,7 +69,7 @@ int runWindow(const WindowOptions& options)
     std::unique_ptr<WindowGame> game;
     try {
         game = std::make_unique<WindowGame>(options);
-    } catch (const platform::ArtworkError& e) {
+    } catch (const artwork::ArtworkError& e) {
         std::cerr << e.what() << '\n';  // worded as every front end words it
         return frontends::kExitFailed;
     }

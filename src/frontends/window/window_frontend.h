@@ -29,7 +29,7 @@ struct WindowOptions {
 };
 
 // Call startVideo() first (sdl_video.h). Plays until the window is closed or the player leaves
-// by the quit dialog (kExitOk). Throws std::runtime_error, or platform::ArtworkError, for
+// by the quit dialog (kExitOk). Throws std::runtime_error, or artwork::ArtworkError, for
 // what keeps the game from starting: the artwork, the window, the font.
 int runWindow(const WindowOptions& options);
 

@@ -1,9 +1,9 @@
 #include "frontends/window/window_game.h"
 
+#include "artwork/artwork_loader.h"
 #include "frontends/window/asset_file.h"
 #include "frontends/window/sdl_video.h"
 #include "game/artwork_fit.h"
-#include "platform/artwork_loader.h"
 #include "render/sdl_error.h"
 #include "render/window_renderer.h"
 
@@ -18,7 +18,7 @@ namespace sdlfront {
 namespace {
 
 // Nine tenths of the screen's usable height, in the canvas's portrait shape.
-WindowSize fittingSize(const platform::Artwork& artwork)
+WindowSize fittingSize(const artwork::Artwork& artwork)
 {
     SDL_Rect usable{0, 0, 0, 0};
     const double height =
@@ -75,7 +75,7 @@ WindowGame::WindowGame(const WindowOptions& options)
     audio_.listenTo(session_->stage());
     feedback_.watch(session_->stage());
 
-    const platform::Artwork& artwork = session_->stage().artwork();
+    const artwork::Artwork& artwork = session_->stage().artwork();
     const WindowSize size = options.size.value_or(fittingSize(artwork));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)

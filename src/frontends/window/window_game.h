@@ -22,7 +22,7 @@ namespace sdlfront {
 
 class WindowGame {
 public:
-    // Call startVideo() first (sdl_video.h). Throws std::runtime_error, or platform::ArtworkError,
+    // Call startVideo() first (sdl_video.h). Throws std::runtime_error, or artwork::ArtworkError,
     // for what keeps the game from starting: the artwork, the window, the font.
     explicit WindowGame(const WindowOptions& options);
     ~WindowGame();

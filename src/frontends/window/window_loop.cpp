@@ -98,7 +98,7 @@ void WindowLoop::sleep()
         handle(event);
 }
 
-platform::Micros WindowLoop::timeOf(Uint32 timestamp)
+engine::Micros WindowLoop::timeOf(Uint32 timestamp)
 {
     // Event times are SDL's 32-bit milliseconds; the difference to now tells how long ago.
     const std::uint64_t now = SDL_GetTicks64();
@@ -246,7 +246,7 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
     act(meaning, timeOf(event.timestamp), event.repeat != 0);
 }
 
-void WindowLoop::act(const KeyMeaning& meaning, platform::Micros at, bool repeat)
+void WindowLoop::act(const KeyMeaning& meaning, engine::Micros at, bool repeat)
 {
     if (meaning.action == WindowAction::Activate) {
         // An advert or dialog of the services component has the keys while it is up.
@@ -288,7 +288,7 @@ void WindowLoop::act(const KeyMeaning& meaning, platform::Micros at, bool repeat
     }
 }
 
-void WindowLoop::moveFocus(bool forward, platform::Micros at)
+void WindowLoop::moveFocus(bool forward, engine::Micros at)
 {
     if (session_.moveServicesFocus(forward, at))  // on the screen as it stands at the key's time
         return;
@@ -299,24 +299,24 @@ void WindowLoop::moveFocus(bool forward, platform::Micros at)
     openRingedField(at);
 }
 
-void WindowLoop::openRingedField(platform::Micros at)
+void WindowLoop::openRingedField(engine::Micros at)
 {
     // On a text field the keys type into it at once, as after a tap on it; the ring may have
     // come to it by a key, or by standing on the first control of a new screen.
     const auto focused = focus_.current(session_.stage());
-    if (focused && focused->kind() == platform::PlacementKind::TextField &&
+    if (focused && focused->kind() == artwork::PlacementKind::TextField &&
         session_.stage().focusedField() != focused.get())
         tapFocused(focused, at);
 }
 
-void WindowLoop::tapFocused(const std::shared_ptr<platform::DisplayObject>& control, platform::Micros at)
+void WindowLoop::tapFocused(const std::shared_ptr<engine::DisplayObject>& control, engine::Micros at)
 {
     session_.tap(control, at);
-    if (const platform::TextField* field = session_.stage().focusedField(); field && field == control.get())
+    if (const engine::TextField* field = session_.stage().focusedField(); field && field == control.get())
         openTextInput(*field);
 }
 
-void WindowLoop::handlePointer(const PointerEvent& pointer, platform::Micros at)
+void WindowLoop::handlePointer(const PointerEvent& pointer, engine::Micros at)
 {
     const Renderer::Point canvas = renderer_.toCanvas(pointer.x, pointer.y);
     if (takenBySoundSwitch(pointer, canvas))
@@ -326,7 +326,7 @@ void WindowLoop::handlePointer(const PointerEvent& pointer, platform::Micros at)
         return;
     }
     focus_.putAway();
-    if (const platform::TextField* field = session_.pointerDown(canvas.x, canvas.y, at))
+    if (const engine::TextField* field = session_.pointerDown(canvas.x, canvas.y, at))
         openTextInput(*field);
     else
         textInput_.close();
@@ -348,9 +348,9 @@ bool WindowLoop::takenBySoundSwitch(const PointerEvent& pointer, Renderer::Point
     return true;
 }
 
-void WindowLoop::openTextInput(const platform::TextField& field)
+void WindowLoop::openTextInput(const engine::TextField& field)
 {
-    const platform::Rect rect = session_.stage().shownRect(field);
+    const artwork::Rect rect = session_.stage().shownRect(field);
     const ViewSize v = view();
     const double toWindowX = v.outputWidth > 0 ? double(v.windowWidth) / v.outputWidth : 1;
     const double toWindowY = v.outputHeight > 0 ? double(v.windowHeight) / v.outputHeight : 1;

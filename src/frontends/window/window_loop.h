@@ -69,18 +69,18 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     // What a key or a controller's button means, done at its time.
-    void act(const KeyMeaning& meaning, platform::Micros at, bool repeat = false);
-    void moveFocus(bool forward, platform::Micros at);
-    void openRingedField(platform::Micros at);
-    void tapFocused(const std::shared_ptr<platform::DisplayObject>& control, platform::Micros at);
+    void act(const KeyMeaning& meaning, engine::Micros at, bool repeat = false);
+    void moveFocus(bool forward, engine::Micros at);
+    void openRingedField(engine::Micros at);
+    void tapFocused(const std::shared_ptr<engine::DisplayObject>& control, engine::Micros at);
     void toggleFullscreen();
     // Where SDL takes the window to be another size than the display server gives it (a switch
     // to full screen that nobody granted), the window's real size is taken.
     void followRealSize();
-    void handlePointer(const PointerEvent& pointer, platform::Micros at);
+    void handlePointer(const PointerEvent& pointer, engine::Micros at);
     // A press on the sound switch and the lift that follows it: the switch's, never the game's.
     bool takenBySoundSwitch(const PointerEvent& pointer, Renderer::Point canvas);
-    void openTextInput(const platform::TextField& field);
+    void openTextInput(const engine::TextField& field);
     void closeTextInputIfFieldGone();
     // The clock stands still while the window is hidden or has lost the focus.
     void setAway(bool& reason, bool away);
@@ -88,7 +88,7 @@ private:
     // Sleeps until the next event or the next change that is due, and handles that event.
     void sleep();
 
-    platform::Micros timeOf(Uint32 timestamp);  // the game time of an event
+    engine::Micros timeOf(Uint32 timestamp);  // the game time of an event
     ViewSize view() const;
 
     SDL_Window* window_;

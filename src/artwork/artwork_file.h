@@ -1,0 +1,14 @@
+// Reads an artwork file whole, refusing what is not a plain file before it can block or flood:
+// a FIFO with no writer would hold open() for ever, a device could stream without end.
+#pragma once
+
+#include <string>
+
+namespace artwork {
+
+// The file's bytes. Opened without blocking and refused unless it is a regular file; refused
+// by its size before it is read, and again while reading should it grow past the limit
+// (kMaxArtworkBytes). Throws ArtworkError naming the file and what is wrong.
+std::string readArtworkFile(const std::string& path);
+
+}  // namespace artwork

@@ -12,17 +12,17 @@ namespace bench {
 
 struct Screen {
     std::string name;
-    std::function<void(game::Game&)> reach;
+    std::function<void(game::PlaySession&)> reach;
 };
 
 inline const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all = {
-        {"Title", [](game::Game& g) { g.stage().runTicks(1); }},
-        {"Location227", [](game::Game& g) { g.scene().holdAt(227); }},  // 69 items, the busiest
-        {"Door", [](game::Game& g) { g.scene().holdAt(349); }},
+        {"Title", [](game::PlaySession& g) { g.stage().runTicks(1); }},
+        {"Location227", [](game::PlaySession& g) { g.scene().holdAt(227); }},  // 69 items, the busiest
+        {"Door", [](game::PlaySession& g) { g.scene().holdAt(349); }},
         {"Ending",
-         [](game::Game& g) {
+         [](game::PlaySession& g) {
              g.scene().holdAt(kBeforeEnding);
              clickShown(g, "q664_btn");
              g.stage().runTicks(150);

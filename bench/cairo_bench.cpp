@@ -91,10 +91,10 @@ void drawShape(cairo_t* cr, const artwork::Look& look, const artwork::Rect& r, d
 
 void drawWithCairo(benchmark::State& state, const bench::Screen& screen)
 {
-    auto game = bench::makeGame();
-    screen.reach(game);
-    const engine::DisplayList shown = game.stage().displayList();
-    const artwork::Artwork& artwork = game.stage().artwork();
+    auto session = bench::makeSession();
+    screen.reach(session);
+    const engine::DisplayList shown = session.stage().displayList();
+    const artwork::Artwork& artwork = session.stage().artwork();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
     const double scale = std::min(kWidth / artwork.canvasWidth, kHeight / artwork.canvasHeight);

@@ -11,10 +11,10 @@ namespace {
 
 void BM_EnterLocationFrame(benchmark::State& state)
 {
-    auto game = bench::makeGame();
+    auto session = bench::makeSession();
     for (auto _ : state) {
-        game.scene().holdAt(bench::kLocation);
-        game.scene().holdAt(bench::kNeighbour);
+        session.scene().holdAt(bench::kLocation);
+        session.scene().holdAt(bench::kNeighbour);
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -22,11 +22,11 @@ BENCHMARK(BM_EnterLocationFrame);
 
 void BM_ClickLocationControl(benchmark::State& state)
 {
-    auto game = bench::makeGame();
-    game.scene().holdAt(bench::kLocation);
+    auto session = bench::makeSession();
+    session.scene().holdAt(bench::kLocation);
     for (auto _ : state) {
-        bench::clickShown(game, "q3_btn");   // to the neighbour
-        bench::clickShown(game, "q11_btn");  // and back
+        bench::clickShown(session, "q3_btn");   // to the neighbour
+        bench::clickShown(session, "q11_btn");  // and back
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -34,21 +34,21 @@ BENCHMARK(BM_ClickLocationControl);
 
 void BM_TickHeldOnLocation(benchmark::State& state)
 {
-    auto game = bench::makeGame();
-    game.scene().holdAt(bench::kLocation);
+    auto session = bench::makeSession();
+    session.scene().holdAt(bench::kLocation);
     for (auto _ : state)
-        game.stage().runTicks(1);
+        session.stage().runTicks(1);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TickHeldOnLocation);
 
 void BM_TickThroughTheEnding(benchmark::State& state)
 {
-    auto game = bench::makeGame();
+    auto session = bench::makeSession();
     for (auto _ : state) {
-        game.scene().holdAt(bench::kBeforeEnding);
-        bench::clickShown(game, "q664_btn");
-        game.stage().runTicks(bench::kEndingTicks);
+        session.scene().holdAt(bench::kBeforeEnding);
+        bench::clickShown(session, "q664_btn");
+        session.stage().runTicks(bench::kEndingTicks);
     }
     state.SetItemsProcessed(state.iterations() * bench::kEndingTicks);
 }
@@ -57,11 +57,11 @@ BENCHMARK(BM_TickThroughTheEnding)->Unit(benchmark::kMicrosecond);
 // What a window does for each frame it draws: the display list, its storage kept.
 void BM_DisplayListOfLocation(benchmark::State& state)
 {
-    auto game = bench::makeGame();
-    game.scene().holdAt(bench::kLocation);
+    auto session = bench::makeSession();
+    session.scene().holdAt(bench::kLocation);
     engine::DisplayList list;
     for (auto _ : state) {
-        game.stage().displayList(list);
+        session.stage().displayList(list);
         benchmark::DoNotOptimize(list.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -71,10 +71,10 @@ BENCHMARK(BM_DisplayListOfLocation);
 // What a window does for each tap: the control under the finger (here q3_btn's middle).
 void BM_HitTestOnLocation(benchmark::State& state)
 {
-    auto game = bench::makeGame();
-    game.scene().holdAt(bench::kLocation);
+    auto session = bench::makeSession();
+    session.scene().holdAt(bench::kLocation);
     for (auto _ : state)
-        benchmark::DoNotOptimize(game.stage().hitTest(256, 192));
+        benchmark::DoNotOptimize(session.stage().hitTest(256, 192));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_HitTestOnLocation);

@@ -20,9 +20,9 @@ namespace {
 
 void BM_FrameDigestOfTheTitle(benchmark::State& state)
 {
-    auto game = bench::makeGame();
-    bench::screens().front().reach(game);
-    const engine::DisplayList shown = game.stage().displayList();
+    auto session = bench::makeSession();
+    bench::screens().front().reach(session);
+    const engine::DisplayList shown = session.stage().displayList();
     for (auto _ : state)
         benchmark::DoNotOptimize(sdlfront::frameDigest(shown, nullptr, {}, 720, 1280));
 }
@@ -30,9 +30,9 @@ BENCHMARK(BM_FrameDigestOfTheTitle);
 
 void drawInSoftware(benchmark::State& state, const bench::Screen& screen)
 {
-    auto game = bench::makeGame();
-    screen.reach(game);
-    const engine::DisplayList shown = game.stage().displayList();
+    auto session = bench::makeSession();
+    screen.reach(session);
+    const engine::DisplayList shown = session.stage().displayList();
     sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
     sdlfront::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
     sdlfront::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {720, 1280}, std::nullopt, surface.get());
@@ -45,12 +45,12 @@ void drawInSoftware(benchmark::State& state, const bench::Screen& screen)
 // The shapes alone, through the span path, as BM_DrawWithCairo draws them: no text.
 void drawShapesInSoftware(benchmark::State& state, const bench::Screen& screen)
 {
-    auto game = bench::makeGame();
-    screen.reach(game);
-    const engine::DisplayList shown = game.stage().displayList();
+    auto session = bench::makeSession();
+    screen.reach(session);
+    const engine::DisplayList shown = session.stage().displayList();
     sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
     const sdlfront::SurfacePixels pixels(surface.get());
-    const artwork::Artwork& artwork = game.stage().artwork();
+    const artwork::Artwork& artwork = session.stage().artwork();
     const sdlfront::CanvasFit fit = sdlfront::CanvasFit::of({artwork.canvasWidth, artwork.canvasHeight}, 720, 1280);
     const SDL_Rect bounds{0, 0, 720, 1280};
     sdlfront::SpanFill spans;
@@ -74,11 +74,11 @@ const bool registered = [] {
 
 void BM_ScreenshotOfTheTitle(benchmark::State& state)
 {
-    auto game = bench::makeGame();
-    bench::screens().front().reach(game);
+    auto session = bench::makeSession();
+    bench::screens().front().reach(session);
     const std::string path = "/tmp/escape_bench_title_" + std::to_string(getpid()) + ".png";
     for (auto _ : state)
-        sdlfront::writeScreenshot(path, ESCAPE_FONT_PATH, game.stage(), {});
+        sdlfront::writeScreenshot(path, ESCAPE_FONT_PATH, session.stage(), {});
     std::remove(path.c_str());
 }
 BENCHMARK(BM_ScreenshotOfTheTitle)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 #include "support/child_process.h"
 
 #include "components/desktop_layout.h"
-#include "game/game.h"
+#include "game/play_session.h"
 #include "render/canvas_fit.h"
 #include "services/vantu_sdk.h"
 
@@ -65,7 +65,7 @@ public:
         if (command == "click") {
             const auto control = shown(name);
             const artwork::Rect where = twin_.stage().shownRect(*control);
-            twin_.stage().click(*control);
+            twin_.tap(control, twin_.stage().now());
             at(where);
             // A tap that the window took makes it enter a frame; one lost while the window was
             // still settling makes nothing happen, and is given again.
@@ -81,7 +81,7 @@ public:
             const auto field = std::static_pointer_cast<engine::TextField>(shown(name));
             at(twin_.stage().shownRect(*field));
             xdotool("type --window " + id_ + " " + text);
-            field->setText(text);
+            twin_.setText(*field, text, twin_.stage().now());
             return;
         } else {
             return;
@@ -148,7 +148,7 @@ private:
     }
 
     Child window_;
-    game::Game twin_;
+    game::PlaySession twin_;
     std::string id_;
     std::size_t seen_ = 0;
 };

@@ -8,7 +8,8 @@
 // the seed and the event), 2 for bad options or artwork. A sanitizer report ends it on its own.
 #include "artwork/artwork_loader.h"
 #include "frontends/last_resort.h"
-#include "game/game.h"
+#include "game/play_session.h"
+#include "game/session_recorder.h"
 #include "soak/soak_checks.h"
 #include "support/random_player.h"
 
@@ -70,8 +71,13 @@ int soakRun(int argc, char** argv)
         return 2;
     }
     gameOptions.sceneEntered = [&](int frame) { framesEntered.insert(frame); };
-    game::Game game(gameOptions);
-    random_play::RandomPlayer player(game, options.seed);
+    // The inputs are recorded as a window's are, into a stream that keeps nothing: the soak
+    // watches the recorder for faults on any input, not for what it writes.
+    std::ostream nowhere(nullptr);
+    game::SessionRecorder recorder(nowhere);
+    game::PlaySession session(gameOptions, &recorder);
+    game::Game& game = session.game();
+    random_play::RandomPlayer player(session, options.seed);
     soak::HeapWatch heap(std::max(kLeastWarmUp, options.events / 10), kHeapSlack);
 
     const auto started = std::chrono::steady_clock::now();

@@ -268,12 +268,6 @@ void Stage::route(DisplayObject& target, bool isClick)
     }
 }
 
-void Stage::click(DisplayObject& control)
-{
-    press(control);
-    release(&control);
-}
-
 bool Stage::keyDown(Key key)
 {
     KeyboardEvent event(key);

@@ -81,7 +81,6 @@ public:
     // each clip's scene-level click handlers after its own. The route is fixed before the first
     // handler runs, and what it visits is kept alive until it ends.
     void release(DisplayObject* over);
-    void click(DisplayObject& control);
     // Told of each press and click once its handlers have run (the control is still alive
     // then): for front ends that follow what an input did, such as whether a click opened a door.
     // Each observer is kept and told in the order they came.

@@ -1,6 +1,7 @@
 // What the display list, the hit test and text input give a front end, through the stage.
 #include "engine/stage.h"
 #include "support/small_artwork.h"
+#include "support/stage_click.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST_F(DisplayListTest, TheRouteDoneObserverHearsEachPressAndClickAfterItsHandle
     });
     auto go = stage.hitTest(10, 10);
     go->clickHandlers().add(makeHandler("h", [&](const PointerNotice&) { root->holdAt(3); }));
-    stage.click(*go);
+    testing_stage::click(stage, *go);
     stage.press(*go);
     stage.release(nullptr);  // released off the control: no click
     EXPECT_EQ(heard, (std::vector<std::string>{"press go on frame 1", "click go on frame 3", "press go on frame 3"}));
@@ -208,7 +209,7 @@ TEST_F(DisplayListTest, EveryRouteDoneObserverIsToldInTheOrderAdded)
             stage.observeRoutesDone(observer("late"));  // told from the next route on
     });
     auto go = stage.hitTest(10, 10);
-    stage.click(*go);
+    testing_stage::click(stage, *go);
     stage.press(*go);
     EXPECT_EQ(heard, (std::vector<std::string>{"sound go", "trace go", "sound go", "trace go", "sound go", "trace go",
                                                "late go"}));

@@ -1,6 +1,7 @@
 // The timeline rules the game's frames rely on, through the platform's public operations.
 #include "engine/stage.h"
 #include "support/small_artwork.h"
+#include "support/stage_click.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(Timeline, AHeldFrameEnteredFiveTimesRunsItsHandlerOncePerClick)
     });
     for (int i = 0; i < 5; ++i)
         t->playFrom(2);
-    f.stage.click(*t->control("go_btn"));
+    testing_stage::click(f.stage, *t->control("go_btn"));
     EXPECT_EQ(runs, 1);
 }
 
@@ -121,9 +122,9 @@ TEST(Timeline, AControlPlacedAnewHasNoHandlersAndOneThatStaysKeepsThem)
     t->holdAt(2);
     EXPECT_EQ(t->control("fresh_btn"), nullptr) << "not placed on frame 2";
     t->holdAt(3);
-    f.stage.click(*t->control("fresh_btn"));
+    testing_stage::click(f.stage, *t->control("fresh_btn"));
     EXPECT_EQ(runs, 0) << "fresh_btn came into being again, without handlers";
-    f.stage.click(*t->control("stay_btn"));
+    testing_stage::click(f.stage, *t->control("stay_btn"));
     EXPECT_EQ(runs, 1) << "stay_btn stayed, with its handler";
 }
 
@@ -144,7 +145,7 @@ TEST(Timeline, APlacementOfTheSameNameThatTakesOverKeepsTheObjectAndItsHandlers)
     EXPECT_EQ(t->frameNumber(), 3);
     EXPECT_EQ(t->control("go_btn"), before);
     EXPECT_EQ(std::dynamic_pointer_cast<Timeline>(t->control("spin"))->frameNumber(), 3) << "the clip plays on";
-    f.stage.click(*t->control("go_btn"));
+    testing_stage::click(f.stage, *t->control("go_btn"));
     EXPECT_EQ(runs, 1);
 }
 
@@ -247,7 +248,7 @@ TEST(PointerRoute, AClipRemovedByAHandlerOnTheWayStillGetsItsTurnAndStaysAliveUn
     t->bindClick(*box.lock(), makeHandler("boxF", [&](const PointerNotice& n) {
         seen.push_back("boxF " + n.control + (box.expired() ? " after the box was freed" : " with the box alive"));
     }));
-    f.stage.click(*lid);
+    testing_stage::click(f.stage, *lid);
     lid.reset();
     EXPECT_EQ(seen, (std::vector<std::string>{"boxF lid_btn with the box alive"}));
     EXPECT_TRUE(box.expired()) << "the removed box goes once the route has ended";
@@ -274,11 +275,11 @@ TEST(PointerRoute, ClickGoesInnermostFirstAndHandlersBoundDuringTheRouteWaitForT
     t->bindClick(*eye, record("eyeF"));
     t->bindPress(*enemy, record("enemyPressF"));
 
-    f.stage.click(*eye);
+    testing_stage::click(f.stage, *eye);
     EXPECT_EQ(seen,
               (std::vector<std::string>{"enemyPressF eye_btn", "eyeF eye_btn", "enemyF eye_btn", "sceneF eye_btn"}));
     seen.clear();
-    f.stage.click(*enemy);
+    testing_stage::click(f.stage, *enemy);
     EXPECT_EQ(seen, (std::vector<std::string>{"enemyPressF enemy", "enemyF enemy", "sceneF enemy", "lateF enemy"}));
 }
 
@@ -309,10 +310,10 @@ TEST(SceneClickHandlers, StayBoundAcrossFramesAndUnbindingOneNotBoundChangesNoth
     t->bindSceneClick(check);
     t->unbindSceneClick(other);
     t->holdAt(3);
-    f.stage.click(*t->control("x_btn"));
+    testing_stage::click(f.stage, *t->control("x_btn"));
     EXPECT_EQ(runs, 1);
     t->unbindSceneClick(check);
-    f.stage.click(*t->control("x_btn"));
+    testing_stage::click(f.stage, *t->control("x_btn"));
     EXPECT_EQ(runs, 1);
 }
 
@@ -330,7 +331,7 @@ TEST(SceneClickHandlers, RunInTheOrderBoundAndOneBoundAgainAfterUnbindingGoesLas
     t->bindSceneClick(record("_third"));
     t->unbindSceneClick(first);
     t->bindSceneClick(first);
-    f.stage.click(*t->control("x_btn"));
+    testing_stage::click(f.stage, *t->control("x_btn"));
     EXPECT_EQ(seen, (std::vector<std::string>{"_second", "_third", "_first"}));
 }
 

@@ -3,7 +3,7 @@
 // thousandth of the pixels by more than 8 of 255 in a channel, on the busiest screens.
 #include "support/software_output.h"
 
-#include "game/game.h"
+#include "game/play_session.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,22 @@ namespace {
 
 struct Screen {
     const char* name;
-    std::function<void(game::Game&)> reach;
+    std::function<void(game::PlaySession&)> reach;
 };
 
-void clickShown(game::Game& game, const char* name) { game.stage().click(*game.stage().findShown(name)); }
+void clickShown(game::PlaySession& session, const char* name)
+{
+    session.tap(session.stage().findShown(name), session.stage().now());
+}
 
 TEST(DrawPaths, GeometryAndSpansAgreeOnTheTitleABusyLocationTheDoorAndTheEnding)
 {
     const Screen screens[] = {
-        {"the title", [](game::Game& g) { g.stage().runTicks(1); }},
-        {"location 227", [](game::Game& g) { g.scene().holdAt(227); }},
-        {"the door", [](game::Game& g) { g.scene().holdAt(349); }},
+        {"the title", [](game::PlaySession& g) { g.stage().runTicks(1); }},
+        {"location 227", [](game::PlaySession& g) { g.scene().holdAt(227); }},
+        {"the door", [](game::PlaySession& g) { g.scene().holdAt(349); }},
         {"a frame of the ending",
-         [](game::Game& g) {
+         [](game::PlaySession& g) {
              g.scene().holdAt(411);
              clickShown(g, "q664_btn");
              g.stage().runTicks(150);
@@ -39,10 +42,10 @@ TEST(DrawPaths, GeometryAndSpansAgreeOnTheTitleABusyLocationTheDoorAndTheEnding)
     for (const Screen& screen : screens) {
         game::GameOptions options;
         options.artworkPath = ESCAPE_ARTWORK_PATH;
-        game::Game game(options);
-        screen.reach(game);
-        const engine::DisplayList shown = game.stage().displayList();
-        const artwork::Artwork& artwork = game.stage().artwork();
+        game::PlaySession session(options);
+        screen.reach(session);
+        const engine::DisplayList shown = session.stage().displayList();
+        const artwork::Artwork& artwork = session.stage().artwork();
         const sdlfront::CanvasSize canvas{artwork.canvasWidth, artwork.canvasHeight};
         SoftwareOutput geometry(kWidth, kHeight, canvas, sdlfront::DrawPath::Geometry);
         SoftwareOutput spans(kWidth, kHeight, canvas, sdlfront::DrawPath::Spans);

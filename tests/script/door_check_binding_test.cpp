@@ -1,13 +1,13 @@
 // Whether the door check is bound to the main scene, seen through the platform: the trace cannot
 // tell, since it only ever acts on playBut10, which only the door shows.
-#include "game/game.h"
+#include "game/play_session.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct GameFixture : ::testing::Test {
-    GameFixture() : game(options()) {}
+    GameFixture() : session(options()) {}
     static game::GameOptions options()
     {
         game::GameOptions o;
@@ -16,23 +16,23 @@ struct GameFixture : ::testing::Test {
     }
     void click(const char* name)
     {
-        auto control = game.stage().findShown(name);
-        ASSERT_TRUE(control) << name << " is not shown on frame " << game.scene().frameNumber();
-        game.stage().click(*control);
+        auto control = session.stage().findShown(name);
+        ASSERT_TRUE(control) << name << " is not shown on frame " << session.scene().frameNumber();
+        session.tap(control, session.stage().now());
     }
     void type(const char* text)
     {
-        auto field = std::dynamic_pointer_cast<engine::TextField>(game.stage().findShown("txtPas10"));
+        auto field = std::dynamic_pointer_cast<engine::TextField>(session.stage().findShown("txtPas10"));
         ASSERT_TRUE(field);
-        field->setText(text);
+        session.setText(*field, text, session.stage().now());
     }
-    bool doorCheckBound() { return game.scene().sceneClickHandlers().contains("_click10"); }
+    bool doorCheckBound() { return session.scene().sceneClickHandlers().contains("_click10"); }
     void toDoor()
     {
-        game.scene().holdAt(348);
+        session.scene().holdAt(348);
         click("q650_btn");
     }
-    game::Game game;
+    game::PlaySession session;
 };
 
 TEST_F(GameFixture, TheDoorCheckStaysBoundAfterLeavingAndGoesOnceTheDoorOpens)
@@ -42,12 +42,12 @@ TEST_F(GameFixture, TheDoorCheckStaysBoundAfterLeavingAndGoesOnceTheDoorOpens)
     click("q651_btn");
     EXPECT_TRUE(doorCheckBound()) << "left by q651_btn";
     toDoor();
-    game.stage().keyDown(engine::Key::Back);
+    session.key(engine::Key::Back, session.stage().now());
     EXPECT_TRUE(doorCheckBound()) << "left by the Back key";
     toDoor();
     type("316907");
     click("playBut10");
-    EXPECT_EQ(game.scene().frameNumber(), 350);
+    EXPECT_EQ(session.scene().frameNumber(), 350);
     EXPECT_FALSE(doorCheckBound()) << "unbound once the code matched";
 }
 

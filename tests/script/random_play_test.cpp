@@ -2,7 +2,7 @@
 // component, jumps to any held screen): nothing may crash, and a held screen always has its
 // controls bound.
 // Set ESCAPE_TEST_SEED to repeat or vary a run; every failure names the seed.
-#include "game/game.h"
+#include "game/play_session.h"
 #include "scene/frame_records.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
@@ -34,13 +34,13 @@ TEST(RandomPlay, NothingCrashesAndEveryHeldScreenHasItsControlsBound)
 
     game::GameOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
-    game::Game game(options);
-    random_play::RandomPlayer player(game, seed);
+    game::PlaySession session(options);
+    random_play::RandomPlayer player(session, seed);
     const auto heldFrames = heldFramesByNumber();
 
     for (int step = 0; step < 5000; ++step) {
         const std::string_view kind = player.step();
-        const engine::Timeline& main = game.scene();
+        const engine::Timeline& main = session.scene();
         ASSERT_GE(main.frameNumber(), 1);
         ASSERT_LE(main.frameNumber(), main.frameCount());
         auto record = heldFrames.find(main.frameNumber());

@@ -73,8 +73,8 @@ const std::vector<std::string_view>& RandomPlayer::kinds()
     return names;
 }
 
-RandomPlayer::RandomPlayer(game::Game& game, std::uint64_t seed)
-    : game_(game), random_(seed), pick_([] {
+RandomPlayer::RandomPlayer(game::PlaySession& session, std::uint64_t seed)
+    : session_(session), random_(seed), pick_([] {
           std::vector<int> weights;
           for (const Kind& kind : table())
               weights.push_back(kind.weight);
@@ -82,7 +82,7 @@ RandomPlayer::RandomPlayer(game::Game& game, std::uint64_t seed)
       }()),
       component_(std::make_shared<components::RecordingComponent>())
 {
-    game_.stage().extensions().registerComponent(services::kExtensionId, component_);
+    session_.stage().extensions().registerComponent(services::kExtensionId, component_);
     for (std::size_t i = 0; i < kListenerPool; ++i)
         listeners_.push_back(engine::makeListener([this](engine::Event&) { ++eventsHeard_; }));
     for (const auto& record : scene::storyHeldFrames())
@@ -106,8 +106,9 @@ std::string_view RandomPlayer::step()
 {
     const Kind& kind = table()[pick_(random_)];
     (this->*kind.send)();
-    // As a front end does after each input: reports made meanwhile are handed over.
-    game_.stage().deliverReports();
+    // Inputs hand over the reports they caused themselves; what else made some (a status
+    // report, a call) hands them over here, as the script driver does after such a line.
+    session_.stage().deliverReports();
     return kind.name;
 }
 
@@ -116,7 +117,7 @@ int RandomPlayer::below(int n) { return std::uniform_int_distribution<int>(0, n 
 std::shared_ptr<engine::DisplayObject> RandomPlayer::shownControl()
 {
     std::vector<engine::DisplayObject*> controls;
-    for (engine::DisplayObject* object : game_.stage().shownObjects()) {
+    for (engine::DisplayObject* object : session_.stage().shownObjects()) {
         if (object->placement())
             controls.push_back(object);
     }
@@ -167,74 +168,78 @@ std::int32_t RandomPlayer::randomInt()
                                                        std::numeric_limits<std::int32_t>::max())(random_);
 }
 
+RandomPlayer::Point RandomPlayer::randomPoint()
+{
+    const auto& artwork = session_.stage().artwork();
+    return {randomCoordinate(artwork.canvasWidth), randomCoordinate(artwork.canvasHeight)};
+}
+
 void RandomPlayer::press()
 {
-    engine::Stage& stage = game_.stage();
     if (chance(60)) {
         if (auto control = shownControl())
-            stage.press(*control);
+            session_.press(*control, now());
         return;
     }
-    const auto& artwork = stage.artwork();
-    if (auto target = stage.hitTest(randomCoordinate(artwork.canvasWidth), randomCoordinate(artwork.canvasHeight)))
-        stage.press(*target);
-    else
-        stage.clearFocus();  // a press beside every control
+    const Point at = randomPoint();
+    session_.pointerDown(at.x, at.y, now());
 }
 
 void RandomPlayer::release()
 {
-    engine::Stage& stage = game_.stage();
     const int roll = below(4);
     if (roll < 2) {
         const auto control = shownControl();
-        stage.release(control.get());
+        session_.release(control.get(), now());
     } else if (roll == 2) {
-        const auto& artwork = stage.artwork();
-        const auto over = stage.hitTest(randomCoordinate(artwork.canvasWidth), randomCoordinate(artwork.canvasHeight));
-        stage.release(over.get());
+        const Point at = randomPoint();
+        session_.pointerUp(at.x, at.y, now());
     } else {
-        stage.release(nullptr);
+        session_.release(nullptr, now());
     }
 }
 
 void RandomPlayer::click()
 {
-    if (auto control = shownControl()) {
-        game_.stage().press(*control);
-        // The release lands on the same control only if it is still shown after the press.
-        game_.stage().release(control->isAttached() ? control.get() : nullptr);
+    if (chance(70)) {
+        if (auto control = shownControl())
+            session_.tap(control, now());
+        return;
     }
+    // A finger that lifts where it went down.
+    const Point at = randomPoint();
+    session_.pointerDown(at.x, at.y, now());
+    session_.pointerUp(at.x, at.y, now());
 }
 
 void RandomPlayer::key()
 {
     // Back sends the player to the title: pressed as often as the others, it would keep every
     // run near the start.
-    game_.keyDown(chance(10) ? engine::Key::Back
-                             : kOtherKeys[static_cast<std::size_t>(below(static_cast<int>(kOtherKeys.size())))]);
+    session_.key(chance(10) ? engine::Key::Back
+                            : kOtherKeys[static_cast<std::size_t>(below(static_cast<int>(kOtherKeys.size())))],
+                 now());
 }
 
 void RandomPlayer::type()
 {
-    engine::TextField* field = game_.stage().focusedField();
+    engine::TextField* field = session_.stage().focusedField();
     std::shared_ptr<engine::DisplayObject> shown;
     if (!field) {
-        shown = game_.stage().findShown(scene::kDoorField);
+        shown = session_.stage().findShown(scene::kDoorField);
         field = dynamic_cast<engine::TextField*>(shown.get());
     }
     if (field)
-        field->setText(randomText());
+        session_.setText(*field, randomText(), now());
 }
 
-void RandomPlayer::tick() { game_.stage().runTicks(1 + below(96)); }
+void RandomPlayer::tick() { session_.stage().runTicks(1 + below(96)); }
 
 void RandomPlayer::wait()
 {
-    engine::Stage& stage = game_.stage();
     // Now and then exactly the encounter's three seconds, to land on the timer's own time.
     const engine::Micros ms = chance(20) ? 3000 : below(4001);
-    stage.advanceTo(stage.now() + ms * 1000);
+    session_.advanceTo(now() + ms * 1000);
 }
 
 void RandomPlayer::status()
@@ -277,7 +282,7 @@ void RandomPlayer::changeListeners()
 
 void RandomPlayer::componentComesOrGoes()
 {
-    auto& extensions = game_.stage().extensions();
+    auto& extensions = session_.stage().extensions();
     if (componentPresent_) {
         extensions.unregisterComponent(services::kExtensionId);
     } else {
@@ -308,16 +313,16 @@ void RandomPlayer::jump()
     // Half the jumps to the few screens of the story (the door and the encounter among them),
     // half to any of the many locations.
     const auto& frames = chance(50) ? storyFrames_ : locationFrames_;
-    game_.scene().holdAt(frames[static_cast<std::size_t>(below(static_cast<int>(frames.size())))]);
+    session_.scene().holdAt(frames[static_cast<std::size_t>(below(static_cast<int>(frames.size())))]);
 }
 
 void RandomPlayer::showOrHide()
 {
-    engine::Stage& stage = game_.stage();
-    if (stage.isAttachedRoot(game_.scene()))
-        stage.detach(game_.scene());
+    engine::Stage& stage = session_.stage();
+    if (stage.isAttachedRoot(session_.scene()))
+        stage.detach(session_.scene());
     else
-        stage.attach(game_.scene());
+        stage.attach(session_.scene());
 }
 
 }  // namespace random_play

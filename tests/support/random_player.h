@@ -1,7 +1,8 @@
-// A seeded player that sends the game random events through the same calls a front end makes:
-// presses, releases and clicks on shown controls and beside them, every key, texts of any bytes
-// and of any length up to 1 MiB, waits and ticks, status reports with random codes, calls of
-// every bridge operation, listeners on the bridge, and the native component coming and going.
+// A seeded player that sends the game random events. Its inputs go through the play session, as
+// a front end's do: presses, releases and taps on shown controls and at canvas points on and
+// beside them, every key, texts of any bytes and of any length up to 1 MiB. Beside them it lets
+// time pass (waits and ticks), sends status reports with random codes, calls every bridge
+// operation, changes the listeners on the bridge, and makes the native component come and go.
 // Now and then it also jumps the main scene to a held screen, so that a run reaches the door,
 // the encounter and the ending often instead of by rare luck. The same seed gives the same
 // events. The soak and the random play test both drive the game with it.
@@ -9,7 +10,7 @@
 
 #include "components/recording_component.h"
 #include "engine/event.h"
-#include "game/game.h"
+#include "game/play_session.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ namespace random_play {
 
 class RandomPlayer {
 public:
-    RandomPlayer(game::Game& game, std::uint64_t seed);
+    RandomPlayer(game::PlaySession& session, std::uint64_t seed);
     ~RandomPlayer();
     RandomPlayer(const RandomPlayer&) = delete;
     RandomPlayer& operator=(const RandomPlayer&) = delete;
@@ -44,11 +45,16 @@ private:
     int below(int n);
     bool chance(int percent) { return below(100) < percent; }
     std::shared_ptr<engine::DisplayObject> shownControl();
+    struct Point {
+        double x, y;
+    };
     double randomCoordinate(double extent);
+    Point randomPoint();
     std::string randomBytes(std::size_t length);
     std::string randomText();  // for a text field: any bytes, any length up to 1 MiB
     std::string shortText();   // for the bridge: a few bytes, now and then none
     std::int32_t randomInt();
+    engine::Micros now() const { return session_.stage().now(); }
 
     void press();
     void release();
@@ -65,7 +71,7 @@ private:
     void showOrHide();
     void jump();
 
-    game::Game& game_;
+    game::PlaySession& session_;
     std::mt19937_64 random_;
     std::discrete_distribution<std::size_t> pick_;
     std::shared_ptr<components::RecordingComponent> component_;

@@ -5,7 +5,7 @@
 #include "frontends/exit_codes.h"
 #include "frontends/script/script_driver.h"
 #include "frontends/text/screen_text.h"
-#include "game/game.h"
+#include "game/play_session.h"
 #include "support/journey.h"
 #include "support/run_binary.h"
 #include "support/run_script.h"
@@ -47,12 +47,12 @@ Road roadToTheFirstLocation()
     game::GameOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
     options.services = std::make_shared<components::RecordingComponent>();
-    game::Game game(options);
-    engine::Stage& stage = game.stage();
-    const auto tapFirst = [&stage](std::string& label) {
+    game::PlaySession session(options);
+    engine::Stage& stage = session.stage();
+    const auto tapFirst = [&session, &stage](std::string& label) {
         const textfront::Screen screen = textfront::readScreen(stage);
         label = screen.controls.at(0).caption;
-        stage.click(*screen.controls.at(0).control.lock());
+        session.tap(screen.controls.at(0).control.lock(), stage.now());
     };
     Road road;
     stage.runTicks(1);
@@ -79,8 +79,8 @@ std::string terminalInputFor(const std::string& script)
     game::GameOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
     options.desktop = std::make_shared<components::DesktopComponent>([](const std::string&) {});
-    auto game = std::make_unique<game::Game>(options);
-    engine::Stage& stage = game->stage();
+    game::PlaySession session(options);
+    engine::Stage& stage = session.stage();
     std::string input;
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
@@ -91,10 +91,10 @@ std::string terminalInputFor(const std::string& script)
         if (command == "type") {
             const std::string text = name.substr(name.find('"') + 1, name.rfind('"') - name.find('"') - 1);
             input += "type " + text + "\n";
-            textfront::readScreen(stage).fields.at(0).field.lock()->setText(text);
+            session.setText(*textfront::readScreen(stage).fields.at(0).field.lock(), text, stage.now());
             continue;
         }
-        while (game->scene().frameNumber() != 0 && !game->scene().isHeld())
+        while (session.scene().frameNumber() != 0 && !session.scene().isHeld())
             stage.runTicks(1);
         const textfront::Screen screen = textfront::readScreen(stage);
         std::size_t number = 0;
@@ -104,7 +104,7 @@ std::string terminalInputFor(const std::string& script)
         if (number == screen.controls.size())
             return input;
         input += std::to_string(number + 1) + "\n";
-        stage.click(*screen.controls[number].control.lock());
+        session.tap(screen.controls[number].control.lock(), stage.now());
     }
     return input;
 }

@@ -182,7 +182,7 @@ InputOutcome PlaySession::edit(engine::TextField* field, engine::Micros at, Edit
     const std::string before = field->text();
     change(*field);
     if (recorder_ && field->text() != before)
-        recorder_->text(at, field->name(), field->text());
+        recorder_->text(at, field->name(), before, field->text());
     return InputOutcome::Game;
 }
 

@@ -94,7 +94,7 @@ private:
     // done, the status reports it caused handed over.
     template <typename Input>
     InputOutcome apply(engine::Micros at, Input&& input);
-    // A change of the field's text, recorded as its whole text when it changed anything.
+    // A change of the field's text, recorded as what it changed, if anything.
     template <typename Edit>
     InputOutcome edit(engine::TextField* field, engine::Micros at, Edit&& change);
     void pressGame(engine::DisplayObject& control, engine::Micros at);

@@ -32,6 +32,8 @@ enum class ScriptCommand {
     Press,
     Release,
     Type,
+    Insert,
+    Delete,
     Key,
     Show,
     Hide,
@@ -46,23 +48,13 @@ enum class ScriptCommand {
 };
 
 // Each command and the word that names it in a script.
-inline constexpr std::array<std::pair<ScriptCommand, std::string_view>, 17> kScriptCommandWords{{
-    {ScriptCommand::Tick, "tick"},
-    {ScriptCommand::Wait, "wait"},
-    {ScriptCommand::Click, "click"},
-    {ScriptCommand::Press, "press"},
-    {ScriptCommand::Release, "release"},
-    {ScriptCommand::Type, "type"},
-    {ScriptCommand::Key, "key"},
-    {ScriptCommand::Show, "show"},
-    {ScriptCommand::Hide, "hide"},
-    {ScriptCommand::Status, "status"},
-    {ScriptCommand::Listen, "listen"},
-    {ScriptCommand::Call, "call"},
-    {ScriptCommand::Component, "component"},
-    {ScriptCommand::State, "state"},
-    {ScriptCommand::Shown, "shown"},
-    {ScriptCommand::Expect, "expect"},
+inline constexpr std::array<std::pair<ScriptCommand, std::string_view>, 19> kScriptCommandWords{{
+    {ScriptCommand::Tick, "tick"},     {ScriptCommand::Wait, "wait"},       {ScriptCommand::Click, "click"},
+    {ScriptCommand::Press, "press"},   {ScriptCommand::Release, "release"}, {ScriptCommand::Type, "type"},
+    {ScriptCommand::Insert, "insert"}, {ScriptCommand::Delete, "delete"},   {ScriptCommand::Key, "key"},
+    {ScriptCommand::Show, "show"},     {ScriptCommand::Hide, "hide"},       {ScriptCommand::Status, "status"},
+    {ScriptCommand::Listen, "listen"}, {ScriptCommand::Call, "call"},       {ScriptCommand::Component, "component"},
+    {ScriptCommand::State, "state"},   {ScriptCommand::Shown, "shown"},     {ScriptCommand::Expect, "expect"},
     {ScriptCommand::Locate, "locate"},
 }};
 

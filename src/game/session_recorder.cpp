@@ -1,5 +1,6 @@
 #include "game/session_recorder.h"
 
+#include "common/utf8.h"
 #include "game/key_names.h"
 #include "game/script_grammar.h"
 
@@ -27,9 +28,20 @@ void SessionRecorder::key(engine::Micros at, engine::Key key)
     line(at, {ScriptCommand::Key, {scriptWord(std::string(keyWord(key)))}});
 }
 
-void SessionRecorder::text(engine::Micros at, const std::string& field, const std::string& wholeText)
+void SessionRecorder::text(engine::Micros at, const std::string& field, std::string_view before, std::string_view after)
 {
-    line(at, {ScriptCommand::Type, {scriptWord(field), scriptText(wholeText)}});
+    const auto differ = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    // Both texts are UTF-8: the part they share ends where a character of either starts.
+    const std::size_t kept =
+        common::utf8::characterStart(after, static_cast<std::size_t>(differ.second - after.begin()));
+    if (kept == 0) {
+        line(at, {ScriptCommand::Type, {scriptWord(field), scriptText(std::string(after))}});
+        return;
+    }
+    if (const std::size_t removed = common::utf8::characterCount(before.substr(kept)); removed > 0)
+        line(at, {ScriptCommand::Delete, {scriptWord(field), scriptWord(std::to_string(removed))}});
+    if (after.size() > kept)
+        line(at, {ScriptCommand::Insert, {scriptWord(field), scriptText(std::string(after.substr(kept)))}});
 }
 
 void SessionRecorder::end(engine::Micros at)

@@ -1,6 +1,6 @@
 // Writes a session of play, in the window or the terminal, as a script for the headless driver:
 // the game time between events as `wait MS`, then what the player did (`press`, `release`,
-// `key`, `type`), so that `escape --script FILE` crosses the same ticks and timers and writes the
+// `key`, and a field's edits as `insert`, `delete` or `type`), so that `escape --script FILE` crosses the same ticks and timers and writes the
 // same trace. Each line is written out at once, so that a session that dies still leaves what it
 // did.
 //
@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -25,8 +26,11 @@ public:
     // `over`: the control the pointer came up on, if any.
     void release(engine::Micros at, const std::optional<std::string>& over);
     void key(engine::Micros at, engine::Key key);
-    // The field's whole text after an edit (the driver's `type` sets the whole text).
-    void text(engine::Micros at, const std::string& field, const std::string& wholeText);
+    // An edit of the field, from its text before to its text after: written as what changed,
+    // the characters taken off its end (`delete`) and those put on it (`insert`), so that a
+    // long field typed a key at a time costs a line a key; a text that keeps nothing of the one
+    // before is written whole (`type`).
+    void text(engine::Micros at, const std::string& field, std::string_view before, std::string_view after);
     // The session ends: the time from the last event up to `at`.
     void end(engine::Micros at);
 

@@ -185,4 +185,57 @@ TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)
     }
 }
 
+// A long text typed a key at a time, as a keyboard does, with a correction in its middle now and
+// then as a phone's keyboard makes one, all deleted again and the code typed: the record writes
+// each key's change, not the field, so it grows by a line a key; and it replays to the same trace,
+// the door opening to the code the replayed field holds.
+TEST(RecordReplay, FourThousandKeysInTheDoorsFieldMakeARecordOfALineAKeyThatReplaysTheSame)
+{
+    Player player(7);
+    player.pause(100, 900);
+    player.tap("q_btn");
+    player.pause(2300, 2600);
+    player.tap("q1_btn");
+    player.walk(script_test::kFirstLocationToLast + "click q650_btn\n");
+    player.tap("txtPas10");
+    auto& session = player.session();
+    const auto field = std::dynamic_pointer_cast<engine::TextField>(session.stage().findShown("txtPas10"));
+    ASSERT_TRUE(field);
+    const std::size_t before = player.record().size();
+    int keys = 0;
+    const auto key = [&](auto&& edit) {
+        edit();
+        ++keys;
+        player.pause(20, 120);
+    };
+    for (int i = 0; i < 2020; ++i) {
+        if (i % 50 == 49) {
+            std::string corrected = field->text();
+            corrected[corrected.size() / 2] = 'k';
+            key([&] { session.setText(*field, corrected, player.now()); });
+        } else {
+            key([&] { session.insertText(std::string(1, static_cast<char>('0' + i % 43)), player.now()); });
+        }
+    }
+    while (!field->text().empty())
+        key([&] { session.deleteBackward(player.now()); });
+    for (const char digit : std::string("316907"))
+        key([&] { session.insertText(std::string(1, digit), player.now()); });
+    const std::size_t written = player.record().size() - before;
+    player.tap("playBut10");
+    session.end(player.now());
+    ASSERT_GE(keys, 4000);
+    // A key's line and the wait before it: "wait 120" and "insert txtPas10 \"x\"" or "delete txtPas10 1".
+    EXPECT_LE(written, 40u * keys) << keys << " keys made " << written << " bytes of record";
+
+    std::istringstream replay(player.record());
+    std::ostringstream out, err;
+    script::DriverOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    ASSERT_EQ(script::runScript(replay, out, err, options), frontends::kExitOk) << err.str();
+    const auto played = lines(player.traced()), replayed = lines(out.str());
+    EXPECT_EQ(replayed, played);
+    EXPECT_EQ(played.back(), "enter 350") << "the code typed last should open the door";
+}
+
 }  // namespace

@@ -26,6 +26,8 @@ TEST(ScriptGrammar, EveryCommandReadsBackAsItWasWritten)
         {ScriptCommand::Press, {ScriptCommand::Press, {scriptWord("w70_btn")}}},
         {ScriptCommand::Release, {ScriptCommand::Release, {}}},
         {ScriptCommand::Type, {ScriptCommand::Type, {scriptWord("txtPas10"), scriptText("31\"6\\\n\t é#")}}},
+        {ScriptCommand::Insert, {ScriptCommand::Insert, {scriptWord("txtPas10"), scriptText("7 \u00e9")}}},
+        {ScriptCommand::Delete, {ScriptCommand::Delete, {scriptWord("txtPas10"), scriptWord("2")}}},
         {ScriptCommand::Key, {ScriptCommand::Key, {scriptWord("back")}}},
         {ScriptCommand::Show, {ScriptCommand::Show, {}}},
         {ScriptCommand::Hide, {ScriptCommand::Hide, {}}},

@@ -1,5 +1,6 @@
 // What the browser tests share: a static server on 127.0.0.1 for the page and the stories beside
 // it, Debian's Chromium driven headless through puppeteer-core, and the native driver's trace.
+import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -160,3 +161,42 @@ export function nativeLocate(escape, name, script = 'tick\n') {
   const [x, y, w, h] = found.slice(1).map(Number);
   return { x, y, w, h };
 }
+
+// Where the canvas point (x, y) of the game lies on the page: the canvas fills the page and the
+// game's 720 x 1280 portrait canvas is letterboxed into it.
+export async function pageFromCanvas(page, x, y) {
+  const box = await page.$eval('#canvas', c => { const r = c.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; });
+  const scale = Math.min(box[2] / 720, box[3] / 1280);
+  return { x: box[0] + (box[2] - 720 * scale) / 2 + x * scale, y: box[1] + (box[3] - 1280 * scale) / 2 + y * scale };
+}
+
+// A control as a finger finds it: the middle of its part above the bottom strip, where the
+// services component's banner placeholder lies over the game (components/desktop_layout.cpp).
+export const kBannerTop = 1180;
+export function visiblePart(r) {
+  return { x: r.x + r.w / 2, y: (r.y + Math.min(r.y + r.h, kBannerTop)) / 2 };
+}
+export async function tapCanvas(page, at) {
+  const p = await pageFromCanvas(page, at.x, at.y);
+  await page.mouse.click(p.x, p.y);
+}
+
+// Plays a script's clicks in the live page, each where the native driver locates its control at
+// that point of the script, and waits after each until the page's trace has caught up with the
+// native driver's; the two must then be equal. Lines other than clicks only let time pass. A
+// full-screen advert that the game asks for is only a notice that fades by itself on the desktop,
+// so the next click reaches the game at once.
+export async function playAlong(page, trace, escape, steps) {
+  let script = '';
+  for (const step of steps) {
+    const [command, name] = step.split(' ');
+    if (command === 'click')
+      await tapCanvas(page, visiblePart(nativeLocate(escape, name, script)));
+    script += `${step}\n`;
+    const want = nativeTrace(escape, script);
+    await trace.count(want.length);
+    assert.deepEqual(trace.lines.slice(0, want.length), want, `after "${step}"`);
+  }
+  return script;
+}
+

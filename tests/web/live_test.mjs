@@ -6,7 +6,10 @@ import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { firstFrame, launchChromium, nativeLocate, nativeTrace, options, requireWebBuild, serve, traceOf } from './harness.mjs';
+import {
+  firstFrame, launchChromium, nativeLocate, nativeTrace, options, pageFromCanvas, playAlong, requireWebBuild, serve,
+  tapCanvas, traceOf, visiblePart,
+} from './harness.mjs';
 
 const { dist, escape, stories, out } = options(process.argv.slice(2), ['dist', 'escape', 'stories', 'out']);
 requireWebBuild(dist);
@@ -35,14 +38,6 @@ async function openTitle() {
   return { page, trace };
 }
 
-// Where the canvas point (x, y) of the game lies on the page: the canvas fills the page and the
-// game's 720 x 1280 portrait canvas is letterboxed into it.
-async function pageFromCanvas(page, x, y) {
-  const box = await page.$eval('#canvas', c => { const r = c.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; });
-  const scale = Math.min(box[2] / 720, box[3] / 1280);
-  return { x: box[0] + (box[2] - 720 * scale) / 2 + x * scale, y: box[1] + (box[3] - 1280 * scale) / 2 + y * scale };
-}
-
 test('the title is drawn: the screenshot is not one flat colour', async () => {
   const { page } = await openTitle();
   const shot = await page.screenshot({ type: 'png' });
@@ -61,18 +56,7 @@ test('the title is drawn: the screenshot is not one flat colour', async () => {
   await page.close();
 });
 
-// A control as a finger finds it: the middle of its part above the bottom strip, where the
-// services component's banner placeholder lies over the game (components/desktop_layout.cpp).
-const kBannerTop = 1180;
-function visiblePart(r) {
-  return { x: r.x + r.w / 2, y: (r.y + Math.min(r.y + r.h, kBannerTop)) / 2 };
-}
 const startButton = () => visiblePart(nativeLocate(escape, 'q_btn'));
-
-async function tapCanvas(page, at) {
-  const p = await pageFromCanvas(page, at.x, at.y);
-  await page.mouse.click(p.x, p.y);
-}
 
 for (const [how, tap] of [
   ['mouse click', (page, at) => page.mouse.click(at.x, at.y)],
@@ -136,53 +120,35 @@ test('without a pointer: on the quit dialog Tab brings the ring to Yes and Enter
   await page.close();
 });
 
-// Plays a script's clicks in the live page, each where the native driver locates its control at
-// that point of the script, and waits after each until the page's trace has caught up with the
-// native driver's; the two must then be equal. Lines other than clicks only let time pass. A
-// full-screen advert that the game asks for is only a notice that fades by itself on the desktop,
-// so the next click reaches the game at once.
-async function playAlong(page, trace, steps) {
-  let script = '';
-  for (const step of steps) {
-    const [command, name] = step.split(' ');
-    if (command === 'click')
-      await tapCanvas(page, visiblePart(nativeLocate(escape, name, script)));
-    script += `${step}\n`;
-    const want = nativeTrace(escape, script);
-    await trace.count(want.length);
-    assert.deepEqual(trace.lines.slice(0, want.length), want, `after "${step}"`);
-  }
-  return script;
-}
-
-// What the phone's keyboard does in the page's field: text with no key events, or a deletion.
-function phoneTypes(page, text) {
-  return page.$eval('#keyboard', (field, typed) => {
-    field.value = typed === null ? '' : field.value + typed;
-    field.dispatchEvent(new InputEvent('input', typed === null ? { inputType: 'deleteContentBackward' }
-                                                               : { inputType: 'insertText', data: typed }));
-  }, text);
+// What a phone's keyboard does in the page's field: a new text in it, and no key.
+function phoneEdits(page, edit) {
+  return page.$eval('#keyboard', (field, body) => {
+    field.value = new Function('text', `return ${body}`)(field.value);
+    field.dispatchEvent(new InputEvent('input', { inputType: 'insertReplacementText' }));
+  }, edit);
 }
 
 test('the door opens to a code typed on a desktop keyboard and a phone\'s, mistakes deleted by both', async () => {
   const route = readFileSync(path.join(stories, 'door_and_encounter.txt'), 'utf8').split('\n');
   const toDoor = route.slice(route.findIndex(l => l === 'tick'), route.findIndex(l => l.startsWith('type ')));
   const { page, trace } = await openTitle();
-  const script = await playAlong(page, trace, toDoor);
+  const script = await playAlong(page, trace, escape, toDoor);
 
   await tapCanvas(page, visiblePart(nativeLocate(escape, 'txtPas10', script)));
   await page.waitForFunction(() => document.activeElement?.id === 'keyboard');
   await page.keyboard.type('3169x');
   await page.keyboard.press('Backspace');
-  await phoneTypes(page, '0');
-  await phoneTypes(page, 'y');
-  await phoneTypes(page, null);
-  await phoneTypes(page, '7');
+  // The desktop's Backspace went to the game, and the page's field shows what the game holds.
+  await page.waitForFunction(() => document.getElementById('keyboard').value === '3169');
+  await phoneEdits(page, "text + '0'");
+  await phoneEdits(page, "text + 'y'");
+  await phoneEdits(page, 'text.slice(0, -1)');
+  await phoneEdits(page, "text + '7'");
   await tapCanvas(page, visiblePart(nativeLocate(escape, 'playBut10', script)));
   await trace.until('enter 350');
-  // Every key press reaches the game as on the phone, Backspace too: five keys typed, the
-  // desktop's Backspace and the phone's deletion. The phone's text comes with no key.
-  const keys = Array(7).fill('key other default');
+  // Every key press of the desktop reaches the game as on the phone, Backspace too: five keys
+  // typed and Backspace. The phone's edits come with no key.
+  const keys = Array(6).fill('key other default');
   assert.deepEqual(trace.lines.slice(nativeTrace(escape, script).length), [...keys, 'enter 350']);
   await page.close();
 });

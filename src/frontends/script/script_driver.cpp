@@ -2,6 +2,7 @@
 
 #include "artwork/artwork_loader.h"
 #include "common/printable.h"
+#include "common/utf8.h"
 #include "components/recording_component.h"
 #include "frontends/exit_codes.h"
 #include "frontends/last_resort.h"
@@ -99,6 +100,8 @@ private:
     void press(const Args& a);
     void release(const Args& a);
     void type(const Args& a);
+    void insert(const Args& a);
+    void erase(const Args& a);
     void key(const Args& a);
     void show(const Args& a);
     void hide(const Args& a);
@@ -112,6 +115,8 @@ private:
     void locate(const Args& a);
 
     std::shared_ptr<engine::DisplayObject> shownControl(const Token& name);
+    std::shared_ptr<engine::TextField> shownField(const Token& name);
+    void setFieldText(engine::TextField& field, const std::string& text);
     // Refuses a step that would take the game past the script's game-time limit, if it has one.
     void checkGameTime(engine::Micros until);
 
@@ -210,6 +215,10 @@ ScriptDriver::Command ScriptDriver::handler(game::ScriptCommand command)
         return &ScriptDriver::release;
     case ScriptCommand::Type:
         return &ScriptDriver::type;
+    case ScriptCommand::Insert:
+        return &ScriptDriver::insert;
+    case ScriptCommand::Delete:
+        return &ScriptDriver::erase;
     case ScriptCommand::Key:
         return &ScriptDriver::key;
     case ScriptCommand::Show:
@@ -294,18 +303,53 @@ void ScriptDriver::release(const Args& a)
     session_->release(a.empty() ? nullptr : shownControl(a[0]).get(), stage().now());
 }
 
+std::shared_ptr<engine::TextField> ScriptDriver::shownField(const Token& name)
+{
+    auto field = std::dynamic_pointer_cast<engine::TextField>(shownControl(name));
+    if (!field)
+        throw ScriptError("\"" + common::printable(name.value) + "\" is not a text field");
+    return field;
+}
+
+void ScriptDriver::setFieldText(engine::TextField& field, const std::string& text)
+{
+    if (!engine::TextField::fits(text))
+        notice_ = "the text was cut to its first " + std::to_string(engine::TextField::kMostCharacters) +
+                  " characters, as many as a field holds";
+    session_->setText(field, text, stage().now());
+}
+
 void ScriptDriver::type(const Args& a)
 {
     expectCount(a, 2, 2, "type NAME TEXT");
-    auto field = std::dynamic_pointer_cast<engine::TextField>(shownControl(a[0]));
-    if (!field)
-        throw ScriptError("\"" + common::printable(a[0].value) + "\" is not a text field");
+    auto field = shownField(a[0]);
     if (!a[1].isText)
         throw ScriptError("the text to type must be a TEXT (a JSON string literal)");
-    if (!engine::TextField::fits(a[1].value))
-        notice_ = "the text was cut to its first " + std::to_string(engine::TextField::kMostCharacters) +
-                  " characters, as many as a field holds";
-    session_->setText(*field, a[1].value, stage().now());
+    setFieldText(*field, a[1].value);
+}
+
+void ScriptDriver::insert(const Args& a)
+{
+    expectCount(a, 2, 2, "insert NAME TEXT");
+    auto field = shownField(a[0]);
+    if (!a[1].isText)
+        throw ScriptError("the text to insert must be a TEXT (a JSON string literal)");
+    // Put on the end as it is: what a field drops from typing was dropped before it was recorded.
+    setFieldText(*field, field->text() + a[1].value);
+}
+
+void ScriptDriver::erase(const Args& a)
+{
+    expectCount(a, 2, 2, "delete NAME N");
+    auto field = shownField(a[0]);
+    static const std::string range = "between 0 and " + std::to_string(engine::TextField::kMostCharacters);
+    auto count = parseWhole(a[1], "N", 0, engine::TextField::kMostCharacters, range);
+    std::string text = field->text();
+    std::size_t end = text.size();
+    for (; count > 0 && end > 0; --count)
+        end = common::utf8::characterStart(text, end - 1);
+    text.resize(end);
+    session_->setText(*field, text, stage().now());
 }
 
 void ScriptDriver::key(const Args& a)

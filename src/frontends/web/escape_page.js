@@ -54,30 +54,55 @@ var Module = {
 
 // The phone's keyboard. While the game's text field has the focus, the page's own field lies
 // over it (taps still go through to the game) and has the focus, so that a phone shows its
-// keyboard. What is typed there goes to the game as text, and a deletion as Backspace; a
-// desktop keyboard's keys reach the game as before, its text by the same way as the phone's.
-const kSentinel = ' ';  // something to delete, so that Backspace in an empty field is still seen
+// keyboard. The page's field holds what the player typed, and after every change to it (a key,
+// a composition, a correction, a paste, swipe typing, a deletion) the game's field is set to its
+// whole text; what the game's field comes to hold otherwise (a desktop's Backspace goes to the
+// game as a key) is shown in the page's field in turn. A desktop's keys reach the game as before.
+let keep = null;  // the bottom of what must stay in sight above the keyboard, in CSS pixels
 
-function escapeShowKeyboard(x, y, width, height) {
+function escapeShowKeyboard(x, y, width, height, keepBottom, text) {
   Object.assign(keyboard.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px` });
-  keyboard.value = kSentinel;
+  keep = keepBottom;
+  escapeKeyboardText(text);
+  keyboard.removeAttribute('aria-hidden');
   keyboard.focus({ preventScroll: true });
+  keepInSight();
 }
 
 function escapeHideKeyboard() {
+  keep = null;
+  keepInSight();
+  keyboard.setAttribute('aria-hidden', 'true');
   if (document.activeElement === keyboard)
     canvas.focus({ preventScroll: true });
 }
 
+function escapeKeyboardText(text) {
+  if (keyboard.value === text)
+    return;  // setting it would end a composition under way
+  keyboard.value = text;
+  keyboard.setSelectionRange(text.length, text.length);  // the game types at the end
+}
+
 keyboard.addEventListener('keypress', event => event.stopPropagation());  // the text comes below
-keyboard.addEventListener('input', () => {
-  const typed = keyboard.value;
-  keyboard.value = kSentinel;
-  if (typed.length < kSentinel.length)
-    Module.ccall('escape_delete_backward', null, [], []);
-  else if (typed.length > kSentinel.length)
-    Module.ccall('escape_type_text', null, ['string'], [typed.slice(kSentinel.length)]);
+keyboard.addEventListener('input', () => Module.ccall('escape_set_field_text', null, ['string'], [keyboard.value]));
+// Enter or Go checks nothing (the game's button does); it puts the keyboard away.
+keyboard.addEventListener('keydown', event => {
+  if (event.key === 'Enter')
+    keyboard.blur();
 });
+keyboard.addEventListener('blur', () => keepInSight());
+
+// A keyboard that comes up over the lower part of the screen shrinks the visual viewport: the
+// game is lifted so that the field and what confirms it stay above the keyboard, and set down
+// again once the keyboard is gone.
+function keepInSight() {
+  const seen = window.visualViewport?.height ?? window.innerHeight;
+  const margin = 8;
+  const lift = keep !== null && document.activeElement === keyboard ? Math.max(0, keep + margin - seen) : 0;
+  document.body.style.setProperty('--lift', `${-lift}px`);
+}
+window.visualViewport?.addEventListener('resize', keepInSight);
 
 // Called by the game once the player has left by the quit dialog: a page cannot close itself,
 // so it says so and offers the way back in.

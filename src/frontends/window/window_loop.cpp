@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -67,6 +68,8 @@ bool WindowLoop::turn()
         draw();
     }
     closeTextInputIfFieldGone();
+    if (const engine::TextField* field = session_.stage().focusedField())
+        textInput_.follow(field->text());
     return !session_.wantsToLeave() && !(options_.exitAfterFirstFrame && framePresented_);
 }
 
@@ -121,6 +124,12 @@ void WindowLoop::handle(const SDL_Event& event)
 {
     if (auto pointer = pointer_.read(event, view())) {
         handlePointer(*pointer, timeOf(event.common.timestamp));
+        return;
+    }
+    if (const auto text = textInput_.takeFieldText(event)) {
+        // The page's field holds what the player typed: the game's field is set to all of it.
+        if (engine::TextField* field = session_.stage().focusedField(); field && textInput_.isOpen())
+            session_.setText(*field, *text, timeOf(event.common.timestamp));
         return;
     }
     switch (event.type) {
@@ -350,16 +359,29 @@ bool WindowLoop::takenBySoundSwitch(const PointerEvent& pointer, Renderer::Point
 
 void WindowLoop::openTextInput(const engine::TextField& field)
 {
-    const artwork::Rect rect = session_.stage().shownRect(field);
     const ViewSize v = view();
     const double toWindowX = v.outputWidth > 0 ? double(v.windowWidth) / v.outputWidth : 1;
     const double toWindowY = v.outputHeight > 0 ? double(v.windowHeight) / v.outputHeight : 1;
-    const Renderer::Point topLeft = renderer_.toOutput(rect.x, rect.y);
-    const Renderer::Point bottomRight = renderer_.toOutput(rect.x + rect.w, rect.y + rect.h);
-    const int x = static_cast<int>(std::floor(topLeft.x * toWindowX));
-    const int y = static_cast<int>(std::floor(topLeft.y * toWindowY));
-    textInput_.open({x, y, static_cast<int>(std::ceil(bottomRight.x * toWindowX)) - x,
-                     static_cast<int>(std::ceil(bottomRight.y * toWindowY)) - y});
+    const auto inWindow = [&](const artwork::Rect& rect) {
+        const Renderer::Point topLeft = renderer_.toOutput(rect.x, rect.y);
+        const Renderer::Point bottomRight = renderer_.toOutput(rect.x + rect.w, rect.y + rect.h);
+        const int x = static_cast<int>(std::floor(topLeft.x * toWindowX));
+        const int y = static_cast<int>(std::floor(topLeft.y * toWindowY));
+        return SDL_Rect{x, y, static_cast<int>(std::ceil(bottomRight.x * toWindowX)) - x,
+                        static_cast<int>(std::ceil(bottomRight.y * toWindowY)) - y};
+    };
+    const engine::Stage& stage = session_.stage();
+    const SDL_Rect rect = inWindow(stage.shownRect(field));
+    // Above a soft keyboard the player needs the field and what comes after it in reading order
+    // (at the door, the button that confirms the code).
+    SDL_Rect keep = rect;
+    const auto controls = game::KeyFocus::reachable(stage);
+    const auto at = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.get() == &field; });
+    if (at != controls.end() && std::next(at) != controls.end()) {
+        const SDL_Rect after = inWindow(stage.shownRect(**std::next(at)));
+        SDL_UnionRect(&keep, &after, &keep);
+    }
+    textInput_.open(rect, keep, field.text());
 }
 
 void WindowLoop::closeTextInputIfFieldGone()

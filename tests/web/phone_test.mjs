@@ -1,0 +1,103 @@
+// The page on a phone held upright (360 x 780 CSS pixels at 3x, touch), as a phone player meets
+// it: the door's code typed by a keyboard that composes, the field kept above the keyboard.
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  firstFrame, launchChromium, nativeLocate, options, pageFromCanvas, playAlong, requireWebBuild, serve, traceOf,
+  visiblePart,
+} from './harness.mjs';
+
+const { dist, escape, out } = options(process.argv.slice(2), ['dist', 'escape', 'out']);
+requireWebBuild(dist);
+
+const kPhone = { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+let server;
+let browser;
+before(async () => {
+  server = await serve([dist]);
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openTitle(query = 'trace=1') {
+  const page = await browser.newPage();
+  await page.setViewport(kPhone);
+  const trace = traceOf(page);
+  await page.goto(`${server.url}index.html?${query}`);
+  await firstFrame(page);
+  await trace.until('enter 2');
+  return { page, trace };
+}
+
+async function tap(page, name, script) {
+  const at = visiblePart(nativeLocate(escape, name, script));
+  const p = await pageFromCanvas(page, at.x, at.y);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+const kToDoor = ['tick', 'click q_btn', 'tick 53', 'click q1_btn', 'click q7_btn', 'click q332_btn', 'click q338_btn',
+  'click q349_btn', 'click q359_btn', 'click q361_btn', 'click q369_btn', 'click q397_btn', 'click q403_btn',
+  'click q406_btn', 'click q415_btn', 'click q418_btn', 'click q429_btn', 'click q438_btn', 'click q444_btn',
+  'click q453_btn', 'click q457_btn', 'click q460_btn', 'click q469_btn', 'click q600_btn', 'click q476_btn',
+  'click q485_btn', 'click q499_btn', 'click q650_btn'];
+
+async function openDoorField() {
+  const { page, trace } = await openTitle();
+  const script = await playAlong(page, trace, escape, kToDoor);
+  await tap(page, 'txtPas10', script);
+  await page.waitForFunction(() => document.activeElement?.id === 'keyboard');
+  return { page, trace, script };
+}
+
+test('the code typed by a keyboard that composes opens the door: each update replaces the text, none adds to it', async () => {
+  const { page, trace, script } = await openDoorField();
+  const field = await page.$eval('#keyboard', f => ({
+    inputmode: f.inputMode, autocomplete: f.autocomplete, autocapitalize: f.autocapitalize,
+    autocorrect: f.getAttribute('autocorrect'), spellcheck: f.spellcheck, hidden: f.getAttribute('aria-hidden'),
+    label: [...f.labels].map(l => l.textContent).join(),
+  }));
+  assert.deepEqual(field, { inputmode: 'numeric', autocomplete: 'off', autocapitalize: 'none', autocorrect: 'off',
+                            spellcheck: false, hidden: null, label: 'Door code' });
+  const cdp = await page.createCDPSession();
+  const compose = text => cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+  // "316" composed and committed, then "9o7" composed, corrected to "907" and committed.
+  for (const text of ['3', '31', '316'])
+    await compose(text);
+  await cdp.send('Input.insertText', { text: '316' });
+  for (const text of ['9', '9o', '9o7', '907'])
+    await compose(text);
+  await cdp.send('Input.insertText', { text: '907' });
+  assert.equal(await page.$eval('#keyboard', f => f.value), '316907');
+  const before = trace.lines.length;
+  await tap(page, 'playBut10', script);
+  await trace.until('enter 350');
+  assert.deepEqual(trace.lines.slice(before), ['enter 350'], 'the door should open to the code at the first tap');
+  await page.close();
+});
+
+test('a keyboard over the lower half of the screen: the game is lifted so that the field and Open stay above it', async () => {
+  const { page, script } = await openDoorField();
+  const keyboardTop = 400;
+  await page.evaluate(top => {
+    Object.defineProperty(window.visualViewport, 'height', { get: () => top, configurable: true });
+    window.visualViewport.dispatchEvent(new Event('resize'));
+  }, keyboardTop);
+  const open = nativeLocate(escape, 'playBut10', script);
+  const bottom = await pageFromCanvas(page, open.x, open.y + open.h);
+  writeFileSync(path.join(out, 'phone-door-keyboard.png'), await page.screenshot({ type: 'png' }));
+  assert.ok(bottom.y <= keyboardTop, `Open ends at ${bottom.y} CSS px, under a keyboard from ${keyboardTop}`);
+  const field = await page.$eval('#keyboard', f => f.getBoundingClientRect().top);
+  assert.ok(field >= 0, `the field is lifted out of the screen, to ${field}`);
+  // Enter checks nothing and puts the keyboard away: the game is set down again.
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.activeElement?.id !== 'keyboard');
+  const down = await pageFromCanvas(page, open.x, open.y + open.h);
+  assert.ok(down.y > keyboardTop, 'with the keyboard away the game should stand where it stood');
+  await page.close();
+});

@@ -101,3 +101,26 @@ test('a keyboard over the lower half of the screen: the game is lifted so that t
   assert.ok(down.y > keyboardTop, 'with the keyboard away the game should stand where it stood');
   await page.close();
 });
+
+// The quit dialog's No, on the left of the middle of the canvas.
+const kNo = { x: 512, y: 682 };
+
+test('the browser\'s Back is the phone\'s Back: the title and the quit notice, the page stays, and again after No', async () => {
+  const { page, trace } = await openTitle();
+  const url = page.url();
+  for (const round of [1, 2]) {
+    await tap(page, 'q_btn');
+    await trace.until('enter 3');
+    trace.lines.length = 0;
+    await page.evaluate(() => history.back());
+    await trace.until('enter 2');
+    const after = trace.lines;
+    assert.deepEqual(after.slice(after.indexOf('enter 1')), ['enter 1', 'native showAd 1 8', 'native onQuit',
+                                                              'key back prevented', 'enter 2'], `round ${round}`);
+    assert.equal(page.url(), url, 'Back should keep the page');
+    assert.ok(await page.$eval('#left', e => e.hidden), 'the game should still be on');
+    const no = await pageFromCanvas(page, kNo.x, kNo.y);
+    await page.touchscreen.tap(no.x, no.y);  // the dialog's No, and a touch that puts the entry back
+  }
+  await page.close();
+});

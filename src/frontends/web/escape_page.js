@@ -37,6 +37,7 @@ async function runScript(name) {
 
 function play() {
   canvas.focus();
+  playBack();
   const args = [];
   if (query.get('trace') === '1')
     args.push('--trace');
@@ -103,6 +104,21 @@ function keepInSight() {
   document.body.style.setProperty('--lift', `${-lift}px`);
 }
 window.visualViewport?.addEventListener('resize', keepInSight);
+
+// The phone's Back. The page keeps an entry of its own on top of the browser's history, so that
+// Back (a phone's button or gesture, the browser's) stays in the page and reaches the game as its
+// Back key: the title screen and the quit notice. A browser lets a page add an entry that Back
+// stops at only in answer to the player, so the entry is put back on the player's next touch or
+// key once Back has used it up. Leaving the page is the quit dialog's Yes.
+function keepBackInThePage() {
+  if (history.state?.escape !== 'back')
+    history.pushState({ escape: 'back' }, '');
+}
+function playBack() {
+  addEventListener('pointerdown', keepBackInThePage, true);
+  addEventListener('keydown', keepBackInThePage, true);
+  addEventListener('popstate', () => Module.ccall('escape_back', null, [], []));
+}
 
 // Called by the game once the player has left by the quit dialog: a page cannot close itself,
 // so it says so and offers the way back in.

@@ -14,9 +14,8 @@ namespace game {
 
 class KeyFocus {
 public:
-    // The controls a key can reach now, in reading order: each shown control that a finger
-    // can take (a clip that holds controls of its own gives way to them; one that does nothing
-    // when tapped is passed over).
+    // The controls a key can reach now: those of the screen's description, in its reading
+    // order, the text field among them.
     static std::vector<std::shared_ptr<engine::DisplayObject>> reachable(const engine::Stage& stage);
 
     // Moves to the next control, or the one before, going round at either end; the first key

@@ -1,9 +1,8 @@
-// How the terminal front end reads a screen from the display list: which text is the title, what
-// else is told, and which controls are numbered, under which labels.
-#include "engine/handler.h"
-#include "engine/stage.h"
+// A screen's description as the terminal prints it: the name, the texts, the field's text, and
+// the controls numbered in paint order, whatever their reading order, with the ways out already
+// seen marked.
+#include "frontends/text/encounter_text.h"
 #include "frontends/text/screen_text.h"
-#include "support/small_artwork.h"
 
 #include <gtest/gtest.h>
 
@@ -12,88 +11,44 @@
 
 namespace {
 
-using artwork::Placement;
-using artwork::PlacementKind;
-using artwork::Rect;
-using testing_artwork::ArtworkBuilder;
-using testing_artwork::place;
+using game::ScreenControl;
 using Lines = std::vector<std::string>;
 
-Placement at(Placement p, Rect rect, std::string label = "", int fontSize = 32)
+ScreenControl tap(std::string caption, std::size_t painted, bool seen = false)
 {
-    p.rect = rect;
-    p.look.label = std::move(label);
-    p.look.fontSize = fontSize;
-    return p;
+    return {ScreenControl::Kind::Tap, std::move(caption), "", seen, painted, {}};
 }
 
-Placement text(Rect rect, std::string label, int fontSize = 32)
+TEST(ScreenText, NameTextsFieldThenTheControlsNumberedAsPainted)
 {
-    return at(place("", PlacementKind::Picture, 1, 1), rect, std::move(label), fontSize);
-}
-
-artwork::Artwork sample()
-{
-    Placement hidden = text({0, 0, 100, 40}, "Hidden");
-    hidden.alphaFrom = hidden.alphaTo = 0;
-    Placement field = at(place("code", PlacementKind::TextField, 1, 1), {0, 600, 400, 100});
-    field.text = "12";
-    const auto clip = [](std::string name, std::string symbol, double y) {
-        return at(place(std::move(name), PlacementKind::Clip, 1, 1, std::move(symbol)), {0, y, 200, 200});
-    };
-    return ArtworkBuilder()
-        .symbol("Root", 1,
-                {at(place("", PlacementKind::Picture, 1, 1), {0, 0, 720, 1280}),  // a backdrop: no text
-                 text({32, 150, 600, 100}, "A caption"), text({32, 30, 600, 96}, "The Title", 40),
-                 text({32, 30, 200, 96}, "Small at the same height", 28), hidden,
-                 text({32, 300, 600, 100}, "A caption"),
-                 at(place("go", PlacementKind::Button, 1, 1), {32, 700, 300, 96}, "Go on"),
-                 at(place("bare", PlacementKind::Button, 1, 1), {32, 820, 300, 96}), field, clip("enemy", "Enemy", 400),
-                 clip("ticker", "Ticker", 900), clip("prop", "Prop", 1000), clip("blank", "Blank", 1100),
-                 at(clip("figure", "Enemy", 1150), {0, 1150, 200, 100}, "Face it")})
-        .symbol("Enemy", 1, {text({0, 0, 100, 100}, "Eyes")})
-        .symbol("Ticker", 1, {text({0, 0, 100, 100}, "7")})
-        .symbol("Prop", 1,
-                {text({0, 0, 100, 100}, "Vase picture"),
-                 at(place("w1_btn", PlacementKind::Button, 1, 1), {0, 100, 100, 96}, "Vase")})
-        .symbol("Blank", 1, {at(place("", PlacementKind::Picture, 1, 1), {0, 0, 100, 100})})
-        .build();
-}
-
-TEST(ScreenText, TitleTextsFieldAndTheControlsThatTakeATap)
-{
-    engine::Stage stage(sample());
-    stage.startRoot("Root", true);
-    const auto handler = engine::makeHandler("h", [](const engine::PointerNotice&) {});
-    stage.findShown("enemy")->clickHandlers().add(handler);
-    stage.findShown("blank")->pressHandlers().add(handler);
-    stage.findShown("figure")->clickHandlers().add(handler);
-
-    const textfront::Screen screen = textfront::readScreen(stage);
-    // The topmost text is the title, the larger of two at one height. A clip is numbered when
-    // something is bound to it, under its own label, or the texts drawn inside it, or else its
-    // name; a clip with a
-    // button inside is tapped through the button, and a clip nobody listens to is only shown.
+    game::ScreenDescription screen;
+    screen.name = "Code door";
+    screen.lines = {"Six digits open this door."};
+    screen.controls = {{ScreenControl::Kind::Field, "Tap to type", "12\"", false, 1, {}},
+                       tap("Back to Archway", 2, true),
+                       tap("Open", 0)};
     EXPECT_EQ(textfront::screenLines(screen),
-              (Lines{"== The Title ==", "A caption", "Small at the same height", "7", "Vase picture",
-                     "Text field: \"12\" (type TEXT to change it)", "1. Go on", "2. bare", "3. Eyes", "4. Vase",
-                     "5. blank", "6. Face it"}));
-
-    const std::vector<std::string> names = {"go", "bare", "enemy", "w1_btn", "blank", "figure"};
-    ASSERT_EQ(screen.controls.size(), names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(screen.controls[i].control.lock(), stage.findShown(names[i])) << names[i];
-    ASSERT_EQ(screen.fields.size(), 1u);
-    EXPECT_EQ(screen.fields[0].field.lock(), stage.findShown("code"));
+              (Lines{"== Code door ==", "Six digits open this door.", "Text field: \"12\\\"\" (type TEXT to change it)",
+                     "1. Open", "2. Back to Archway (seen)"}));
+    EXPECT_EQ(textfront::captionLines(screen), (Lines{"Code door", "Six digits open this door."}));
 }
 
-TEST(ScreenText, AScreenWithoutTextHasNoTitle)
+TEST(ScreenText, AScreenWithoutTextHasNoName)
 {
-    engine::Stage stage(ArtworkBuilder()
-                            .symbol("Root", 1, {at(place("go", PlacementKind::Button, 1, 1), {0, 0, 96, 96}, "Go")})
-                            .build());
-    stage.startRoot("Root", true);
-    EXPECT_EQ(textfront::screenLines(textfront::readScreen(stage)), Lines{"1. Go"});
+    game::ScreenDescription screen;
+    screen.controls = {tap("Go", 0)};
+    EXPECT_EQ(textfront::screenLines(screen), Lines{"1. Go"});
+}
+
+TEST(ScreenText, TheEncounterIsOneLineOfChoicesWithTheSecondsLeftAndNoCountdown)
+{
+    game::ScreenDescription screen;
+    screen.name = "It is here!";
+    screen.lines = {"Run!", "3"};
+    screen.controls = {tap("Face it", 1), tap("Run for the stairs", 0)};
+    EXPECT_EQ(textfront::encounterLines(screen, 2'000'001),
+              (Lines{"== It is here! ==", "Run!", "3 seconds left: 1. Run for the stairs, or 2. Face it."}));
+    EXPECT_EQ(textfront::encounterLines(screen, 1).back(), "1 second left: 1. Run for the stairs, or 2. Face it.");
 }
 
 }  // namespace

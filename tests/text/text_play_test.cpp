@@ -6,6 +6,7 @@
 #include "frontends/script/script_driver.h"
 #include "frontends/text/screen_text.h"
 #include "game/play_session.h"
+#include "game/screen_description.h"
 #include "support/journey.h"
 #include "support/run_binary.h"
 #include "support/run_script.h"
@@ -50,24 +51,24 @@ Road roadToTheFirstLocation()
     game::PlaySession session(options);
     engine::Stage& stage = session.stage();
     const auto tapFirst = [&session, &stage](std::string& label) {
-        const textfront::Screen screen = textfront::readScreen(stage);
-        label = screen.controls.at(0).caption;
-        session.tap(screen.controls.at(0).control.lock(), stage.now());
+        const auto first = textfront::numberedControls(game::describeScreen(stage)).at(0);
+        label = first.caption;
+        session.tap(first.object.lock(), stage.now());
     };
     Road road;
     stage.runTicks(1);
-    road.title = textfront::screenLines(textfront::readScreen(stage));
+    road.title = textfront::screenLines(game::describeScreen(stage));
     tapFirst(road.start);
     for (int tick = 0; tick < 53; ++tick) {
-        for (const std::string& caption : textfront::captionLines(textfront::readScreen(stage))) {
+        for (const std::string& caption : textfront::captionLines(game::describeScreen(stage))) {
             if (std::find(road.introCaptions.begin(), road.introCaptions.end(), caption) == road.introCaptions.end())
                 road.introCaptions.push_back(caption);
         }
         stage.runTicks(1);
     }
-    road.closing = textfront::screenLines(textfront::readScreen(stage));
+    road.closing = textfront::screenLines(game::describeScreen(stage));
     tapFirst(road.enter);
-    road.firstLocation = textfront::screenLines(textfront::readScreen(stage));
+    road.firstLocation = textfront::screenLines(game::describeScreen(stage));
     return road;
 }
 
@@ -91,20 +92,21 @@ std::string terminalInputFor(const std::string& script)
         if (command == "type") {
             const std::string text = name.substr(name.find('"') + 1, name.rfind('"') - name.find('"') - 1);
             input += "type " + text + "\n";
-            session.setText(*textfront::readScreen(stage).fields.at(0).field.lock(), text, stage.now());
+            const auto field = textfront::fields(game::describeScreen(stage)).at(0).object.lock();
+            session.setText(static_cast<engine::TextField&>(*field), text, stage.now());
             continue;
         }
         while (session.scene().frameNumber() != 0 && !session.scene().isHeld())
             stage.runTicks(1);
-        const textfront::Screen screen = textfront::readScreen(stage);
+        const auto controls = textfront::numberedControls(game::describeScreen(stage));
         std::size_t number = 0;
-        while (number < screen.controls.size() && screen.controls[number].control.lock()->name() != name)
+        while (number < controls.size() && controls[number].object.lock()->name() != name)
             ++number;
-        EXPECT_LT(number, screen.controls.size()) << name << " is not on the terminal's screen";
-        if (number == screen.controls.size())
+        EXPECT_LT(number, controls.size()) << name << " is not on the terminal's screen";
+        if (number == controls.size())
             return input;
         input += std::to_string(number + 1) + "\n";
-        session.tap(screen.controls[number].control.lock(), stage.now());
+        session.tap(controls[number].object.lock(), stage.now());
     }
     return input;
 }
@@ -266,7 +268,7 @@ TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)
     options.artworkPath = ESCAPE_ARTWORK_PATH;
     Lines replayedScreen;
     options.atEnd = [&replayedScreen](const engine::Stage& stage) {
-        replayedScreen = textfront::screenLines(textfront::readScreen(stage));
+        replayedScreen = textfront::screenLines(game::describeScreen(stage));
     };
     std::istringstream in(script);
     std::ostringstream out, err;

@@ -1,5 +1,7 @@
 #include "frontends/text/encounter_text.h"
 
+#include "frontends/text/screen_text.h"
+
 #include <algorithm>
 
 namespace textfront {
@@ -16,19 +18,20 @@ bool isCountdown(const std::string& text)
 
 }  // namespace
 
-std::vector<std::string> encounterLines(const Screen& screen, engine::Micros left)
+std::vector<std::string> encounterLines(const game::ScreenDescription& screen, engine::Micros left)
 {
-    Screen words = screen;
-    std::erase_if(words.shows, isCountdown);
-    words.controls.clear();
+    game::ScreenDescription words = screen;
+    std::erase_if(words.lines, isCountdown);
+    std::erase_if(words.controls, [](const game::ScreenControl& c) { return !c.isField(); });
     std::vector<std::string> lines = screenLines(words);
+    const std::vector<game::ScreenControl> controls = numberedControls(screen);
     const engine::Micros seconds = std::max<engine::Micros>(1, (left + kSecond - 1) / kSecond);
     std::string choices;
-    for (std::size_t i = 0; i < screen.controls.size(); ++i)
-        choices += (i == 0                            ? ""
-                    : i + 1 == screen.controls.size() ? ", or "
-                                                      : ", ") +
-                   std::to_string(i + 1) + ". " + screen.controls[i].caption;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        choices += (i == 0                     ? ""
+                    : i + 1 == controls.size() ? ", or "
+                                               : ", ") +
+                   std::to_string(i + 1) + ". " + controls[i].caption;
     lines.push_back(std::to_string(seconds) + (seconds == 1 ? " second" : " seconds") + " left: " + choices + ".");
     return lines;
 }

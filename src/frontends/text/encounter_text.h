@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/timers.h"
-#include "frontends/text/screen_text.h"
+#include "game/screen_description.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +11,6 @@
 namespace textfront {
 
 // The screen's lines with `left` of the encounter's time still to run (above 0).
-std::vector<std::string> encounterLines(const Screen& screen, engine::Micros left);
+std::vector<std::string> encounterLines(const game::ScreenDescription& screen, engine::Micros left);
 
 }  // namespace textfront

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game for the browser: build-web/dist/ then holds the page (index.html and the js,
-# wasm and preloaded data that it loads). Serve that folder, for example with
-#   python3 -m http.server -b 127.0.0.1 -d build-web/dist 8000
-# and open http://127.0.0.1:8000/.
+# wasm and preloaded data that it loads, its manifest, icons and service worker), each file with
+# a brotli and a gzip copy beside it. Serve that folder with
+#   python3 scripts/serve-web.py build-web/dist
+# (it sends the compressed copies to a browser that takes them) and open http://127.0.0.1:8000/.
 #
 # Everything comes from Debian: emscripten, and the source packages of freetype, SDL2 and SDL2_ttf,
 # which are built once with emscripten into a prefix outside the clone and reused by later runs
@@ -35,9 +36,14 @@ prefix_for() {  # prefix_for NAME-VERSION...
   echo "$cache/${key//[~:]/-}"
 }
 
+# FreeType is built with only the modules that the page's font needs (cmake/web/freetype_modules.h);
+# the prefix is named after that list too.
+freetype_modules=cmake/web/freetype_modules.h
+modules_key=freetype-modules-$(sha256sum "$freetype_modules" | cut -c1-12)
+
 declare -A version
 for lib in "${libraries[@]}"; do version[$lib]=${pinned[$lib]}; done
-versions() { for lib in "${libraries[@]}"; do echo "$lib-${version[$lib]}"; done; }
+versions() { for lib in "${libraries[@]}"; do echo "$lib-${version[$lib]}"; done; echo "$modules_key"; }
 prefix=$(prefix_for $(versions))
 
 # The source packages come from the deb-src entries that scripts/install-deps.sh adds.
@@ -72,6 +78,7 @@ build_libraries() {
   trap 'rm -rf "$work"' EXIT
   (cd "$work" && apt-get source -qq -o APT::Sandbox::User=root --only-source $(for lib in "${libraries[@]}"; do echo "$lib=${version[$lib]}"; done) >/dev/null)
   echo "build-web: building freetype, SDL2 and SDL2_ttf into $prefix (SDL2's configure takes minutes)"
+  cp "$freetype_modules" "$work"/freetype-*/include/freetype/config/ftmodule.h
   configure_library "$work"/freetype-*/ "$work/freetype-build" \
     -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BROTLI=ON
@@ -85,16 +92,18 @@ build_libraries() {
 }
 
 # simdjson, the artwork's parser, from its source package into a prefix of its own, so that the
-# libraries above are not built again for it.
+# libraries above are not built again for it. C++, it is built with WebAssembly's exceptions, as
+# the game is (the two kinds do not link together).
 simdjson_version=3.0.1-1
-simdjson_prefix=$(prefix_for "simdjson-$simdjson_version")
+simdjson_prefix=$(prefix_for "simdjson-$simdjson_version" wasm-exceptions)
 build_simdjson() {
   work=$(mktemp -d "$cache/work.XXXXXX")
   partial="$work/prefix"
   trap 'rm -rf "$work"' EXIT
   (cd "$work" && apt-get source -qq -o APT::Sandbox::User=root --only-source "simdjson=$simdjson_version" >/dev/null)
   echo "build-web: building simdjson into $simdjson_prefix"
-  configure_library "$work"/simdjson-*/ "$work/simdjson-build" -DSIMDJSON_ENABLE_THREADS=OFF
+  configure_library "$work"/simdjson-*/ "$work/simdjson-build" -DSIMDJSON_ENABLE_THREADS=OFF \
+    -DCMAKE_CXX_FLAGS=-fwasm-exceptions
   mv "$partial" "$simdjson_prefix"
   rm -rf "$work"
   trap - EXIT
@@ -112,10 +121,16 @@ fi
 echo "build-web: libraries from $prefix and $simdjson_prefix"
 
 # The assets (the artwork, written by the native artwork tool from the same tables the game runs
-# on, and the font) come from a native build.
+# on, the font, and the page's icons drawn by the icon tool) come from a native build.
 [[ -f build/CMakeCache.txt ]] || cmake -S . -B build >/dev/null
 cmake --build build --target artwork -j"$jobs"
 
+# CMake keeps where it found the libraries: when they are new ones, it must look again.
+libraries_used=build-web/libraries-used
+if [[ -f build-web/CMakeCache.txt && "$(cat "$libraries_used" 2>/dev/null)" != "$prefix;$simdjson_prefix" ]]; then
+  rm build-web/CMakeCache.txt
+fi
 ESCAPE_WEB_PREFIX="$prefix;$simdjson_prefix" emcmake cmake --preset web >/dev/null
+echo "$prefix;$simdjson_prefix" >"$libraries_used"
 cmake --build --preset web -j"$jobs"
 echo "build-web: the page is in build-web/dist/"

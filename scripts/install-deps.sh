@@ -21,8 +21,9 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   # (x11-apps) to read what the window shows
   xvfb xdotool x11-apps
   # the browser build (scripts/build-web.sh), its test in headless Chromium, and the README's way
-  # of serving the page
-  emscripten dpkg-dev chromium python3
+  # of serving the page (scripts/serve-web.py); binaryen optimises the wasm, fontTools cuts the
+  # page's font down, brotli and gzip write the copies that the server sends
+  emscripten binaryen dpkg-dev chromium python3 python3-fonttools brotli gzip
   # installing: the menu entry check; dpkg-dev also gives cpack the libraries' package names and
   # dpkg-buildflags; the package's checks: lintian, AppStream's validator, help2man and groff
   # for the manual page, git for the date of the last commit

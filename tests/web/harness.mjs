@@ -1,9 +1,8 @@
-// What the browser tests share: a static server on 127.0.0.1 for the page and the stories beside
+// What the browser tests share: the page's server on 127.0.0.1 for the page and the stories beside
 // it, Debian's Chromium driven headless through puppeteer-core, and the native driver's trace.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { spawn, spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
@@ -38,31 +37,26 @@ export function requireWebBuild(dist) {
   process.exit(kSkip);
 }
 
-const kTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-  '.txt': 'text/plain; charset=utf-8',
-};
+// The project's own server for the page (scripts/serve-web.py; CMake writes its path here): it
+// sends each file's brotli or gzip copy, with the page's MIME types, as a phone would get them.
+const kServer = '@ESCAPE_WEB_SERVER@';
 
 // Serves the files of `roots` (the first that has a name wins) on 127.0.0.1 at a free port.
 export async function serve(roots) {
-  const server = createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const relative = name === '/' ? 'index.html' : name.slice(1);
-    for (const root of roots) {
-      const file = path.resolve(root, relative);
-      if (!file.startsWith(path.resolve(root) + path.sep) || !existsSync(file) || !statSync(file).isFile())
-        continue;
-      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
-      createReadStream(file).pipe(response);
-      return;
-    }
-    response.writeHead(404).end();
+  const server = spawn('python3', [kServer, '--port', '0', ...roots], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolve, reject) => {
+    let said = '';
+    server.once('error', reject);
+    server.once('exit', code => reject(new Error(`${kServer} stopped with ${code} before serving`)));
+    server.stdout.on('data', chunk => {
+      said += chunk;
+      const serving = /^serving (\S+)\n/.exec(said);
+      if (serving)
+        resolve(serving[1]);
+    });
   });
-  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  server.removeAllListeners('exit');
+  return { url, close: () => server.kill() };
 }
 
 export function launchChromium() {

@@ -1,6 +1,10 @@
 // Draws the game's icon - the old house on its hill under a night sky, one window lit - with the
-// game's own renderer, and writes it as PNG in the sizes of the desktop's icon theme:
-//   make_icon FONT OUT_DIR     writes OUT_DIR/NxN/apps/escape.png for each size
+// game's own renderer, and writes it as PNG in the sizes of the desktop's icon theme, or in those
+// a web app's manifest asks for:
+//   make_icon FONT OUT_DIR          writes OUT_DIR/NxN/apps/escape.png for each size
+//   make_icon --page FONT OUT_DIR   writes OUT_DIR/icon-N.png for 192 and 512
+// The house lies within the middle 80% of the square, so that the page's icons may be masked
+// to any shape a phone's launcher gives them.
 #include "engine/stage.h"
 #include "render/screenshot.h"
 
@@ -15,7 +19,8 @@
 namespace {
 
 constexpr double kSide = 256;  // the icon is drawn on a square canvas of this side
-constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kThemeSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kPageSizes[] = {192, 512};
 
 artwork::Placement shape(artwork::Shape kind, artwork::Rect rect, std::uint32_t fill,
                          std::vector<artwork::Point> points = {})
@@ -60,18 +65,29 @@ artwork::Artwork iconArtwork()
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: make_icon FONT OUT_DIR\n";
+    const bool page = argc == 4 && std::string(argv[1]) == "--page";
+    if (argc != 3 && !page) {
+        std::cerr << "usage: make_icon [--page] FONT OUT_DIR\n";
         return 2;
     }
+    const std::string font = argv[argc - 2];
+    const std::filesystem::path out = argv[argc - 1];
     try {
         engine::Stage stage(iconArtwork());
         stage.startRoot("Icon", true);
-        for (const int size : kSizes) {
+        if (page) {
+            std::filesystem::create_directories(out);
+            for (const int size : kPageSizes) {
+                const std::string name = "icon-" + std::to_string(size) + ".png";
+                sdlfront::writeScreenshot((out / name).string(), font, stage, {}, size, size);
+            }
+            return 0;
+        }
+        for (const int size : kThemeSizes) {
             const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-            const std::filesystem::path dir = std::filesystem::path(argv[2]) / folder / "apps";
+            const std::filesystem::path dir = out / folder / "apps";
             std::filesystem::create_directories(dir);
-            sdlfront::writeScreenshot((dir / "escape.png").string(), argv[1], stage, {}, size, size);
+            sdlfront::writeScreenshot((dir / "escape.png").string(), font, stage, {}, size, size);
         }
     } catch (const std::exception& e) {
         std::cerr << "make_icon: " << e.what() << '\n';

@@ -1,0 +1,70 @@
+// Loads the game behind the poster that index.html paints at once. escape.wasm and escape.data
+// are fetched together from the start, and the poster's bar grows with their bytes (counted as
+// they arrive, after the browser has unpacked them, against the sizes the build wrote into the
+// page); escape.js, fetched meanwhile by the page's preload, runs once the data is in, and the
+// game's module is given both downloads instead of fetching them again. The poster goes at the
+// game's first frame. Then the page's service worker is registered, so that the next visit can
+// play offline.
+'use strict';
+
+(() => {
+  const poster = document.getElementById('poster');
+  const bar = document.getElementById('poster-bar');
+  const expected = Number(poster.dataset.bytes) || 1;
+  let received = 0;
+
+  function fail(error) {
+    document.getElementById('poster-status').textContent = 'The game could not be loaded. Reload to try again.';
+    console.error(`escape: ${error.message ?? error}`);
+  }
+
+  async function download(name) {
+    const response = await fetch(name);
+    if (!response.ok || !response.body)
+      throw new Error(`cannot fetch ${name}: ${response.status}`);
+    const parts = [];
+    let size = 0;
+    for (const reader = response.body.getReader(); ;) {
+      const { done, value } = await reader.read();
+      if (done)
+        break;
+      parts.push(value);
+      size += value.length;
+      received += value.length;
+      bar.style.width = `${Math.min(100, (100 * received) / expected).toFixed(1)}%`;
+    }
+    const bytes = new Uint8Array(size);
+    parts.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
+    return bytes.buffer;
+  }
+
+  const wasm = download('escape.wasm');
+  const data = download('escape.data');
+
+  Module.instantiateWasm = (imports, receive) => {
+    wasm.then(bytes => WebAssembly.instantiate(bytes, imports))
+      .then(result => receive(result.instance, result.module))
+      .catch(fail);
+    return {};  // the exports come later, through receive
+  };
+
+  new PerformanceObserver((entries, observer) => {
+    if (entries.getEntriesByName('escape-first-frame').length) {
+      poster.hidden = true;
+      observer.disconnect();
+    }
+  }).observe({ type: 'mark', buffered: true });
+
+  data.then(bytes => {
+    Module.getPreloadedPackage = () => bytes;
+    const game = document.createElement('script');
+    game.src = 'escape.js';
+    game.onerror = () => fail(new Error('cannot fetch escape.js'));
+    document.body.append(game);
+  }).catch(fail);
+
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('escape_worker.js')
+      .catch(error => console.error(`escape: no offline copy: ${error.message}`));
+  }
+})();

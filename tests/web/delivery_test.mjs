@@ -140,10 +140,14 @@ test('with the server gone, a reload plays from the service worker and starts at
     server.close();
   }
   await page.setOfflineMode(true);
+  // The lines of the page being left may still come in until the reloaded one takes its place.
   const again = traceOf(page);
+  let reloaded = null;
+  page.once('framenavigated', () => { reloaded = again.lines.length; });
   await page.reload();
   await firstFrame(page);
   await again.until('enter 2');
-  assert.deepEqual(again.lines.slice(0, 3), ['enter 1', 'native showAd 1 8', 'enter 2'], 'a reload starts at the title');
+  assert.deepEqual(again.lines.slice(reloaded, reloaded + 3), ['enter 1', 'native showAd 1 8', 'enter 2'],
+                   'a reload starts at the title');
   await context.close();
 });

@@ -1,6 +1,5 @@
 #include "artwork/artwork_file.h"
 
-#include "artwork/artwork_loader.h"
 #include "artwork/json_document.h"
 
 #include <cerrno>

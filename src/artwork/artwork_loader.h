@@ -3,21 +3,11 @@
 #pragma once
 
 #include "artwork/artwork.h"
+#include "artwork/artwork_error.h"
 
-#include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace artwork {
-
-class ArtworkError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The file is read whole before it is parsed: past this size it is refused, by its size before
-// reading and again while reading, so that a huge file cannot use up memory.
-inline constexpr std::uintmax_t kMaxArtworkBytes = 16u << 20;
 
 // Reads the file as readArtworkFile does (a regular file only) and parses it.
 Artwork loadArtworkFile(const std::string& path);

@@ -39,39 +39,68 @@ constexpr std::size_t characterCount(std::string_view text)
     return count;
 }
 
+namespace detail {
+
+// What a sequence that starts with `lead` must be: its length (0: no sequence starts so) and the
+// range of its second byte, narrower after some leads; the bytes after the second are any
+// continuation bytes.
+struct SequenceRule {
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+};
+
+constexpr SequenceRule ruleOf(unsigned char lead)
+{
+    if (lead < 0x80)
+        return {1};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return {2};
+    if (lead >= 0xE0 && lead <= 0xEF)  // no overlong forms, no surrogates
+        return {3, static_cast<unsigned char>(lead == 0xE0 ? 0xA0 : 0x80),
+                static_cast<unsigned char>(lead == 0xED ? 0x9F : 0xBF)};
+    if (lead >= 0xF0 && lead <= 0xF4)  // nothing beyond U+10FFFF
+        return {4, static_cast<unsigned char>(lead == 0xF0 ? 0x90 : 0x80),
+                static_cast<unsigned char>(lead == 0xF4 ? 0x8F : 0xBF)};
+    return {};
+}
+
+// How many bytes at the start of text follow the rule of its first byte, at most its length.
+constexpr std::size_t bytesFollowingRule(std::string_view text, const SequenceRule& rule)
+{
+    if (text.empty() || rule.length == 0)
+        return 0;
+    std::size_t i = 1;
+    if (i < rule.length && i < text.size()) {
+        const auto second = static_cast<unsigned char>(text[1]);
+        if (second < rule.low || second > rule.high)
+            return i;
+        ++i;
+    }
+    while (i < rule.length && i < text.size() && isContinuation(text[i]))
+        ++i;
+    return i;
+}
+
+}  // namespace detail
+
 // The length of the well-formed UTF-8 sequence at the start of text, or 0 when there is none
 // (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, or cut short).
 constexpr std::size_t wellFormedLength(std::string_view text)
 {
     if (text.empty())
         return 0;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;  // the range of the second byte, narrower after some leads
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!isContinuation(text[i]))
-            return 0;
-    }
-    return length;
+    const detail::SequenceRule rule = detail::ruleOf(static_cast<unsigned char>(text[0]));
+    const std::size_t following = detail::bytesFollowingRule(text, rule);
+    return rule.length != 0 && following == rule.length ? rule.length : 0;
+}
+
+// Where text starts with no well-formed sequence: the length of what starts one but breaks off
+// (a lead byte and the bytes that fit after it), or 1 for a byte that starts none; text is not
+// empty. Each such stretch is one broken character, which a replacement character stands for.
+constexpr std::size_t brokenSequenceLength(std::string_view text)
+{
+    const std::size_t following = detail::bytesFollowingRule(text, detail::ruleOf(static_cast<unsigned char>(text[0])));
+    return following == 0 ? 1 : following;
 }
 
 // The text with each byte that starts no well-formed sequence written as U+FFFD.

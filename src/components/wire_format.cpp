@@ -1,6 +1,6 @@
 #include "components/wire_format.h"
 
-#include <nlohmann/json.hpp>
+#include "common/json_text.h"
 
 #include <type_traits>
 
@@ -14,8 +14,7 @@ std::string formatWireValue(const engine::WireValue& value)
             if constexpr (std::is_same_v<V, bool>) {
                 return v ? "true" : "false";
             } else if constexpr (std::is_same_v<V, engine::Text>) {
-                // Bytes that are not UTF-8 are written as U+FFFD rather than making the trace fail.
-                return v ? nlohmann::json(*v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "null";
+                return v ? common::jsonQuoted(*v) : "null";
             } else {
                 return std::to_string(v);
             }

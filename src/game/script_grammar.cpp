@@ -1,5 +1,6 @@
 #include "game/script_grammar.h"
 
+#include "common/json_text.h"
 #include "common/printable.h"
 
 #include <algorithm>
@@ -15,11 +16,6 @@ bool readsBackAsWord(std::string_view word)
 {
     return !word.empty() && word.front() != '"' &&
            std::none_of(word.begin(), word.end(), [](char c) { return isSpace(c) || c == '\n'; });
-}
-
-std::string textLiteral(const std::string& text)
-{
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -75,7 +71,7 @@ std::string formatScriptLine(const ScriptCommandLine& line)
                                     [&](const auto& row) { return row.first == line.command; });
     std::string text(named->second);
     for (const ScriptToken& arg : line.args)
-        text += " " + (arg.isText || !readsBackAsWord(arg.value) ? textLiteral(arg.value) : arg.value);
+        text += " " + (arg.isText || !readsBackAsWord(arg.value) ? common::jsonQuoted(arg.value) : arg.value);
     return text;
 }
 

@@ -1,7 +1,8 @@
 #include "frontends/text/screen_text.h"
 
+#include "common/json_text.h"
+
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace textfront {
 
@@ -32,9 +33,7 @@ std::vector<std::string> screenLines(const game::ScreenDescription& screen)
         lines.push_back("== " + screen.name + " ==");
     lines.insert(lines.end(), screen.lines.begin(), screen.lines.end());
     for (const game::ScreenControl& field : fields(screen)) {
-        const std::string quoted =
-            nlohmann::json(field.text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        lines.push_back("Text field: " + quoted + " (type TEXT to change it)");
+        lines.push_back("Text field: " + common::jsonQuoted(field.text) + " (type TEXT to change it)");
     }
     const std::vector<game::ScreenControl> controls = numberedControls(screen);
     for (std::size_t i = 0; i < controls.size(); ++i)

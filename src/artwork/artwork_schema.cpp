@@ -30,8 +30,8 @@ using json::readNumber;
 using json::readNumbers;
 using json::readString;
 using json::shown;
-using json::wholeNumber;
 using json::Where;
+using json::wholeNumber;
 
 constexpr std::int64_t kOldestFormat = 1;
 constexpr std::int64_t kNewestFormat = 2;

@@ -3,7 +3,7 @@
 // options go together are all made from it.
 #pragma once
 
-#include "frontends/window/window_frontend.h"
+#include "frontends/window/window_options.h"
 
 #include <optional>
 #include <span>

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,11 @@
 #include <vector>
 
 namespace game {
+
+// The longest line of a script: room for `type NAME TEXT` with a 1 MiB text whose every byte is
+// written as an escape (\u00XX). The driver refuses a longer line, and the terminal, whose lines
+// are the driver's commands, passes over one.
+inline constexpr std::size_t kMaxScriptLineBytes = 8u << 20;
 
 struct ScriptToken {
     std::string value;  // a TEXT decoded, a word as written

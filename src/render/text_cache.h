@@ -4,6 +4,7 @@
 #pragma once
 
 #include "render/sdl_handles.h"
+#include "render/text_layout.h"
 
 #include <cstdint>
 #include <list>
@@ -18,11 +19,6 @@ struct TextBlock {
     int width = 0, height = 0;
     // Where a caret after the last character goes, from the block's top left corner.
     int caretX = 0, caretY = 0, lineHeight = 0;
-};
-
-enum class TextFlow {
-    Wrapped,  // broken into lines at spaces (within a word where it is longer than the width)
-    OneLine,  // a single line that shows its end when it is too long, as a one-line field does
 };
 
 class TextCache {

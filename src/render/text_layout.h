@@ -1,8 +1,6 @@
 // Breaking text into the lines that are drawn, given how wide a piece of text is.
 #pragma once
 
-#include "render/text_cache.h"
-
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -11,6 +9,11 @@
 namespace sdlfront {
 
 using MeasureText = std::function<int(const std::string&)>;
+
+enum class TextFlow {
+    Wrapped,  // broken into lines at spaces (within a word where it is longer than the width)
+    OneLine,  // a single line that shows its end when it is too long, as a one-line field does
+};
 
 // Wrapped: each line break in the text starts a line; lines are broken at spaces so that each
 // fits `width`, and a word wider than that is cut between its characters. Only the first

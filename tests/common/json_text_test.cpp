@@ -30,9 +30,15 @@ TEST(JsonText, EscapesWhatJsonNeedsAndReplacesWhatIsNotUtf8)
         {"say \"hi\" \\ /", R"("say \"hi\" \\ /")"},
         {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
         {std::string("\0\x01\x1f\x7f", 4), "\"\\u0000\\u0001\\u001f\x7f\""},
-        {"\xc2\x85", "\"\xc2\x85\""},                                  // a C1 control is a character
-        {"a\xff" "b", "\"a\xEF\xBF\xBD" "b\""},                        // a byte no UTF-8 text has
-        {"\xe2\x82" "A", "\"\xEF\xBF\xBD" "A\""},                      // cut short: one character
+        {"\xc2\x85", "\"\xc2\x85\""},  // a C1 control is a character
+        {"a\xff"
+         "b",
+         "\"a\xEF\xBF\xBD"
+         "b\""},  // a byte no UTF-8 text has
+        {"\xe2\x82"
+         "A",
+         "\"\xEF\xBF\xBD"
+         "A\""},                                                       // cut short: one character
         {"\xe2\x82", "\"\xEF\xBF\xBD\""},                              // cut short at the end
         {"\xe0\x80\xaf", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // an overlong form: no start
         {"\xed\xa0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // a surrogate

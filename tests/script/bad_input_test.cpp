@@ -3,7 +3,7 @@
 #include "support/run_binary.h"
 #include "support/run_script.h"
 
-#include "frontends/script/script_lines.h"
+#include "game/script_grammar.h"
 #include "support/own_temp_path.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST(BadInput, AByteOrderMarkStartingTheScriptIsSkipped)
 
 TEST(BadInput, ALineLongerThanTheLimitIsRefusedWithItsNumber)
 {
-    const std::string longLine = "tick" + std::string(script::kMaxLineBytes, ' ');
+    const std::string longLine = "tick" + std::string(game::kMaxScriptLineBytes, ' ');
     auto run = runScript("tick\n" + longLine + "\nstate\n");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.errors, "script line 2: longer than 8 MiB\n");

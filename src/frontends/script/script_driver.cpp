@@ -547,7 +547,7 @@ int runEachLine(ScriptDriver& driver, std::istream& in, std::ostream& out, std::
         }
         const LineOutcome outcome =
             read == ScriptLines::Read::TooLong
-                ? LineOutcome{kExitFailed, "longer than " + std::to_string(kMaxLineBytes >> 20) + " MiB"}
+                ? LineOutcome{kExitFailed, "longer than " + std::to_string(game::kMaxScriptLineBytes >> 20) + " MiB"}
                 : runLine(driver, line);
         if (traceLost())
             return kExitFailed;

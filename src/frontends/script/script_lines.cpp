@@ -1,5 +1,7 @@
 #include "frontends/script/script_lines.h"
 
+#include "game/script_grammar.h"
+
 #include <ios>
 #include <streambuf>
 #include <string_view>
@@ -39,7 +41,7 @@ ScriptLines::Read ScriptLines::next(std::string& line)
 {
     line.clear();
     const Read read = scan([&](char c) {
-        if (line.size() == kMaxLineBytes)
+        if (line.size() == game::kMaxScriptLineBytes)
             return false;
         line += c;
         return true;

@@ -1,17 +1,13 @@
 // Reads a script a line at a time. A UTF-8 byte-order mark at the very start is skipped, a line
-// longer than kMaxLineBytes is refused as soon as it passes the limit, and a failed read is told
+// longer than game::kMaxScriptLineBytes is refused as soon as it passes the limit, and a failed read is told
 // apart from the end of the script, so that neither an endless stream nor a broken one passes
 // for a script that ran to its end.
 #pragma once
 
-#include <cstddef>
 #include <istream>
 #include <string>
 
 namespace script {
-
-// Room for `type NAME TEXT` with a 1 MiB text whose every byte is written as an escape (\u00XX).
-inline constexpr std::size_t kMaxLineBytes = 8u << 20;
 
 class ScriptLines {
 public:

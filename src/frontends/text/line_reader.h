@@ -4,7 +4,7 @@
 // held never passes the cap and a chunk, and each byte is looked at once.
 #pragma once
 
-#include "frontends/script/script_lines.h"
+#include "game/script_grammar.h"
 
 #include <chrono>
 #include <cstddef>
@@ -21,8 +21,8 @@ public:
     {
     }
 
-    // The script driver's cap: room for `type` of a long text.
-    static constexpr std::size_t kMostLineBytes = script::kMaxLineBytes;
+    // A script's cap on its lines: room for `type` of a long text.
+    static constexpr std::size_t kMostLineBytes = game::kMaxScriptLineBytes;
 
     // TooLong: a line passed the cap; the rest of it, up to its line end, is passed over.
     enum class Result { Line, TooLong, TimedOut, Ended };

@@ -4,7 +4,7 @@
 // "You left the game" screen.
 #pragma once
 
-#include "frontends/window/window_frontend.h"
+#include "frontends/window/window_options.h"
 
 namespace web {
 

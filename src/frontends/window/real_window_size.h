@@ -3,7 +3,7 @@
 // window to be as large as the screen, and after the switch back keeps thinking so.
 #pragma once
 
-#include "frontends/window/window_frontend.h"
+#include "frontends/window/window_options.h"
 
 #include <SDL_video.h>
 

@@ -2,31 +2,9 @@
 // keys, until the player closes it.
 #pragma once
 
-#include "frontends/window/asset_file.h"
-#include "sound/soundtrack.h"
-
-#include <optional>
-#include <ostream>
-#include <string>
+#include "frontends/window/window_options.h"
 
 namespace sdlfront {
-
-struct WindowSize {
-    int width, height;
-};
-
-struct WindowOptions {
-    std::string artworkPath;
-    ArtworkLoading artwork;  // from artworkPath, begun early (asset_file.h); none: loaded by the game
-    std::string fontPath;
-    std::optional<WindowSize> size;  // none: a portrait window that fits the screen
-    bool fullscreen = false;
-    bool trace = false;              // the script driver's trace lines on standard output
-    std::ostream* record = nullptr;  // where to write the session as a script
-    bool exitAfterFirstFrame = false;
-    bool adverts = false;       // full-screen adverts as placeholders that cover the game, as on a phone
-    sound::SoundOptions sound;  // muted: starts muted (M switches)
-};
 
 // Call startVideo() first (sdl_video.h). Plays until the window is closed or the player leaves
 // by the quit dialog (kExitOk). Throws std::runtime_error, or artwork::ArtworkError, for

@@ -5,8 +5,8 @@
 
 #include "components/desktop_component.h"
 #include "frontends/window/audio_output.h"
-#include "frontends/window/window_frontend.h"
 #include "frontends/window/window_loop.h"
+#include "frontends/window/window_options.h"
 #include "game/play_session.h"
 #include "game/screen_feedback.h"
 #include "game/session_recorder.h"

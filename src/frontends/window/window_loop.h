@@ -11,7 +11,7 @@
 #include "frontends/window/key_map.h"
 #include "frontends/window/pointer_input.h"
 #include "frontends/window/text_input.h"
-#include "frontends/window/window_frontend.h"
+#include "frontends/window/window_options.h"
 #include "game/key_focus.h"
 #include "game/play_session.h"
 #include "game/screen_feedback.h"

@@ -194,3 +194,48 @@ export async function playAlong(page, trace, escape, steps) {
   return script;
 }
 
+
+// Counts the frames the game draws in the page, as window.escapeFramesDrawn: the draw calls on
+// the canvas's WebGL context within one task are one frame. Call before the page loads.
+export function countFramesDrawn(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.escapeFramesDrawn = 0;
+    let drawing = false;
+    const counted = () => {
+      if (drawing)
+        return;
+      drawing = true;
+      window.escapeFramesDrawn += 1;
+      queueMicrotask(() => { drawing = false; });
+    };
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (...args) {
+      const context = getContext.apply(this, args);
+      if (context && !context.escapeCounted && typeof context.drawArrays === 'function') {
+        for (const name of ['drawArrays', 'drawElements']) {
+          const draw = context[name];
+          context[name] = function (...a) {
+            counted();
+            return draw.apply(this, a);
+          };
+        }
+        context.escapeCounted = true;
+      }
+      return context;
+    };
+  });
+}
+
+// How many colours a screenshot of the page shows, sampled every 97th pixel.
+export function coloursIn(page, png) {
+  return page.evaluate(async data => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const sample = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    sample.drawImage(image, 0, 0);
+    const pixels = sample.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97)
+      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    return seen.size;
+  }, png.toString('base64'));
+}

@@ -7,7 +7,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  firstFrame, launchChromium, nativeLocate, nativeTrace, options, pageFromCanvas, playAlong, requireWebBuild, serve,
+  coloursIn, firstFrame, launchChromium, nativeLocate, nativeTrace, options, pageFromCanvas, playAlong, requireWebBuild, serve,
   tapCanvas, traceOf, visiblePart,
 } from './harness.mjs';
 
@@ -42,16 +42,7 @@ test('the title is drawn: the screenshot is not one flat colour', async () => {
   const { page } = await openTitle();
   const shot = await page.screenshot({ type: 'png' });
   writeFileSync(path.join(out, 'web-title.png'), shot);
-  const colours = await page.evaluate(async data => {
-    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
-    const sample = new OffscreenCanvas(image.width, image.height).getContext('2d');
-    sample.drawImage(image, 0, 0);
-    const pixels = sample.getImageData(0, 0, image.width, image.height).data;
-    const seen = new Set();
-    for (let i = 0; i < pixels.length; i += 4 * 97)
-      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-    return seen.size;
-  }, shot.toString('base64'));
+  const colours = await coloursIn(page, shot);
   assert.ok(colours >= 8, `expected a drawn title with many colours, got ${colours} colours`);
   await page.close();
 });

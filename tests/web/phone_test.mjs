@@ -5,7 +5,7 @@ import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  firstFrame, launchChromium, nativeLocate, options, pageFromCanvas, playAlong, requireWebBuild, serve, traceOf,
+  coloursIn, countFramesDrawn, firstFrame, launchChromium, nativeLocate, options, pageFromCanvas, playAlong, requireWebBuild, serve, traceOf,
   visiblePart,
 } from './harness.mjs';
 
@@ -122,5 +122,65 @@ test('the browser\'s Back is the phone\'s Back: the title and the quit notice, t
     const no = await pageFromCanvas(page, kNo.x, kNo.y);
     await page.touchscreen.tap(no.x, no.y);  // the dialog's No, and a touch that puts the entry back
   }
+  await page.close();
+});
+
+// Waits for `count` of the browser's animation frames in the page.
+function animationFrames(page, count) {
+  return page.evaluate(n => new Promise(resolve => {
+    const step = left => (left === 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
+    step(n);
+  }), count);
+}
+
+test('a still screen draws no frame and asks for no animation frame until the player does something', async () => {
+  const page = await browser.newPage();
+  await page.setViewport(kPhone);
+  await countFramesDrawn(page);
+  const trace = traceOf(page);
+  await page.goto(`${server.url}index.html?trace=1`);
+  await trace.until('enter 2');
+  await tap(page, 'q_btn');
+  await trace.until('enter 97');  // the intro's closing screen holds, and nothing on it moves
+  await page.waitForFunction(() => window.escapeResting === true);
+  const drawn = await page.evaluate(() => window.escapeFramesDrawn);
+  await animationFrames(page, 30);
+  assert.equal(await page.evaluate(() => window.escapeFramesDrawn), drawn, 'frames drawn on a still screen');
+  assert.equal(await page.evaluate(() => window.escapeResting), true);
+  await tap(page, 'q1_btn', 'tick\nclick q_btn\ntick 53\n');
+  await trace.until('enter 98');
+  await page.waitForFunction(n => window.escapeFramesDrawn > n, {}, drawn);
+  await page.close();
+});
+
+test('a lost WebGL context comes back: the game draws again where it stood and plays on', async () => {
+  const page = await browser.newPage();
+  await page.setViewport(kPhone);
+  await countFramesDrawn(page);
+  const trace = traceOf(page);
+  await page.goto(`${server.url}index.html?trace=1`);
+  await trace.until('enter 2');
+  await tap(page, 'q_btn');
+  await trace.until('enter 97');
+  await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const gl = canvas.getContext('webgl2') ?? canvas.getContext('webgl');
+    window.loseContext = gl.getExtension('WEBGL_lose_context');
+    return new Promise(resolve => {
+      canvas.addEventListener('webglcontextlost', resolve, { once: true });
+      window.loseContext.loseContext();
+    });
+  });
+  const drawn = await page.evaluate(() => window.escapeFramesDrawn);
+  await page.evaluate(() => new Promise(resolve => {
+    document.getElementById('canvas').addEventListener('webglcontextrestored', resolve, { once: true });
+    window.loseContext.restoreContext();
+  }));
+  await page.waitForFunction(n => window.escapeFramesDrawn > n, {}, drawn);
+  const shot = await page.screenshot({ type: 'png' });
+  writeFileSync(path.join(out, 'phone-context-restored.png'), shot);
+  assert.ok(await coloursIn(page, shot) >= 8, 'the restored screen should be drawn, not one flat colour');
+  await tap(page, 'q1_btn', 'tick\nclick q_btn\ntick 53\n');
+  await trace.until('enter 98');
   await page.close();
 });

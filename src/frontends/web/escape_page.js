@@ -10,6 +10,18 @@
 'use strict';
 
 const query = new URLSearchParams(location.search);
+
+// The game's canvas is 720 x 1280: past 2 device pixels a CSS pixel a phone's screen shows nothing
+// more of it, and each frame would cost as many more pixels. SDL sizes the canvas's buffer by
+// devicePixelRatio, which the page therefore answers at most 2.
+const kMostPixelRatio = 2;
+{
+  const ratio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ??
+                Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio');
+  Object.defineProperty(window, 'devicePixelRatio', {
+    get: () => Math.min(kMostPixelRatio, ratio.get.call(window)), configurable: true,
+  });
+}
 const canvas = document.getElementById('canvas');
 const keyboard = document.getElementById('keyboard');
 
@@ -38,6 +50,7 @@ async function runScript(name) {
 function play() {
   canvas.focus();
   playBack();
+  keepTheScreen();
   const args = [];
   if (query.get('trace') === '1')
     args.push('--trace');
@@ -118,6 +131,17 @@ function playBack() {
   addEventListener('pointerdown', keepBackInThePage, true);
   addEventListener('keydown', keepBackInThePage, true);
   addEventListener('popstate', () => Module.ccall('escape_back', null, [], []));
+}
+
+// A phone drops a page's WebGL context under memory pressure or in the background. Unless the
+// page says otherwise the browser never gives it back; the game stands still meanwhile, and once
+// it is back makes its window anew and goes on.
+function keepTheScreen() {
+  canvas.addEventListener('webglcontextlost', event => {
+    event.preventDefault();
+    Module.ccall('escape_screen_lost', null, [], []);
+  });
+  canvas.addEventListener('webglcontextrestored', () => Module.ccall('escape_screen_back', null, [], []));
 }
 
 // Called by the game once the player has left by the quit dialog: a page cannot close itself,

@@ -11,6 +11,9 @@
 #include <iostream>
 #include <memory>
 
+// Whether the game rests, as window.escapeResting, for the page and its tests to see.
+EM_JS(void, escape_tell_resting, (bool resting), { window.escapeResting = !!resting; });
+
 namespace web {
 
 namespace {
@@ -18,11 +21,40 @@ namespace {
 struct Page {
     std::unique_ptr<sdlfront::WindowGame> game;
     bool firstFrameMarked = false;
+    bool resting = false;     // the browser's animation frames are not asked for
+    bool screenLost = false;  // the canvas's WebGL context is lost: nothing is played or drawn
 };
+
+Page* thePage = nullptr;  // the one game of the page, for what the page tells it
+
+// A screen where nothing can change but by the player costs nothing: the loop stops asking for
+// animation frames, and the next event that reaches SDL (a touch, a key, the page shown again)
+// sets it going.
+int wake(void* arg, SDL_Event*)
+{
+    auto* page = static_cast<Page*>(arg);
+    if (page->resting && !page->screenLost) {
+        page->resting = false;
+        escape_tell_resting(false);
+        emscripten_resume_main_loop();
+    }
+    return 0;
+}
+
+void restIfNothingIsDue(Page* page)
+{
+    if (page->game->loop().nextDue() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return;
+    page->resting = true;
+    escape_tell_resting(true);
+    emscripten_pause_main_loop();
+}
 
 // The game is over in this page: the window and the sound closed, the page's own screen shown.
 void leave(Page* page)
 {
+    SDL_DelEventWatch(wake, page);
+    thePage = nullptr;
     emscripten_cancel_main_loop();
     delete page;
     SDL_Quit();
@@ -39,8 +71,10 @@ void animationFrame(void* arg)
             emscripten_run_script("performance.mark('escape-first-frame')");
             page->firstFrameMarked = true;
         }
-        if (goesOn)
+        if (goesOn) {
+            restIfNothingIsDue(page);
             return;
+        }
         page->game->loop().finish();
     } catch (const std::exception& e) {
         std::cout.flush();
@@ -51,6 +85,38 @@ void animationFrame(void* arg)
 
 }  // namespace
 
+extern "C" {
+
+// A phone drops a page's WebGL context under memory pressure or in the background (the page
+// keeps it from being lost for good, escape_page.js). Until it is back the game stands still; then
+// the window and its renderer are made again, and the game goes on where it stood.
+EMSCRIPTEN_KEEPALIVE void escape_screen_lost()
+{
+    if (!thePage || thePage->screenLost)
+        return;
+    thePage->screenLost = true;
+    if (!thePage->resting)
+        emscripten_pause_main_loop();
+}
+
+EMSCRIPTEN_KEEPALIVE void escape_screen_back()
+{
+    if (!thePage || !thePage->screenLost)
+        return;
+    try {
+        thePage->game->remakeScreen();
+    } catch (const std::exception& e) {
+        std::cerr << "escape: " << e.what() << '\n';
+        leave(thePage);
+        return;
+    }
+    thePage->screenLost = false;
+    thePage->resting = false;
+    escape_tell_resting(false);
+    emscripten_resume_main_loop();
+}
+}
+
 int startInPage(const sdlfront::WindowOptions& options)
 {
     if (auto why = sdlfront::startVideo()) {
@@ -59,6 +125,8 @@ int startInPage(const sdlfront::WindowOptions& options)
     }
     auto page = std::make_unique<Page>();
     page->game = std::make_unique<sdlfront::WindowGame>(options);
+    SDL_AddEventWatch(wake, page.get());
+    thePage = page.get();
     // A frame rate of 0 follows the browser's animation frames; main returns at once and the
     // page keeps the game.
     emscripten_set_main_loop_arg(animationFrame, page.release(), 0, 0);

@@ -75,18 +75,12 @@ WindowGame::WindowGame(const WindowOptions& options)
     audio_.listenTo(session_->stage());
     feedback_.watch(session_->stage());
 
-    const artwork::Artwork& artwork = session_->stage().artwork();
-    const WindowSize size = options.size.value_or(fittingSize(artwork));
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    fontPath_ = options.fontPath;
+    size_ = options.size.value_or(fittingSize(session_->stage().artwork()));
+    windowFlags_ = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(
-        SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
-    if (!window_)
-        throwSdlError("cannot create the window");
-    target_ = makeTarget(window_.get());
-    renderer_ = std::make_unique<Renderer>(target_.get(), options.fontPath,
-                                           CanvasSize{artwork.canvasWidth, artwork.canvasHeight});
+        windowFlags_ |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    openScreen();
 
     services_->setMuted(audio_.muted());
     LoopOptions loopOptions;
@@ -109,5 +103,29 @@ WindowGame::WindowGame(const WindowOptions& options)
 }
 
 WindowGame::~WindowGame() = default;
+
+void WindowGame::openScreen()
+{
+    window_.reset(SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height,
+                                   windowFlags_));
+    if (!window_)
+        throwSdlError("cannot create the window");
+    target_ = makeTarget(window_.get());
+    const artwork::Artwork& artwork = session_->stage().artwork();
+    renderer_ =
+        std::make_unique<Renderer>(target_.get(), fontPath_, CanvasSize{artwork.canvasWidth, artwork.canvasHeight});
+}
+
+void WindowGame::remakeScreen()
+{
+    // Textures before their renderer, the renderer before its window. A browser's window is made
+    // again with its renderer: the renderer's context takes the canvas's event handlers with it.
+    SDL_GetWindowSize(window_.get(), &size_.width, &size_.height);
+    renderer_.reset();
+    target_.reset();
+    window_.reset();
+    openScreen();
+    loop_->useScreen(window_.get(), target_.get(), *renderer_);
+}
 
 }  // namespace sdlfront

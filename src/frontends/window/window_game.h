@@ -17,6 +17,7 @@
 #include <SDL_video.h>
 
 #include <memory>
+#include <string>
 
 namespace sdlfront {
 
@@ -30,8 +31,15 @@ public:
     WindowGame& operator=(const WindowGame&) = delete;
 
     WindowLoop& loop() { return *loop_; }
+    // The window and its renderer made anew, for a screen whose drawing device was lost and is
+    // back (a browser's WebGL context): every texture, the text cache's too, is made again, and
+    // the game goes on where it stood. Throws std::runtime_error as the constructor does.
+    void remakeScreen();
 
 private:
+    // Makes the window and its renderers.
+    void openScreen();
+
     struct WindowDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     };
@@ -42,6 +50,9 @@ private:
     std::shared_ptr<components::DesktopComponent> services_;
     game::ScreenFeedback feedback_;
     std::unique_ptr<game::PlaySession> session_;
+    std::string fontPath_;
+    WindowSize size_{0, 0};
+    Uint32 windowFlags_ = 0;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     RendererPtr target_;
     std::unique_ptr<Renderer> renderer_;

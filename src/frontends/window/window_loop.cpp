@@ -29,7 +29,7 @@ constexpr std::uint64_t kSizeCheckMs = 400;
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, game::PlaySession& session,
                        const LoopOptions& options)
-    : window_(window), target_(target), renderer_(renderer), session_(session), options_(options),
+    : window_(window), target_(target), renderer_(&renderer), session_(session), options_(options),
       clock_(SDL_GetTicks64())
 {
     // Only presses and lifts matter to the game: a pointer moving over the window does not
@@ -73,11 +73,17 @@ bool WindowLoop::turn()
     return !session_.wantsToLeave() && !(options_.exitAfterFirstFrame && framePresented_);
 }
 
+void WindowLoop::useScreen(SDL_Window* window, SDL_Renderer* target, Renderer& renderer)
+{
+    window_ = window;
+    target_ = target;
+    renderer_ = &renderer;
+}
+
 void WindowLoop::finish() { session_.end(clock_.gameTimeAt(SDL_GetTicks64())); }
 
-void WindowLoop::sleep()
+std::optional<std::uint64_t> WindowLoop::nextDue() const
 {
-    SDL_Event event;
     auto next = clock_.paused() ? std::nullopt : session_.nextChange();
     if (options_.feedback && !clock_.paused()) {
         if (const auto moving = options_.feedback->nextChange(session_.stage().now());
@@ -87,6 +93,13 @@ void WindowLoop::sleep()
     std::optional<std::uint64_t> dueMs = next ? std::optional(clock_.realMsWhen(*next)) : std::nullopt;
     if (sizeCheckAt_ && (!dueMs || *sizeCheckAt_ < *dueMs))
         dueMs = sizeCheckAt_;
+    return dueMs;
+}
+
+void WindowLoop::sleep()
+{
+    SDL_Event event;
+    const std::optional<std::uint64_t> dueMs = nextDue();
     if (!dueMs) {
         if (SDL_WaitEvent(&event))
             handle(event);
@@ -168,7 +181,7 @@ void WindowLoop::handle(const SDL_Event& event)
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-        renderer_.forgetTextures();
+        renderer_->forgetTextures();
         break;
     default:
         break;
@@ -194,7 +207,7 @@ void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event)
         setAway(unfocused_, false);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        renderer_.redrawNext();  // what the window showed is lost
+        renderer_->redrawNext();  // what the window showed is lost
         break;
     default:
         break;
@@ -211,7 +224,7 @@ void WindowLoop::setAway(bool& reason, bool away)
         clock_.pause(SDL_GetTicks64());
     } else {
         clock_.resume(SDL_GetTicks64());
-        renderer_.redrawNext();
+        renderer_->redrawNext();
     }
     if (options_.clockPaused)
         options_.clockPaused(pause);
@@ -241,7 +254,7 @@ void WindowLoop::followRealSize()
     if (isFullscreen(window_))
         SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, real->width, real->height);
-    renderer_.redrawNext();
+    renderer_->redrawNext();
 }
 
 void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
@@ -327,7 +340,7 @@ void WindowLoop::tapFocused(const std::shared_ptr<engine::DisplayObject>& contro
 
 void WindowLoop::handlePointer(const PointerEvent& pointer, engine::Micros at)
 {
-    const Renderer::Point canvas = renderer_.toCanvas(pointer.x, pointer.y);
+    const Renderer::Point canvas = renderer_->toCanvas(pointer.x, pointer.y);
     if (takenBySoundSwitch(pointer, canvas))
         return;
     if (!pointer.down) {
@@ -363,8 +376,8 @@ void WindowLoop::openTextInput(const engine::TextField& field)
     const double toWindowX = v.outputWidth > 0 ? double(v.windowWidth) / v.outputWidth : 1;
     const double toWindowY = v.outputHeight > 0 ? double(v.windowHeight) / v.outputHeight : 1;
     const auto inWindow = [&](const artwork::Rect& rect) {
-        const Renderer::Point topLeft = renderer_.toOutput(rect.x, rect.y);
-        const Renderer::Point bottomRight = renderer_.toOutput(rect.x + rect.w, rect.y + rect.h);
+        const Renderer::Point topLeft = renderer_->toOutput(rect.x, rect.y);
+        const Renderer::Point bottomRight = renderer_->toOutput(rect.x + rect.w, rect.y + rect.h);
         const int x = static_cast<int>(std::floor(topLeft.x * toWindowX));
         const int y = static_cast<int>(std::floor(topLeft.y * toWindowY));
         return SDL_Rect{x, y, static_cast<int>(std::ceil(bottomRight.x * toWindowX)) - x,
@@ -408,7 +421,7 @@ void WindowLoop::draw()
         const auto soundSwitch = soundSwitchItems(options_.soundOn());
         picture_.over.insert(picture_.over.end(), soundSwitch.begin(), soundSwitch.end());
     }
-    if (renderer_.drawIfChanged(picture_.shown, session_.stage().focusedField(), picture_.over)) {
+    if (renderer_->drawIfChanged(picture_.shown, session_.stage().focusedField(), picture_.over)) {
         SDL_RenderPresent(target_);
         const bool first = !framePresented_;
         framePresented_ = true;

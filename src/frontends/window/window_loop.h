@@ -62,7 +62,13 @@ public:
     bool turn();
     // The session ends now: its record gets the time up to this moment.
     void finish();
+    // The window and its renderers were made again (the drawing device was lost): the loop goes
+    // on with these, and draws its next frame whatever it shows.
+    void useScreen(SDL_Window* window, SDL_Renderer* target, Renderer& renderer);
     bool framePresented() const { return framePresented_; }
+    // When the loop next has something to do by itself (SDL's ticks, ms): the next tick, timer
+    // or fade that is due; none while nothing can change but by an event.
+    std::optional<std::uint64_t> nextDue() const;
 
 private:
     void handle(const SDL_Event& event);
@@ -93,7 +99,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* target_;
-    Renderer& renderer_;
+    Renderer* renderer_;
     game::PlaySession& session_;
     LoopOptions options_;
     GameClock clock_;

@@ -1,10 +1,10 @@
 // The lower limit for the window's start-up: a bare SDL2 + SDL2_ttf program that opens a window,
 // loads the game's font, draws one line of text and presents one frame, then ends.
 // bench/process_bench runs it beside `escape --exit-after-first-frame`. It picks its renderer as
-// the game's window does (render/window_renderer.h); SDL_RENDER_DRIVER picks one for both.
+// the game's window does (frontends/window/window_renderer.h); SDL_RENDER_DRIVER picks one for both.
 //
 //   bare_window FONT WIDTH HEIGHT
-#include "render/window_renderer.h"
+#include "frontends/window/window_renderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

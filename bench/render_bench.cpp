@@ -24,7 +24,7 @@ void BM_FrameDigestOfTheTitle(benchmark::State& state)
     bench::screens().front().reach(session);
     const engine::DisplayList shown = session.stage().displayList();
     for (auto _ : state)
-        benchmark::DoNotOptimize(sdlfront::frameDigest(shown, nullptr, {}, 720, 1280));
+        benchmark::DoNotOptimize(render::frameDigest(shown, nullptr, {}, 720, 1280));
 }
 BENCHMARK(BM_FrameDigestOfTheTitle);
 
@@ -33,9 +33,9 @@ void drawInSoftware(benchmark::State& state, const bench::Screen& screen)
     auto session = bench::makeSession();
     screen.reach(session);
     const engine::DisplayList shown = session.stage().displayList();
-    sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
-    sdlfront::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
-    sdlfront::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {720, 1280}, std::nullopt, surface.get());
+    render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
+    render::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
+    render::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {720, 1280}, std::nullopt, surface.get());
     for (auto _ : state) {
         renderer.draw(shown, nullptr, {});
         SDL_RenderFlush(target.get());
@@ -48,12 +48,12 @@ void drawShapesInSoftware(benchmark::State& state, const bench::Screen& screen)
     auto session = bench::makeSession();
     screen.reach(session);
     const engine::DisplayList shown = session.stage().displayList();
-    sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
-    const sdlfront::SurfacePixels pixels(surface.get());
+    render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGB888));
+    const render::SurfacePixels pixels(surface.get());
     const artwork::Artwork& artwork = session.stage().artwork();
-    const sdlfront::CanvasFit fit = sdlfront::CanvasFit::of({artwork.canvasWidth, artwork.canvasHeight}, 720, 1280);
+    const render::CanvasFit fit = render::CanvasFit::of({artwork.canvasWidth, artwork.canvasHeight}, 720, 1280);
     const SDL_Rect bounds{0, 0, 720, 1280};
-    sdlfront::SpanFill spans;
+    render::SpanFill spans;
     for (auto _ : state) {
         SDL_FillRect(surface.get(), nullptr, 0);
         for (const engine::DisplayItem& item : shown)
@@ -78,7 +78,7 @@ void BM_ScreenshotOfTheTitle(benchmark::State& state)
     bench::screens().front().reach(session);
     const std::string path = "/tmp/escape_bench_title_" + std::to_string(getpid()) + ".png";
     for (auto _ : state)
-        sdlfront::writeScreenshot(path, ESCAPE_FONT_PATH, session.stage(), {});
+        render::writeScreenshot(path, ESCAPE_FONT_PATH, session.stage(), {});
     std::remove(path.c_str());
 }
 BENCHMARK(BM_ScreenshotOfTheTitle)->Unit(benchmark::kMillisecond);

@@ -121,7 +121,7 @@ private:
         const artwork::Rect banner = components::desktop_layout::bannerRect(services::VantuSDK::AD_POS_MIDDLE_BOTTOM);
         if (banner.y > r.y && banner.y < r.y + r.h)
             r.h = banner.y - r.y;
-        const auto fit = sdlfront::CanvasFit::of({720, 1280}, kWidth, kHeight);
+        const auto fit = render::CanvasFit::of({720, 1280}, kWidth, kHeight);
         const long x = std::lround(fit.outputX(r.x + r.w / 2)), y = std::lround(fit.outputY(r.y + r.h / 2));
         xdotool("mousemove --window " + id_ + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
     }

@@ -25,13 +25,13 @@ void playAndDraw(const std::shared_ptr<const artwork::Artwork>& artwork)
 {
     game::Game game({.artwork = artwork});
     game.stage().runTicks(kTicks);
-    static const sdlfront::SurfacePtr surface(
+    static const render::SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, kOutputWidth, kOutputHeight, 32, SDL_PIXELFORMAT_RGB888));
-    static const sdlfront::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
+    static const render::RendererPtr target(SDL_CreateSoftwareRenderer(surface.get()));
     if (!target)
         throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
-    sdlfront::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {artwork->canvasWidth, artwork->canvasHeight},
-                                std::nullopt, surface.get());
+    render::Renderer renderer(target.get(), ESCAPE_FONT_PATH, {artwork->canvasWidth, artwork->canvasHeight},
+                              std::nullopt, surface.get());
     renderer.draw(game.stage().displayList(), game.stage().focusedField(), {});
 }
 

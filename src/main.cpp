@@ -56,8 +56,8 @@ int runScriptFile(const Settings& settings, const std::string& fontPath)
         options.atEnd = [path = settings.screenshotPath, fontPath, &feedback](const engine::Stage& stage) {
             game::Picture picture;
             feedback.picture(stage, picture);
-            sdlfront::Screenshooter(fontPath).write(path, stage.artwork(), picture.shown, stage.focusedField(),
-                                                    picture.over);
+            render::Screenshooter(fontPath).write(path, stage.artwork(), picture.shown, stage.focusedField(),
+                                                  picture.over);
         };
     }
     if (settings.scriptPath == "-") {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-namespace sdlfront {
+namespace render {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::uint64_t frameDigest(const engine::DisplayList& shown, const engine::TextFi
     return digest.value();
 }
 
-}  // namespace sdlfront
+}  // namespace render

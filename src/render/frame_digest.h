@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace sdlfront {
+namespace render {
 
 // Covers each item's rect, opacity and look, a text field's text, which field has the caret,
 // the overlays, and the size drawn at.
 std::uint64_t frameDigest(const engine::DisplayList& shown, const engine::TextField* focused,
                           const std::vector<components::OverlayItem>& overlays, int outputWidth, int outputHeight);
 
-}  // namespace sdlfront
+}  // namespace render

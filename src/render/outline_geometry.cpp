@@ -5,7 +5,7 @@
 #include <numbers>
 #include <numeric>
 
-namespace sdlfront {
+namespace render {
 
 namespace {
 
@@ -203,4 +203,4 @@ std::vector<int> strokeTriangles(int pointCount)
     return triangles;
 }
 
-}  // namespace sdlfront
+}  // namespace render

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace sdlfront {
+namespace render {
 
 struct Vec2 {
     double x = 0, y = 0;
@@ -43,4 +43,4 @@ Ring roundRectRing(double x, double y, double w, double h, double r);
 Ring strokeRing(const std::vector<Vec2>& points, double width);
 std::vector<int> strokeTriangles(int pointCount);
 
-}  // namespace sdlfront
+}  // namespace render

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace sdlfront {
+namespace render {
 
 namespace {
 
@@ -90,4 +90,4 @@ void writeRgbPng(const std::string& path, int width, int height, const std::uint
         fail(std::strerror(errno));
 }
 
-}  // namespace sdlfront
+}  // namespace render

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <span>
 
-namespace sdlfront {
+namespace render {
 
 namespace {
 
@@ -36,9 +36,9 @@ Renderer::Renderer(SDL_Renderer* target, const std::string& fontPath, CanvasSize
 {
 }
 
-Renderer::OutputSize Renderer::outputSize() const
+Renderer::PixelSize Renderer::outputSize() const
 {
-    OutputSize size;
+    PixelSize size;
     SDL_GetRendererOutputSize(target_, &size.width, &size.height);
     return size;
 }
@@ -54,20 +54,14 @@ SDL_Surface* Renderer::spanSurface() const
 
 CanvasFit Renderer::fit() const
 {
-    const OutputSize size = outputSize();
+    const PixelSize size = outputSize();
     return CanvasFit::of(canvas_, size.width, size.height);
 }
 
-Renderer::Point Renderer::toCanvas(double outputX, double outputY) const
+CanvasFit Renderer::fit(double pointWidth, double pointHeight) const
 {
-    const CanvasFit f = fit();
-    return {f.canvasX(outputX), f.canvasY(outputY)};
-}
-
-Renderer::Point Renderer::toOutput(double canvasX, double canvasY) const
-{
-    const CanvasFit f = fit();
-    return {f.outputX(canvasX), f.outputY(canvasY)};
+    const PixelSize size = outputSize();
+    return CanvasFit::of(canvas_, {double(size.width), double(size.height), pointWidth, pointHeight});
 }
 
 void Renderer::forgetTextures()
@@ -79,7 +73,7 @@ void Renderer::forgetTextures()
 bool Renderer::drawIfChanged(const engine::DisplayList& shown, const engine::TextField* focused,
                              const std::vector<components::OverlayItem>& overlays)
 {
-    const OutputSize size = outputSize();
+    const PixelSize size = outputSize();
     const std::uint64_t digest = frameDigest(shown, focused, overlays, size.width, size.height);
     if (lastDrawn_ == digest)
         return false;
@@ -97,7 +91,7 @@ void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* f
         pixels_.emplace(surface);
     canvasArea_ = {roundToInt(fit_.originX), roundToInt(fit_.originY), roundToInt(canvas_.width * fit_.scale),
                    roundToInt(canvas_.height * fit_.scale)};
-    const OutputSize size = outputSize();
+    const PixelSize size = outputSize();
     const SDL_Rect outputArea{0, 0, size.width, size.height};
     SDL_IntersectRect(&canvasArea_, &outputArea, &canvasArea_);
     if (pixels_) {
@@ -203,4 +197,4 @@ void Renderer::drawLook(const artwork::Look& look, const artwork::Rect& rect, do
     }
 }
 
-}  // namespace sdlfront
+}  // namespace render

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace sdlfront {
+namespace render {
 
 // How shapes reach the output: as triangles (SDL_RenderGeometry), which a GPU draws best, or as
 // runs of pixels written into the surface SDL's software renderer draws on (SpanFill), in a
@@ -55,25 +55,23 @@ public:
     // The next drawIfChanged draws whatever it is given: the window lost what it showed.
     void redrawNext() { lastDrawn_.reset(); }
 
-    // Window (or drawable) pixel <-> canvas point, for the current output size.
-    struct Point {
-        double x, y;
-    };
-    Point toCanvas(double outputX, double outputY) const;
-    Point toOutput(double canvasX, double canvasY) const;
+    // The canvas in the output as it stands: in the output's pixels, whose points are its pixels.
+    CanvasFit fit() const;
+    // The same for an output whose points are of this size (a window's, on a high-DPI display
+    // smaller than its pixels).
+    CanvasFit fit(double pointWidth, double pointHeight) const;
 
     // After SDL_RENDER_TARGETS_RESET / DEVICE_RESET: the textures are made again as needed, and
     // the next frame is drawn whatever it shows.
     void forgetTextures();
 
 private:
-    struct OutputSize {
+    struct PixelSize {
         int width = 0, height = 0;
     };
-    OutputSize outputSize() const;
+    PixelSize outputSize() const;
     // The surface the span path writes into for this frame, if it can.
     SDL_Surface* spanSurface() const;
-    CanvasFit fit() const;
     // The last item that is an opaque rect over the whole canvas, if one is: it hides the items
     // under it and the canvas's clearing (a screen often lays a background or two first).
     std::optional<std::size_t> lastCovering(const engine::DisplayList& shown) const;
@@ -95,4 +93,4 @@ private:
     std::optional<std::uint64_t> lastDrawn_;
 };
 
-}  // namespace sdlfront
+}  // namespace render

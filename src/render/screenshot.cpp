@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace sdlfront {
+namespace render {
 
 namespace {
 
@@ -97,4 +97,4 @@ void writeScreenshot(const std::string& pngPath, const std::string& fontPath, co
     Screenshooter(fontPath).write(pngPath, stage, overlays, width, height);
 }
 
-}  // namespace sdlfront
+}  // namespace render

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace sdlfront {
+namespace render {
 
 // Takes screenshots one after another, keeping the large surface, its renderer (with the text
 // already drawn) and the picture's pixels from one to the next while their size stays the same.
@@ -51,4 +51,4 @@ void writeScreenshot(const std::string& pngPath, const std::string& fontPath, co
                      const engine::DisplayList& shown, const engine::TextField* focused,
                      const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
 
-}  // namespace sdlfront
+}  // namespace render

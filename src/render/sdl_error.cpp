@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-namespace sdlfront {
+namespace render {
 
 void throwSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-}  // namespace sdlfront
+}  // namespace render

@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace sdlfront {
+namespace render {
 
 // Throws std::runtime_error "WHAT: <SDL's reason>".
 [[noreturn]] void throwSdlError(const std::string& what);
 
-}  // namespace sdlfront
+}  // namespace render

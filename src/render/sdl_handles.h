@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace sdlfront {
+namespace render {
 
 struct SdlDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -20,4 +20,4 @@ using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
-}  // namespace sdlfront
+}  // namespace render

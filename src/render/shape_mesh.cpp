@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sdlfront {
+namespace render {
 
 void appendShape(Mesh& mesh, const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit, double opacity,
                  VertexPrecision precision)
@@ -62,4 +62,4 @@ void drawMesh(SDL_Renderer* target, const Mesh& mesh)
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
-}  // namespace sdlfront
+}  // namespace render

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace sdlfront {
+namespace render {
 
 struct Mesh {
     std::vector<SDL_Vertex> vertices;
@@ -36,4 +36,4 @@ void appendShape(Mesh& mesh, const artwork::Look& look, const artwork::Rect& rec
 // Draws the mesh with blending; does nothing for an empty one.
 void drawMesh(SDL_Renderer* target, const Mesh& mesh);
 
-}  // namespace sdlfront
+}  // namespace render

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sdlfront {
+namespace render {
 
 namespace {
 
@@ -93,4 +93,4 @@ Outline outlineOf(const artwork::Look& look, const artwork::Rect& rect, const Ca
     return {};
 }
 
-}  // namespace sdlfront
+}  // namespace render

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sdlfront {
+namespace render {
 
 class Paint {
 public:
@@ -42,4 +42,4 @@ Outline outlineOf(const artwork::Look& look, const artwork::Rect& rect, const Ca
 // The paint of `look` over `rect` in output pixels.
 Paint paintOf(const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit);
 
-}  // namespace sdlfront
+}  // namespace render

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sdlfront {
+namespace render {
 
 namespace {
 
@@ -131,4 +131,4 @@ void SpanFill::fillRun(const SurfacePixels& target, int row, int from, int to)
     target.blendRun(row, from, to, rowColour_, alpha_);
 }
 
-}  // namespace sdlfront
+}  // namespace render

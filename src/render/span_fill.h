@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace sdlfront {
+namespace render {
 
 class SpanFill {
 public:
@@ -61,4 +61,4 @@ private:
     std::uint32_t rowColour_ = 0;  // the colour of the row being filled, mapped
 };
 
-}  // namespace sdlfront
+}  // namespace render

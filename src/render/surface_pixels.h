@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace sdlfront {
+namespace render {
 
 class SurfacePixels {
 public:
@@ -110,4 +110,4 @@ private:
     std::uint32_t opaque_;  // the alpha channel's mask: the surface's own alpha stays full
 };
 
-}  // namespace sdlfront
+}  // namespace render

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace sdlfront {
+namespace render {
 
 TextCache::TextCache(SDL_Renderer* target, const std::string& fontPath) : target_(target)
 {
@@ -109,4 +109,4 @@ TextBlock TextCache::make(const std::string& text, int pixelSize, std::uint32_t 
     return block;
 }
 
-}  // namespace sdlfront
+}  // namespace render

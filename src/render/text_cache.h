@@ -11,7 +11,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace sdlfront {
+namespace render {
 
 // Text laid out in lines, each centred, in one texture; sizes in output pixels.
 struct TextBlock {
@@ -57,4 +57,4 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;
 };
 
-}  // namespace sdlfront
+}  // namespace render

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-namespace sdlfront {
+namespace render {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::vector<std::string> breakLines(const std::string& text, int width, TextFlow
     return lines;
 }
 
-}  // namespace sdlfront
+}  // namespace render

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace sdlfront {
+namespace render {
 
 using MeasureText = std::function<int(const std::string&)>;
 
@@ -23,4 +23,4 @@ enum class TextFlow {
 std::vector<std::string> breakLines(const std::string& text, int width, TextFlow flow, std::size_t mostLines,
                                     const MeasureText& measure);
 
-}  // namespace sdlfront
+}  // namespace render

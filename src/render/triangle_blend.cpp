@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace sdlfront {
+namespace render {
 
 namespace {
 
@@ -133,4 +133,4 @@ void blendTriangle(const SurfacePixels& target, const ColouredCorner& a, const C
     }
 }
 
-}  // namespace sdlfront
+}  // namespace render

@@ -10,7 +10,7 @@
 
 #include <SDL.h>
 
-namespace sdlfront {
+namespace render {
 
 struct ColouredCorner {
     double x, y;  // whole output pixels
@@ -22,4 +22,4 @@ struct ColouredCorner {
 void blendTriangle(const SurfacePixels& target, const ColouredCorner& a, const ColouredCorner& b,
                    const ColouredCorner& c, const SDL_Rect& clip);
 
-}  // namespace sdlfront
+}  // namespace render

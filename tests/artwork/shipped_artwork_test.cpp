@@ -4,8 +4,8 @@
 #include "artwork/artwork_loader.h"
 #include "components/banner_strip.h"
 #include "components/desktop_layout.h"
+#include "frontends/overlay/game_overlays.h"
 #include "props/prop_table.h"
-#include "render/sound_switch.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
 #include "scene/story_moments.h"
@@ -373,22 +373,11 @@ TEST(ShippedArtwork, TouchTargetsAreLargeApartUncoveredAndOnTheCanvas)
     }
 }
 
-TEST(ShippedArtwork, TheSoundSwitchLiesClearOfEveryTouchTargetOfEveryFrameAndOfTheServicesButtons)
+// The controls drawn over the game (the sound switch and any beside it) take every tap on them
+// first, so none may lie on or near a control of any frame, of the services component, or of
+// each other.
+TEST(ShippedArtwork, EveryOverlayControlLiesClearOfEveryTouchTargetOfEveryFrameAndOfTheServicesButtons)
 {
-    const Rect& sound = sdlfront::kSoundSwitchRect;
-    EXPECT_GE(sound.w, kLeastTarget);
-    EXPECT_GE(sound.h, kLeastTarget);
-    EXPECT_GE(sound.x, 0);
-    EXPECT_GE(sound.y, 0);
-    EXPECT_LE(sound.x + sound.w, shipped().canvasWidth);
-    EXPECT_LE(sound.y + sound.h, shipped().canvasHeight - components::kBannerStripHeight) << "in the banner's strip";
-    for (int frame = 1; frame <= mainScene().frameCount; ++frame) {
-        Scan found;
-        scan(mainScene(), frame, 0, 0, "", found);
-        for (const Target& t : found.targets)
-            EXPECT_GE(gapBetween(sound, t.rect), kLeastGap)
-                << "frame " << frame << ": the sound switch is too close to " << t.name << " " << describe(t.rect);
-    }
     // The services component's buttons: the advert's Close and the dialogs' buttons.
     std::vector<Rect> services = components::desktop_layout::advert().targets;
     services.erase(services.begin() + 1);  // the advert's body, which takes a tap anywhere else
@@ -396,8 +385,33 @@ TEST(ShippedArtwork, TheSoundSwitchLiesClearOfEveryTouchTargetOfEveryFrameAndOfT
         const auto drawn = components::desktop_layout::dialog("A title", "A message", buttons);
         services.insert(services.end(), drawn.targets.begin(), drawn.targets.end());
     }
-    for (const Rect& button : services)
-        EXPECT_FALSE(overlap(sound, button)) << "the sound switch lies over the services' button " << describe(button);
+    std::vector<Rect> overlays;
+    for (const overlay::Control& control : overlay::gameOverlays({}))
+        overlays.push_back(control.target);
+    ASSERT_FALSE(overlays.empty());
+    for (std::size_t i = 0; i < overlays.size(); ++i) {
+        const Rect& control = overlays[i];
+        SCOPED_TRACE("the overlay control at " + describe(control));
+        EXPECT_GE(control.w, kLeastTarget);
+        EXPECT_GE(control.h, kLeastTarget);
+        EXPECT_GE(control.x, 0);
+        EXPECT_GE(control.y, 0);
+        EXPECT_LE(control.x + control.w, shipped().canvasWidth);
+        EXPECT_LE(control.y + control.h, shipped().canvasHeight - components::kBannerStripHeight)
+            << "in the banner's strip";
+        for (int frame = 1; frame <= mainScene().frameCount; ++frame) {
+            Scan found;
+            scan(mainScene(), frame, 0, 0, "", found);
+            for (const Target& t : found.targets)
+                EXPECT_GE(gapBetween(control, t.rect), kLeastGap)
+                    << "frame " << frame << ": too close to " << t.name << " " << describe(t.rect);
+        }
+        for (const Rect& button : services)
+            EXPECT_FALSE(overlap(control, button)) << "lies over the services' button " << describe(button);
+        for (std::size_t j = i + 1; j < overlays.size(); ++j)
+            EXPECT_GE(gapBetween(control, overlays[j]), kLeastGap)
+                << "too close to the one at " << describe(overlays[j]);
+    }
 }
 
 // The sound's thunder answers the title's lightning at the moments of scene/story_moments.h: the

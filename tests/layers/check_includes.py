@@ -27,7 +27,9 @@ LAYERS = {
     "frontends": ["common"],
     "frontends/script": ["frontends", "game", "sound"],
     "frontends/text": ["frontends", "game"],
-    "frontends/window": ["frontends", "render", "game", "sound"],
+    # The controls drawn over the game, which the window draws for itself and for the page.
+    "frontends/overlay": ["components", "artwork"],
+    "frontends/window": ["frontends", "frontends/overlay", "render", "game", "sound"],
     # The page is the window's loop in a browser: the one front end built on another.
     "frontends/web": ["frontends/window"],
     "command_line": ["frontends/window", "frontends", "game"],

@@ -46,9 +46,9 @@ TEST(DrawPaths, GeometryAndSpansAgreeOnTheTitleABusyLocationTheDoorAndTheEnding)
         screen.reach(session);
         const engine::DisplayList shown = session.stage().displayList();
         const artwork::Artwork& artwork = session.stage().artwork();
-        const sdlfront::CanvasSize canvas{artwork.canvasWidth, artwork.canvasHeight};
-        SoftwareOutput geometry(kWidth, kHeight, canvas, sdlfront::DrawPath::Geometry);
-        SoftwareOutput spans(kWidth, kHeight, canvas, sdlfront::DrawPath::Spans);
+        const render::CanvasSize canvas{artwork.canvasWidth, artwork.canvasHeight};
+        SoftwareOutput geometry(kWidth, kHeight, canvas, render::DrawPath::Geometry);
+        SoftwareOutput spans(kWidth, kHeight, canvas, render::DrawPath::Spans);
         geometry.draw({}, shown);
         spans.draw({}, shown);
 

@@ -5,38 +5,50 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 using sdl_test::Rgb;
 using sdl_test::SoftwareOutput;
 
 namespace {
 
 struct FitCase {
-    int width, height;        // the output
-    double scale, left, top;  // where the canvas (72 x 128) lands in it
+    int width, height;            // the output, in pixels
+    int pointWidth, pointHeight;  // and in points
+    double scale, left, top;      // where the canvas (72 x 128) lands in it, in pixels
 };
 
 TEST(Fit, TheCanvasIsScaledToFitCentredAndPointsMapBothWays)
 {
     const FitCase cases[] = {
-        {72, 128, 1, 0, 0},    // its own size
-        {144, 256, 2, 0, 0},   // a high-DPI drawable: twice the pixels
-        {200, 128, 1, 64, 0},  // wider: bars left and right
-        {72, 300, 1, 0, 86},   // taller: bars above and below
-        {100, 100, 0.78125, 21.875, 0},
+        {72, 128, 72, 128, 1, 0, 0},     // its own size
+        {144, 256, 72, 128, 2, 0, 0},    // a high-DPI drawable: twice the pixels
+        {200, 128, 200, 128, 1, 64, 0},  // wider: bars left and right
+        {72, 300, 72, 300, 1, 0, 86},    // taller: bars above and below
+        {100, 100, 100, 100, 0.78125, 21.875, 0},
+        {400, 256, 200, 128, 2, 128, 0},  // high DPI with bars
     };
     for (const FitCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " pixels, " +
+                     std::to_string(c.pointWidth) + "x" + std::to_string(c.pointHeight) + " points");
         SoftwareOutput output(c.width, c.height, {72, 128});
-        const auto& renderer = output.renderer();
-        const auto corner = renderer.toOutput(0, 0), far = renderer.toOutput(72, 128);
-        EXPECT_DOUBLE_EQ(corner.x, c.left) << c.width << "x" << c.height;
-        EXPECT_DOUBLE_EQ(corner.y, c.top) << c.width << "x" << c.height;
-        EXPECT_DOUBLE_EQ(far.x, c.left + 72 * c.scale) << c.width << "x" << c.height;
-        EXPECT_DOUBLE_EQ(far.y, c.top + 128 * c.scale) << c.width << "x" << c.height;
+        const render::CanvasFit fit = output.renderer().fit(c.pointWidth, c.pointHeight);
+        EXPECT_DOUBLE_EQ(fit.outputX(0), c.left);
+        EXPECT_DOUBLE_EQ(fit.outputY(0), c.top);
+        EXPECT_DOUBLE_EQ(fit.outputX(72), c.left + 72 * c.scale);
+        EXPECT_DOUBLE_EQ(fit.outputY(128), c.top + 128 * c.scale);
+        const double pixelsPerPoint = double(c.width) / c.pointWidth;
+        const render::Point corner = fit.pointAt(0, 0);
+        EXPECT_DOUBLE_EQ(corner.x, c.left / pixelsPerPoint);
+        EXPECT_DOUBLE_EQ(corner.y, c.top / pixelsPerPoint);
         for (const auto& [x, y] : {std::pair{0.0, 0.0}, {71.5, 127.5}, {13.25, 99.0}}) {
-            const auto out = renderer.toOutput(x, y);
-            const auto back = renderer.toCanvas(out.x, out.y);
-            EXPECT_NEAR(back.x, x, 1e-9) << c.width << "x" << c.height;
-            EXPECT_NEAR(back.y, y, 1e-9) << c.width << "x" << c.height;
+            EXPECT_NEAR(fit.canvasX(fit.outputX(x)), x, 1e-9);
+            EXPECT_NEAR(fit.canvasY(fit.outputY(y)), y, 1e-9);
+            const render::Point point = fit.pointAt(x, y);
+            const render::Point back = fit.canvasAtPoint(point.x, point.y);
+            EXPECT_NEAR(back.x, x, 1e-9);
+            EXPECT_NEAR(back.y, y, 1e-9);
         }
     }
 }
@@ -70,7 +82,7 @@ TEST(Fit, UnderABackgroundThatCoversTheCanvasTheBarsAreStillClearedAndTheCanvasI
     game::Game game(options);
     game.stage().runTicks(1);
     const engine::DisplayList shown = game.stage().displayList();
-    const sdlfront::CanvasSize canvas{game.stage().artwork().canvasWidth, game.stage().artwork().canvasHeight};
+    const render::CanvasSize canvas{game.stage().artwork().canvasWidth, game.stage().artwork().canvasHeight};
     const int width = static_cast<int>(canvas.width), height = static_cast<int>(canvas.height);
     SoftwareOutput alone(width, height, canvas);
     alone.draw({}, shown);

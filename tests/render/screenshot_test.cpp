@@ -43,7 +43,7 @@ TEST(Screenshot, TheTitleIsAPngOfTheCanvasWithItsColoursWhereTheArtworkPutsThem)
     const auto run = runBinary("--script - --screenshot " + png, "tick\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     std::string error;
-    const sdlfront::SurfacePtr shot = sdl_test::readPng(png, error);
+    const render::SurfacePtr shot = sdl_test::readPng(png, error);
     ASSERT_TRUE(shot) << "not a PNG that loads: " << error;
 
     // The same screen in this process, to know what lies where.

@@ -170,8 +170,8 @@ TEST_F(TextFieldDrawing, TypedTextIsShownWithTheCaretAfterItWhileFocused)
 // only as far as the rect's lines, however long or however large the rect is.
 TEST(TextBlocks, HugeTextIsLaidOutOnlyAsFarAsTheRectShows)
 {
-    using sdlfront::TextCache;
-    using sdlfront::TextFlow;
+    using render::TextCache;
+    using render::TextFlow;
     SoftwareOutput output(100, 100, {100, 100});
     TextCache cache(output.target(), ESCAPE_FONT_PATH);
     std::string words;
@@ -191,7 +191,7 @@ TEST(TextBlocks, HugeTextIsLaidOutOnlyAsFarAsTheRectShows)
         {"a rect wider and taller than any output", words, 200, 1000000, 1000000, TextFlow::Wrapped, 0},
     };
     for (const Case& c : cases) {
-        const sdlfront::TextBlock& block = cache.block(c.text, c.pixelSize, 0xffffff, c.width, c.height, c.flow);
+        const render::TextBlock& block = cache.block(c.text, c.pixelSize, 0xffffff, c.width, c.height, c.flow);
         ASSERT_GT(block.lineHeight, 0) << c.what;
         const int lines = block.height / block.lineHeight;
         EXPECT_TRUE(block.texture) << c.what;

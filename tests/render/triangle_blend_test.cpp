@@ -16,27 +16,27 @@ constexpr int kSide = 64;
 constexpr std::uint32_t kGrey = 0x404040;
 
 struct Surfaces {
-    sdlfront::SurfacePtr bySdl{SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888)};
-    sdlfront::SurfacePtr byUs{SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888)};
-    sdlfront::RendererPtr sdl{SDL_CreateSoftwareRenderer(bySdl.get())};
+    render::SurfacePtr bySdl{SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888)};
+    render::SurfacePtr byUs{SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888)};
+    render::RendererPtr sdl{SDL_CreateSoftwareRenderer(bySdl.get())};
 
     // Both draw the triangles (three corners each) within the clip; the pixels that differ by
     // more than two levels in a channel (SDL rounds its blend a little
     // differently).
-    int differing(const std::vector<sdlfront::ColouredCorner>& corners, const SDL_Rect& clip)
+    int differing(const std::vector<render::ColouredCorner>& corners, const SDL_Rect& clip)
     {
         SDL_FillRect(bySdl.get(), nullptr, kGrey);
         SDL_FillRect(byUs.get(), nullptr, kGrey);
         std::vector<SDL_Vertex> vertices;
-        for (const sdlfront::ColouredCorner& c : corners)
+        for (const render::ColouredCorner& c : corners)
             vertices.push_back({{static_cast<float>(c.x), static_cast<float>(c.y)}, c.colour, {0, 0}});
         SDL_RenderSetClipRect(sdl.get(), &clip);
         SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(sdl.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
         SDL_RenderFlush(sdl.get());
-        const sdlfront::SurfacePixels pixels(byUs.get());
+        const render::SurfacePixels pixels(byUs.get());
         for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
-            sdlfront::blendTriangle(pixels, corners[i], corners[i + 1], corners[i + 2], clip);
+            render::blendTriangle(pixels, corners[i], corners[i + 1], corners[i + 2], clip);
         int count = 0;
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x)
@@ -76,7 +76,7 @@ TEST(TriangleBlend, CoversAndColoursThePixelsSdlsSoftwareRendererDoes)
     auto coordinate = [&] { return static_cast<double>(static_cast<int>(random() % 80) - 8); };
     auto channel = [&] { return static_cast<std::uint8_t>(random() % 256); };
     for (int i = 0; i < 300; ++i) {
-        std::vector<sdlfront::ColouredCorner> corners;
+        std::vector<render::ColouredCorner> corners;
         const SDL_Color one{channel(), channel(), channel(), channel()};
         for (int k = 0; k < 3; ++k) {
             // Every other triangle is one colour with alpha alone varying, as a soft edge is.

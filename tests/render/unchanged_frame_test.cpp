@@ -56,11 +56,11 @@ TEST(UnchangedFrame, IsNotDrawnAgainWhileEveryChangeIs)
 TEST(TextCache, KeepsABoundedNumberOfTextures)
 {
     SoftwareOutput output(100, 100, {100, 100});
-    sdlfront::TextCache cache(output.target(), ESCAPE_FONT_PATH);
-    for (std::size_t i = 0; i < sdlfront::TextCache::kMostBlocks + 50; ++i)
-        cache.block("label " + std::to_string(i), 20, 0xffffff, 200, 100, sdlfront::TextFlow::Wrapped);
-    EXPECT_EQ(cache.size(), sdlfront::TextCache::kMostBlocks);
-    EXPECT_TRUE(cache.block("label 300", 20, 0xffffff, 200, 100, sdlfront::TextFlow::Wrapped).texture)
+    render::TextCache cache(output.target(), ESCAPE_FONT_PATH);
+    for (std::size_t i = 0; i < render::TextCache::kMostBlocks + 50; ++i)
+        cache.block("label " + std::to_string(i), 20, 0xffffff, 200, 100, render::TextFlow::Wrapped);
+    EXPECT_EQ(cache.size(), render::TextCache::kMostBlocks);
+    EXPECT_TRUE(cache.block("label 300", 20, 0xffffff, 200, 100, render::TextFlow::Wrapped).texture)
         << "the most recent ones are kept";
 }
 
@@ -68,7 +68,7 @@ TEST(Renderer, AMissingFontIsNamedInTheError)
 {
     SoftwareOutput output(100, 100, {100, 100});
     try {
-        sdlfront::Renderer renderer(output.target(), "/nonexistent/font.ttf", {100, 100});
+        render::Renderer renderer(output.target(), "/nonexistent/font.ttf", {100, 100});
         FAIL() << "expected std::runtime_error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/font.ttf"), std::string::npos) << e.what();

@@ -11,7 +11,7 @@
 namespace sdl_test {
 
 // The picture, or a null surface with `error` set when the file is not a PNG that reads.
-inline sdlfront::SurfacePtr readPng(const std::string& path, std::string& error)
+inline render::SurfacePtr readPng(const std::string& path, std::string& error)
 {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -20,7 +20,7 @@ inline sdlfront::SurfacePtr readPng(const std::string& path, std::string& error)
         return nullptr;
     }
     image.format = PNG_FORMAT_BGRA;  // the bytes of RGB888 on a little-endian machine
-    sdlfront::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
+    render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
         0, static_cast<int>(image.width), static_cast<int>(image.height), 32, SDL_PIXELFORMAT_RGB888));
     if (!surface || !png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
         error = surface ? image.message : SDL_GetError();

@@ -50,8 +50,8 @@ inline Rgb pixelOf(SDL_Surface* surface, int x, int y)
 
 class SoftwareOutput {
 public:
-    SoftwareOutput(int width, int height, sdlfront::CanvasSize canvas,
-                   std::optional<sdlfront::DrawPath> path = std::nullopt)
+    SoftwareOutput(int width, int height, render::CanvasSize canvas,
+                   std::optional<render::DrawPath> path = std::nullopt)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
           target_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr)
     {
@@ -60,7 +60,7 @@ public:
         renderer_.emplace(target_.get(), ESCAPE_FONT_PATH, canvas, path, surface_.get());
     }
 
-    sdlfront::Renderer& renderer() { return *renderer_; }
+    render::Renderer& renderer() { return *renderer_; }
     SDL_Surface* surface() { return surface_.get(); }
     SDL_Renderer* target() { return target_.get(); }
 
@@ -76,9 +76,9 @@ public:
     int height() const { return surface_->h; }
 
 private:
-    sdlfront::SurfacePtr surface_;
-    sdlfront::RendererPtr target_;
-    std::optional<sdlfront::Renderer> renderer_;
+    render::SurfacePtr surface_;
+    render::RendererPtr target_;
+    std::optional<render::Renderer> renderer_;
 };
 
 }  // namespace sdl_test

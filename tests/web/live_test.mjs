@@ -156,7 +156,7 @@ test('the sound, held back until the first tap as phones do, starts with that ta
   await page.close();
 });
 
-// The sound switch in the top left-hand corner (src/render/sound_switch.h): a tap turns the
+// The sound switch in the top left-hand corner (src/frontends/overlay/sound_switch.h): a tap turns the
 // sound off and the speaker shows struck through in red; M turns it on again; the game hears
 // neither.
 const kSoundSwitch = { x: 8, y: 8, w: 96, h: 96 };

@@ -1,5 +1,5 @@
-// Taps at the canvas's four corners, through the window's pointer path and the renderer's
-// mapping, at window sizes that letterbox the canvas both ways and on a high-DPI output.
+// Taps at the canvas's four corners, through the window's pointer path and the canvas's one
+// transform, at window sizes that letterbox the canvas both ways and on a high-DPI output.
 #include "frontends/window/pointer_input.h"
 #include "game/asset_dir.h"
 #include "render/renderer.h"
@@ -40,28 +40,28 @@ TEST(CornerTaps, LandWithinOneCanvasPixelAtAnyWindowSize)
         {333, 777, 333, 777},    // an odd size
         {400, 600, 800, 1200},   // high DPI: two output pixels per window unit
     };
-    const Renderer::Point corners[] = {{0.5, 0.5}, {719.5, 0.5}, {0.5, 1279.5}, {719.5, 1279.5}};
+    const render::Point corners[] = {{0.5, 0.5}, {719.5, 0.5}, {0.5, 1279.5}, {719.5, 1279.5}};
     for (const auto& size : sizes) {
         Output output = softwareOutput(size.outputWidth, size.outputHeight);
         ASSERT_TRUE(output.target) << SDL_GetError();
-        Renderer renderer(output.target.get(), kFont, {720, 1280});
-        const ViewSize view{size.windowWidth, size.windowHeight, size.outputWidth, size.outputHeight};
-        for (const Renderer::Point& meant : corners) {
-            const Renderer::Point at = renderer.toOutput(meant.x, meant.y);
+        const render::Renderer renderer(output.target.get(), kFont, {720, 1280});
+        const render::CanvasFit fit = renderer.fit(size.windowWidth, size.windowHeight);
+        for (const render::Point& meant : corners) {
+            const render::Point at = fit.pointAt(meant.x, meant.y);
             SDL_Event down{};
             down.type = SDL_FINGERDOWN;
-            down.tfinger.x = static_cast<float>(at.x / size.outputWidth);
-            down.tfinger.y = static_cast<float>(at.y / size.outputHeight);
+            down.tfinger.x = static_cast<float>(at.x / size.windowWidth);
+            down.tfinger.y = static_cast<float>(at.y / size.windowHeight);
             SDL_Event click{};
             click.type = SDL_MOUSEBUTTONDOWN;
             click.button.button = SDL_BUTTON_LEFT;
-            click.button.x = static_cast<Sint32>(at.x * size.windowWidth / size.outputWidth);
-            click.button.y = static_cast<Sint32>(at.y * size.windowHeight / size.outputHeight);
+            click.button.x = static_cast<Sint32>(at.x);
+            click.button.y = static_cast<Sint32>(at.y);
             for (const SDL_Event& e : {down, click}) {
                 PointerInput input;
-                const auto pointer = input.read(e, view);
+                const auto pointer = input.read(e, size.windowWidth, size.windowHeight);
                 ASSERT_TRUE(pointer);
-                const Renderer::Point got = renderer.toCanvas(pointer->x, pointer->y);
+                const render::Point got = fit.canvasAtPoint(pointer->x, pointer->y);
                 // A mouse names whole pixels of the window: below half size one pixel covers
                 // more than two canvas pixels, so only touch is held to one canvas pixel there.
                 const double windowScale = std::min(size.windowWidth / 720.0, size.windowHeight / 1280.0);

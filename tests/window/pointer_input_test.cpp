@@ -7,7 +7,7 @@ using namespace sdlfront;
 
 namespace {
 
-constexpr ViewSize kHighDpi{360, 640, 720, 1280};  // the output has two pixels per window unit
+constexpr int kWidth = 360, kHeight = 640;  // the window, in its own coordinates
 
 SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT)
 {
@@ -31,19 +31,19 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y)
     return e;
 }
 
-TEST(PointerInput, TheLeftButtonPressesAndLiftsAtTheMiddleOfItsPixelInOutputPixels)
+TEST(PointerInput, TheLeftButtonPressesAndLiftsAtTheMiddleOfTheUnitItNames)
 {
     PointerInput input;
-    auto down = input.read(mouse(SDL_MOUSEBUTTONDOWN, 10, 20), kHighDpi);
+    auto down = input.read(mouse(SDL_MOUSEBUTTONDOWN, 10, 20), kWidth, kHeight);
     ASSERT_TRUE(down);
     EXPECT_TRUE(down->down);
-    EXPECT_DOUBLE_EQ(down->x, 21);
-    EXPECT_DOUBLE_EQ(down->y, 41);
-    EXPECT_FALSE(input.read(mouse(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_RIGHT), kHighDpi));
-    auto up = input.read(mouse(SDL_MOUSEBUTTONUP, 100, 200), kHighDpi);
+    EXPECT_DOUBLE_EQ(down->x, 10.5);
+    EXPECT_DOUBLE_EQ(down->y, 20.5);
+    EXPECT_FALSE(input.read(mouse(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_RIGHT), kWidth, kHeight));
+    auto up = input.read(mouse(SDL_MOUSEBUTTONUP, 100, 200), kWidth, kHeight);
     ASSERT_TRUE(up);
     EXPECT_FALSE(up->down);
-    EXPECT_FALSE(input.read(mouse(SDL_MOUSEBUTTONUP, 100, 200), kHighDpi)) << "lifted once only";
+    EXPECT_FALSE(input.read(mouse(SDL_MOUSEBUTTONUP, 100, 200), kWidth, kHeight)) << "lifted once only";
 }
 
 TEST(PointerInput, ATapIsOnePressAndOneLiftThoughSdlAlsoSendsItAsTheMouse)
@@ -54,10 +54,10 @@ TEST(PointerInput, ATapIsOnePressAndOneLiftThoughSdlAlsoSendsItAsTheMouse)
         finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), mouse(SDL_MOUSEBUTTONDOWN, 90, 320, SDL_TOUCH_MOUSEID),
         finger(SDL_FINGERUP, 7, 0.25f, 0.5f), mouse(SDL_MOUSEBUTTONUP, 90, 320, SDL_TOUCH_MOUSEID)};
     for (const SDL_Event& e : tap) {
-        if (auto p = input.read(e, kHighDpi)) {
+        if (auto p = input.read(e, kWidth, kHeight)) {
             (p->down ? presses : lifts)++;
-            EXPECT_DOUBLE_EQ(p->x, 180) << "finger positions are fractions of the output";
-            EXPECT_DOUBLE_EQ(p->y, 640);
+            EXPECT_DOUBLE_EQ(p->x, 90) << "finger positions are fractions of the window";
+            EXPECT_DOUBLE_EQ(p->y, 320);
         }
     }
     EXPECT_EQ(presses, 1);
@@ -67,14 +67,14 @@ TEST(PointerInput, ATapIsOnePressAndOneLiftThoughSdlAlsoSendsItAsTheMouse)
 TEST(PointerInput, ASecondFingerOrTheMouseWhileAFingerIsDownIsIgnored)
 {
     PointerInput input;
-    ASSERT_TRUE(input.read(finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f), kHighDpi));
-    EXPECT_FALSE(input.read(finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f), kHighDpi));
-    EXPECT_FALSE(input.read(mouse(SDL_MOUSEBUTTONDOWN, 5, 5), kHighDpi));
-    EXPECT_FALSE(input.read(finger(SDL_FINGERUP, 2, 0.9f, 0.9f), kHighDpi));
-    auto up = input.read(finger(SDL_FINGERUP, 1, 0.2f, 0.2f), kHighDpi);
+    ASSERT_TRUE(input.read(finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f), kWidth, kHeight));
+    EXPECT_FALSE(input.read(finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f), kWidth, kHeight));
+    EXPECT_FALSE(input.read(mouse(SDL_MOUSEBUTTONDOWN, 5, 5), kWidth, kHeight));
+    EXPECT_FALSE(input.read(finger(SDL_FINGERUP, 2, 0.9f, 0.9f), kWidth, kHeight));
+    auto up = input.read(finger(SDL_FINGERUP, 1, 0.2f, 0.2f), kWidth, kHeight);
     ASSERT_TRUE(up);
     EXPECT_FALSE(up->down);
-    EXPECT_TRUE(input.read(finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f), kHighDpi)) << "free again after the lift";
+    EXPECT_TRUE(input.read(finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f), kWidth, kHeight)) << "free again after the lift";
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ std::string startPoint()
     std::string word, name;
     artwork::Rect r;
     last >> word >> name >> r.x >> r.y >> r.w >> r.h;
-    const auto fit = sdlfront::CanvasFit::of({720, 1280}, 360, 640);
+    const auto fit = render::CanvasFit::of({720, 1280}, 360, 640);
     return std::to_string(std::lround(fit.outputX(r.x + r.w / 2))) + " " +
            std::to_string(std::lround(fit.outputY(r.y + r.h / 2)));
 }

@@ -6,8 +6,8 @@
 
 #include "components/desktop_component.h"
 #include "components/desktop_layout.h"
+#include "frontends/overlay/sound_switch.h"
 #include "render/canvas_fit.h"
-#include "render/sound_switch.h"
 #include "support/run_binary.h"
 #include "support/run_script.h"
 
@@ -23,7 +23,7 @@ using namespace xvfb_test;
 namespace {
 
 constexpr int kWindowWidth = 360, kWindowHeight = 640;
-constexpr sdlfront::CanvasSize kCanvas{720, 1280};
+constexpr render::CanvasSize kCanvas{720, 1280};
 constexpr int kBannerPlace = 8;  // the game asks for its banner in the middle of the bottom row
 
 struct Point {
@@ -36,7 +36,7 @@ Point windowPoint(artwork::Rect r)
     const artwork::Rect banner = components::desktop_layout::bannerRect(kBannerPlace);
     if (banner.y > r.y && banner.y < r.y + r.h)
         r.h = banner.y - r.y;
-    const auto fit = sdlfront::CanvasFit::of(kCanvas, kWindowWidth, kWindowHeight);
+    const auto fit = render::CanvasFit::of(kCanvas, kWindowWidth, kWindowHeight);
     return {static_cast<int>(std::lround(fit.outputX(r.x + r.w / 2))),
             static_cast<int>(std::lround(fit.outputY(r.y + r.h / 2)))};
 }
@@ -109,7 +109,7 @@ protected:
             ADD_FAILURE() << "xwd gave no 32-bit dump of the window";
             return 0;
         }
-        const auto fit = sdlfront::CanvasFit::of(kCanvas, kWindowWidth, kWindowHeight);
+        const auto fit = render::CanvasFit::of(kCanvas, kWindowWidth, kWindowHeight);
         int count = 0;
         for (auto y = static_cast<std::size_t>(fit.outputY(canvasRect.y));
              y < std::min<std::size_t>(height, static_cast<std::size_t>(fit.outputY(canvasRect.y + canvasRect.h)));
@@ -132,7 +132,7 @@ protected:
     {
         const auto red = [](int r, int g, int b) { return r > 180 && g < 120 && b < 110; };
         for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
-            if ((pixelsWithin(sdlfront::kSoundSwitchRect, red) > 20) == expected)
+            if ((pixelsWithin(overlay::kSoundSwitchRect, red) > 20) == expected)
                 return expected;
             std::this_thread::sleep_for(100ms);
         }
@@ -193,7 +193,7 @@ TEST_F(WindowSession, TheSoundSwitchShowsTheSoundAndItsTapsReachNeitherTheGameNo
 {
     const std::string record = testing::TempDir() + "window_switch_" + std::to_string(getpid()) + ".txt";
     ASSERT_NO_FATAL_FAILURE(start({"--trace", "--record", record}));
-    const Point soundSwitch = windowPoint(sdlfront::kSoundSwitchRect);
+    const Point soundSwitch = windowPoint(overlay::kSoundSwitchRect);
     EXPECT_EQ(soundSwitchShowsOff(false), false) << "the sound starts on";
     click(soundSwitch);
     EXPECT_EQ(soundSwitchShowsOff(true), true) << "a tap on the switch turns the sound off";

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
             std::filesystem::create_directories(out);
             for (const int size : kPageSizes) {
                 const std::string name = "icon-" + std::to_string(size) + ".png";
-                sdlfront::writeScreenshot((out / name).string(), font, stage, {}, size, size);
+                render::writeScreenshot((out / name).string(), font, stage, {}, size, size);
             }
             return 0;
         }
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
             const std::string folder = std::to_string(size) + "x" + std::to_string(size);
             const std::filesystem::path dir = out / folder / "apps";
             std::filesystem::create_directories(dir);
-            sdlfront::writeScreenshot((dir / "escape.png").string(), font, stage, {}, size, size);
+            render::writeScreenshot((dir / "escape.png").string(), font, stage, {}, size, size);
         }
     } catch (const std::exception& e) {
         std::cerr << "make_icon: " << e.what() << '\n';

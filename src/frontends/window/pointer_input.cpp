@@ -2,10 +2,8 @@
 
 namespace sdlfront {
 
-std::optional<PointerEvent> PointerInput::read(const SDL_Event& event, const ViewSize& view)
+std::optional<PointerEvent> PointerInput::read(const SDL_Event& event, int windowWidth, int windowHeight)
 {
-    const double mouseScaleX = view.windowWidth > 0 ? double(view.outputWidth) / view.windowWidth : 1;
-    const double mouseScaleY = view.windowHeight > 0 ? double(view.outputHeight) / view.windowHeight : 1;
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -16,8 +14,8 @@ std::optional<PointerEvent> PointerInput::read(const SDL_Event& event, const Vie
         if (down ? source_ != Source::None : source_ != Source::Mouse)
             return std::nullopt;
         source_ = down ? Source::Mouse : Source::None;
-        // The pointer is on the middle of the pixel it names.
-        return PointerEvent{down, (b.x + 0.5) * mouseScaleX, (b.y + 0.5) * mouseScaleY};
+        // The pointer is on the middle of the unit it names.
+        return PointerEvent{down, b.x + 0.5, b.y + 0.5};
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: {
@@ -29,7 +27,7 @@ std::optional<PointerEvent> PointerInput::read(const SDL_Event& event, const Vie
         source_ = down ? Source::Finger : Source::None;
         finger_ = id;
         // Finger positions are fractions of the window.
-        return PointerEvent{down, double(f.x) * view.outputWidth, double(f.y) * view.outputHeight};
+        return PointerEvent{down, double(f.x) * windowWidth, double(f.y) * windowHeight};
     }
     default:
         return std::nullopt;

@@ -11,21 +11,16 @@
 
 namespace sdlfront {
 
-// Where the drawing goes: the window's size in its own coordinates (those of mouse events)
-// and the renderer's output size in pixels (larger on a high-DPI display).
-struct ViewSize {
-    int windowWidth, windowHeight;
-    int outputWidth, outputHeight;
-};
-
 struct PointerEvent {
     bool down;    // pressed, or lifted
-    double x, y;  // in output pixels
+    double x, y;  // in the window's own coordinates
 };
 
 class PointerInput {
 public:
-    std::optional<PointerEvent> read(const SDL_Event& event, const ViewSize& view);
+    // The window's size in its own coordinates (those of mouse events), which finger positions
+    // are fractions of.
+    std::optional<PointerEvent> read(const SDL_Event& event, int windowWidth, int windowHeight);
 
 private:
     enum class Source { None, Mouse, Finger };

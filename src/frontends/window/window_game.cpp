@@ -1,11 +1,12 @@
 #include "frontends/window/window_game.h"
 
 #include "artwork/artwork_loader.h"
+#include "frontends/overlay/game_overlays.h"
 #include "frontends/window/asset_file.h"
 #include "frontends/window/sdl_video.h"
+#include "frontends/window/window_renderer.h"
 #include "game/artwork_fit.h"
 #include "render/sdl_error.h"
-#include "render/window_renderer.h"
 
 #include <SDL.h>
 
@@ -29,12 +30,12 @@ WindowSize fittingSize(const artwork::Artwork& artwork)
     return {side(height * artwork.canvasWidth / artwork.canvasHeight), side(height)};
 }
 
-RendererPtr makeTarget(SDL_Window* window)
+render::RendererPtr makeTarget(SDL_Window* window)
 {
     SDL_Renderer* target = createWindowRenderer(window);
     if (!target)
-        throwSdlError("cannot draw in the window");
-    return RendererPtr(target);
+        render::throwSdlError("cannot draw in the window");
+    return render::RendererPtr(target);
 }
 
 }  // namespace
@@ -92,12 +93,12 @@ WindowGame::WindowGame(const WindowOptions& options)
         startGameControllers();
         audio_.start(muted);
     };
-    loopOptions.soundOn = [this] { return !audio_.muted(); };
     loopOptions.clockPaused = [this](bool paused) { audio_.pause(paused); };
     loopOptions.toggleMute = [this] {
         audio_.toggleMute();
         services_->setMuted(audio_.muted());
     };
+    loopOptions.overlays = overlay::gameOverlays({[this] { return !audio_.muted(); }, loopOptions.toggleMute});
     loopOptions.feedback = &feedback_;
     loop_ = std::make_unique<WindowLoop>(window_.get(), target_.get(), *renderer_, *session_, loopOptions);
 }
@@ -109,11 +110,11 @@ void WindowGame::openScreen()
     window_.reset(SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height,
                                    windowFlags_));
     if (!window_)
-        throwSdlError("cannot create the window");
+        render::throwSdlError("cannot create the window");
     target_ = makeTarget(window_.get());
     const artwork::Artwork& artwork = session_->stage().artwork();
-    renderer_ =
-        std::make_unique<Renderer>(target_.get(), fontPath_, CanvasSize{artwork.canvasWidth, artwork.canvasHeight});
+    renderer_ = std::make_unique<render::Renderer>(target_.get(), fontPath_,
+                                                   render::CanvasSize{artwork.canvasWidth, artwork.canvasHeight});
 }
 
 void WindowGame::remakeScreen()

@@ -54,8 +54,8 @@ private:
     WindowSize size_{0, 0};
     Uint32 windowFlags_ = 0;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
-    RendererPtr target_;
-    std::unique_ptr<Renderer> renderer_;
+    render::RendererPtr target_;
+    std::unique_ptr<render::Renderer> renderer_;
     std::unique_ptr<WindowLoop> loop_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "frontends/window/key_map.h"
 #include "frontends/window/real_window_size.h"
-#include "render/sound_switch.h"
 
 #include <SDL.h>
 
@@ -27,10 +26,10 @@ constexpr std::uint64_t kSizeCheckMs = 400;
 
 }  // namespace
 
-WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, game::PlaySession& session,
+WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, render::Renderer& renderer, game::PlaySession& session,
                        const LoopOptions& options)
     : window_(window), target_(target), renderer_(&renderer), session_(session), options_(options),
-      clock_(SDL_GetTicks64())
+      clock_(SDL_GetTicks64()), overlays_(options.overlays)
 {
     // Only presses and lifts matter to the game: a pointer moving over the window does not
     // wake the loop.
@@ -73,7 +72,7 @@ bool WindowLoop::turn()
     return !session_.wantsToLeave() && !(options_.exitAfterFirstFrame && framePresented_);
 }
 
-void WindowLoop::useScreen(SDL_Window* window, SDL_Renderer* target, Renderer& renderer)
+void WindowLoop::useScreen(SDL_Window* window, SDL_Renderer* target, render::Renderer& renderer)
 {
     window_ = window;
     target_ = target;
@@ -122,20 +121,23 @@ engine::Micros WindowLoop::timeOf(Uint32 timestamp)
     return clock_.gameTimeAt(timestamp != 0 && ago <= now ? now - ago : now);
 }
 
-ViewSize WindowLoop::view() const
+WindowSize WindowLoop::windowSize() const
 {
-    ViewSize v{};
-    SDL_GetWindowSize(window_, &v.windowWidth, &v.windowHeight);
-    if (SDL_GetRendererOutputSize(target_, &v.outputWidth, &v.outputHeight) != 0) {
-        v.outputWidth = v.windowWidth;
-        v.outputHeight = v.windowHeight;
-    }
-    return v;
+    WindowSize size{0, 0};
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+render::CanvasFit WindowLoop::fit() const
+{
+    const WindowSize size = windowSize();
+    return renderer_->fit(size.width, size.height);
 }
 
 void WindowLoop::handle(const SDL_Event& event)
 {
-    if (auto pointer = pointer_.read(event, view())) {
+    const WindowSize size = windowSize();
+    if (auto pointer = pointer_.read(event, size.width, size.height)) {
         handlePointer(*pointer, timeOf(event.common.timestamp));
         return;
     }
@@ -340,8 +342,8 @@ void WindowLoop::tapFocused(const std::shared_ptr<engine::DisplayObject>& contro
 
 void WindowLoop::handlePointer(const PointerEvent& pointer, engine::Micros at)
 {
-    const Renderer::Point canvas = renderer_->toCanvas(pointer.x, pointer.y);
-    if (takenBySoundSwitch(pointer, canvas))
+    const render::Point canvas = fit().canvasAtPoint(pointer.x, pointer.y);
+    if (overlays_.takes(pointer.down, canvas.x, canvas.y))
         return;
     if (!pointer.down) {
         session_.pointerUp(canvas.x, canvas.y, at);
@@ -354,34 +356,16 @@ void WindowLoop::handlePointer(const PointerEvent& pointer, engine::Micros at)
         textInput_.close();
 }
 
-bool WindowLoop::takenBySoundSwitch(const PointerEvent& pointer, Renderer::Point canvas)
-{
-    if (!options_.toggleMute)
-        return false;
-    if (pointer.down) {
-        soundSwitchPressed_ = onSoundSwitch(canvas.x, canvas.y);
-        return soundSwitchPressed_;
-    }
-    // Released over the switch after a press on it: a tap, as on any button.
-    if (!std::exchange(soundSwitchPressed_, false))
-        return false;
-    if (onSoundSwitch(canvas.x, canvas.y))
-        options_.toggleMute();
-    return true;
-}
-
 void WindowLoop::openTextInput(const engine::TextField& field)
 {
-    const ViewSize v = view();
-    const double toWindowX = v.outputWidth > 0 ? double(v.windowWidth) / v.outputWidth : 1;
-    const double toWindowY = v.outputHeight > 0 ? double(v.windowHeight) / v.outputHeight : 1;
+    const render::CanvasFit canvas = fit();
     const auto inWindow = [&](const artwork::Rect& rect) {
-        const Renderer::Point topLeft = renderer_->toOutput(rect.x, rect.y);
-        const Renderer::Point bottomRight = renderer_->toOutput(rect.x + rect.w, rect.y + rect.h);
-        const int x = static_cast<int>(std::floor(topLeft.x * toWindowX));
-        const int y = static_cast<int>(std::floor(topLeft.y * toWindowY));
-        return SDL_Rect{x, y, static_cast<int>(std::ceil(bottomRight.x * toWindowX)) - x,
-                        static_cast<int>(std::ceil(bottomRight.y * toWindowY)) - y};
+        const render::Point topLeft = canvas.pointAt(rect.x, rect.y);
+        const render::Point bottomRight = canvas.pointAt(rect.x + rect.w, rect.y + rect.h);
+        const int x = static_cast<int>(std::floor(topLeft.x));
+        const int y = static_cast<int>(std::floor(topLeft.y));
+        return SDL_Rect{x, y, static_cast<int>(std::ceil(bottomRight.x)) - x,
+                        static_cast<int>(std::ceil(bottomRight.y)) - y};
     };
     const engine::Stage& stage = session_.stage();
     const SDL_Rect rect = inWindow(stage.shownRect(field));
@@ -417,10 +401,7 @@ void WindowLoop::draw()
     picture_.over.insert(picture_.over.end(), services.begin(), services.end());
     if (const auto ring = session_.servicesFocusRing())
         game::ScreenFeedback::ringAround(*ring, picture_.over);
-    if (options_.toggleMute && options_.soundOn) {
-        const auto soundSwitch = soundSwitchItems(options_.soundOn());
-        picture_.over.insert(picture_.over.end(), soundSwitch.begin(), soundSwitch.end());
-    }
+    overlays_.appendLooks(picture_.over);
     if (renderer_->drawIfChanged(picture_.shown, session_.stage().focusedField(), picture_.over)) {
         SDL_RenderPresent(target_);
         const bool first = !framePresented_;

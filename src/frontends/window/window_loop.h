@@ -7,6 +7,7 @@
 // controls and tap the one it is on, so that the game plays without a pointer.
 #pragma once
 
+#include "frontends/overlay/overlay_controls.h"
 #include "frontends/window/game_clock.h"
 #include "frontends/window/key_map.h"
 #include "frontends/window/pointer_input.h"
@@ -31,10 +32,10 @@ namespace sdlfront {
 
 struct LoopOptions {
     bool exitAfterFirstFrame = false;  // for start-up measurements
-    // What M and a tap on the sound switch do, and whether the sound is on, for the switch to
-    // show; without them M is a key like any other and no switch is drawn.
+    // What M does; without it M is a key like any other.
     std::function<void()> toggleMute;
-    std::function<bool()> soundOn;
+    // The controls drawn over everything, which take the taps on them before the game.
+    std::vector<overlay::Control> overlays;
     // Told when the game's clock comes to stand still (true) and goes on again (false).
     std::function<void(bool)> clockPaused;
     // Run once the first frame is out (unless the loop then ends): what can wait until the
@@ -47,7 +48,7 @@ struct LoopOptions {
 
 class WindowLoop {
 public:
-    WindowLoop(SDL_Window* window, SDL_Renderer* target, Renderer& renderer, game::PlaySession& session,
+    WindowLoop(SDL_Window* window, SDL_Renderer* target, render::Renderer& renderer, game::PlaySession& session,
                const LoopOptions& options);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
@@ -64,7 +65,7 @@ public:
     void finish();
     // The window and its renderers were made again (the drawing device was lost): the loop goes
     // on with these, and draws its next frame whatever it shows.
-    void useScreen(SDL_Window* window, SDL_Renderer* target, Renderer& renderer);
+    void useScreen(SDL_Window* window, SDL_Renderer* target, render::Renderer& renderer);
     bool framePresented() const { return framePresented_; }
     // When the loop next has something to do by itself (SDL's ticks, ms): the next tick, timer
     // or fade that is due; none while nothing can change but by an event.
@@ -84,8 +85,6 @@ private:
     // to full screen that nobody granted), the window's real size is taken.
     void followRealSize();
     void handlePointer(const PointerEvent& pointer, engine::Micros at);
-    // A press on the sound switch and the lift that follows it: the switch's, never the game's.
-    bool takenBySoundSwitch(const PointerEvent& pointer, Renderer::Point canvas);
     void openTextInput(const engine::TextField& field);
     void closeTextInputIfFieldGone();
     // The clock stands still while the window is hidden or has lost the focus.
@@ -95,18 +94,20 @@ private:
     void sleep();
 
     engine::Micros timeOf(Uint32 timestamp);  // the game time of an event
-    ViewSize view() const;
+    WindowSize windowSize() const;            // in the window's own coordinates
+    // The canvas in the window as it stands, for its pointer and its text input.
+    render::CanvasFit fit() const;
 
     SDL_Window* window_;
     SDL_Renderer* target_;
-    Renderer* renderer_;
+    render::Renderer* renderer_;
     game::PlaySession& session_;
     LoopOptions options_;
     GameClock clock_;
     PointerInput pointer_;
     TextInput textInput_;
     game::Picture picture_;  // kept for its storage from frame to frame
-    bool soundSwitchPressed_ = false;
+    overlay::Controls overlays_;
     game::KeyFocus focus_;
     std::vector<SDL_GameController*> pads_;
     bool hidden_ = false;

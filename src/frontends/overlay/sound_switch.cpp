@@ -1,6 +1,6 @@
-#include "render/sound_switch.h"
+#include "frontends/overlay/sound_switch.h"
 
-namespace sdlfront {
+namespace overlay {
 
 namespace {
 
@@ -37,12 +37,6 @@ artwork::Look stroke(std::vector<Point> points, double width, std::uint32_t colo
 
 }  // namespace
 
-bool onSoundSwitch(double canvasX, double canvasY)
-{
-    const Rect& r = kSoundSwitchRect;
-    return canvasX >= r.x && canvasX < r.x + r.w && canvasY >= r.y && canvasY < r.y + r.h;
-}
-
 std::vector<components::OverlayItem> soundSwitchItems(bool soundOn)
 {
     std::vector<components::OverlayItem> items;
@@ -64,4 +58,4 @@ std::vector<components::OverlayItem> soundSwitchItems(bool soundOn)
     return items;
 }
 
-}  // namespace sdlfront
+}  // namespace overlay

@@ -1,0 +1,39 @@
+#include "frontends/overlay/overlay_controls.h"
+
+#include <utility>
+
+namespace overlay {
+
+bool Controls::takes(bool down, double canvasX, double canvasY)
+{
+    if (down) {
+        pressed_ = under(canvasX, canvasY);
+        return pressed_.has_value();
+    }
+    const std::optional<std::size_t> pressed = std::exchange(pressed_, std::nullopt);
+    if (!pressed)
+        return false;
+    if (under(canvasX, canvasY) == pressed)
+        controls_[*pressed].tapped();
+    return true;
+}
+
+void Controls::appendLooks(std::vector<components::OverlayItem>& over) const
+{
+    for (const Control& control : controls_) {
+        const std::vector<components::OverlayItem> items = control.look();
+        over.insert(over.end(), items.begin(), items.end());
+    }
+}
+
+std::optional<std::size_t> Controls::under(double canvasX, double canvasY) const
+{
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const artwork::Rect& r = controls_[i].target;
+        if (canvasX >= r.x && canvasX < r.x + r.w && canvasY >= r.y && canvasY < r.y + r.h)
+            return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace overlay

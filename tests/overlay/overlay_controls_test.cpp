@@ -1,0 +1,74 @@
+// The controls drawn over the game: which presses and lifts they take from the game, and when a
+// lift is a tap.
+#include "frontends/overlay/overlay_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Touch {
+    bool down;
+    double x, y;
+};
+
+struct Case {
+    const char* what;
+    std::vector<Touch> touches;
+    std::vector<bool> taken;  // for each touch
+    std::string tapped;       // the controls tapped, in order
+};
+
+TEST(OverlayControls, APressOnOneAndItsLiftAreTakenFromTheGameAndALiftOnTheSameOneTapsIt)
+{
+    const Case cases[] = {
+        {"press and lift on A", {{true, 10, 10}, {false, 20, 20}}, {true, true}, "A"},
+        {"press on A, lift off it", {{true, 10, 10}, {false, 200, 200}}, {true, true}, ""},
+        {"press on A, lift on B", {{true, 10, 10}, {false, 110, 10}}, {true, true}, ""},
+        {"press off both, lift on A", {{true, 200, 200}, {false, 10, 10}}, {false, false}, ""},
+        {"a lift with no press before it", {{false, 10, 10}}, {false}, ""},
+        {"two taps, on B then on A",
+         {{true, 150, 50}, {false, 150, 50}, {true, 0, 0}, {false, 99.9, 99.9}},
+         {true, true, true, true},
+         "BA"},
+        {"the right and bottom edges are outside", {{true, 100, 10}, {false, 100, 10}}, {false, false}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string tapped;
+        overlay::Controls controls({
+            {{0, 0, 100, 100}, [] { return std::vector<components::OverlayItem>{}; }, [&] { tapped += 'A'; }},
+            {{110, 0, 100, 100}, [] { return std::vector<components::OverlayItem>{}; }, [&] { tapped += 'B'; }},
+        });
+        for (std::size_t i = 0; i < c.touches.size(); ++i) {
+            const Touch& t = c.touches[i];
+            EXPECT_EQ(controls.takes(t.down, t.x, t.y), c.taken[i]) << c.what << ": touch " << i;
+        }
+        EXPECT_EQ(tapped, c.tapped) << c.what;
+    }
+}
+
+TEST(OverlayControls, TheirLooksComeAfterWhatIsDrawnAlreadyInTheirOrderAsTheyStandNow)
+{
+    bool on = true;
+    const auto look = [](std::uint32_t fill) {
+        components::OverlayItem item;
+        item.look.fill = fill;
+        return std::vector<components::OverlayItem>{item};
+    };
+    overlay::Controls controls({
+        {{0, 0, 10, 10}, [&] { return look(on ? 1 : 2); }, [] {}},
+        {{20, 0, 10, 10}, [&] { return look(3); }, [] {}},
+    });
+    std::vector<components::OverlayItem> over = look(9);
+    controls.appendLooks(over);
+    on = false;
+    controls.appendLooks(over);
+    std::vector<std::uint32_t> fills;
+    for (const auto& item : over)
+        fills.push_back(item.look.fill);
+    EXPECT_EQ(fills, (std::vector<std::uint32_t>{9, 1, 3, 2, 3}));
+}
+
+}  // namespace

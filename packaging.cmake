@@ -6,9 +6,10 @@
 #   scripts/build-package.sh DIR "Name <address>" URL
 #                                          escape_VERSION_ARCH.deb, built with Debian's flags
 #
-# The package differs from a prefix install in what Debian's policy asks of a game: the binary
-# in /usr/games, the font a link to fonts-dejavu-core's, no .comment or .note section
-# (packaging/debian_layout.cmake makes these changes in CPack's staging folder).
+# The packages install in the layout Debian's policy asks of a game (ESCAPE_DEBIAN_LAYOUT, which
+# both package builds turn on): the binary in /usr/games, the font a link to fonts-dejavu-core's,
+# no .comment or .note section. packaging/debian/ is the source package that dpkg-buildpackage
+# builds (scripts/build-source-package.sh).
 
 # Who the package is from and where the project lives: no default, since none would be true.
 set(ESCAPE_PACKAGE_CONTACT "" CACHE STRING "The package's maintainer, \"Name <address>\"")
@@ -21,42 +22,22 @@ set(ESCAPE_SCREENSHOTS_URL "" CACHE STRING
 if(NOT ESCAPE_SCREENSHOTS_URL)
   set(ESCAPE_SCREENSHOTS_URL "${ESCAPE_REPOSITORY_URL}/raw/HEAD/docs/screens")
 endif()
-target_compile_definitions(escape PRIVATE ESCAPE_REPOSITORY_URL="${ESCAPE_REPOSITORY_URL}"
+set(ESCAPE_BUG_TRACKER_URL "" CACHE STRING
+    "Where bugs are reported: --help, the manual page and the metainfo name it (default: REPOSITORY/issues)")
+if(NOT ESCAPE_BUG_TRACKER_URL AND ESCAPE_REPOSITORY_URL)
+  set(ESCAPE_BUG_TRACKER_URL "${ESCAPE_REPOSITORY_URL}/issues")
+endif()
+target_compile_definitions(escape PRIVATE ESCAPE_BUG_TRACKER_URL="${ESCAPE_BUG_TRACKER_URL}"
                                           ESCAPE_APP_ID="${ESCAPE_APP_ID}")
 
 # The files made from templates, and the ones compressed as Debian wants them (gzip -9n: no
 # name, no date, so that two builds give the same bytes).
 set(ESCAPE_DATA ${CMAKE_BINARY_DIR}/data)
-# The releases are those of packaging/changelog, the one record of them: the metainfo lists each,
-# the manual page carries the date of the latest, which must be this version.
-file(STRINGS packaging/changelog changelog_versions REGEX "^escape \\(")
-file(STRINGS packaging/changelog changelog_dates REGEX "^ -- ")
-set(ESCAPE_RELEASES "")
-set(ESCAPE_RELEASE_DATE "")
-set(month_numbers Jan 01 Feb 02 Mar 03 Apr 04 May 05 Jun 06 Jul 07 Aug 08 Sep 09 Oct 10 Nov 11 Dec 12)
-foreach(version_line date_line IN ZIP_LISTS changelog_versions changelog_dates)
-  string(REGEX REPLACE "^escape \\(([^)]+)\\).*" "\\1" version "${version_line}")
-  # " -- Name <address>  Fri, 25 Dec 2026 00:00:00 +0000" -> 2026-12-25
-  string(REGEX REPLACE ".*, ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) .*" "\\3;\\2;\\1" date "${date_line}")
-  list(GET date 0 year)
-  list(GET date 1 month)
-  list(GET date 2 day)
-  list(FIND month_numbers ${month} at)
-  math(EXPR at "${at} + 1")
-  list(GET month_numbers ${at} month)
-  string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
-  if(NOT ESCAPE_RELEASE_DATE)
-    set(ESCAPE_RELEASE_DATE ${year}-${month}-${day})
-    if(NOT version STREQUAL PROJECT_VERSION)
-      message(FATAL_ERROR "packaging/changelog starts with ${version}, not this version ${PROJECT_VERSION}")
-    endif()
-  endif()
-  string(APPEND ESCAPE_RELEASES "    <release version=\"${version}\" date=\"${year}-${month}-${day}\"/>\n")
-endforeach()
+include(cmake/changelog_releases.cmake)
 configure_file(data/escape.desktop.in ${ESCAPE_DATA}/${ESCAPE_APP_ID}.desktop @ONLY)
 configure_file(data/escape.metainfo.xml.in ${ESCAPE_DATA}/${ESCAPE_APP_ID}.metainfo.xml @ONLY)
-if(ESCAPE_REPOSITORY_URL)
-  set(ESCAPE_BUG_REPORT_LINE "At the project's repository, ${ESCAPE_REPOSITORY_URL}.")
+if(ESCAPE_BUG_TRACKER_URL)
+  set(ESCAPE_BUG_REPORT_LINE "At the project's bug tracker, ${ESCAPE_BUG_TRACKER_URL}.")
 else()
   set(ESCAPE_BUG_REPORT_LINE "To the people who gave you this copy of escape.")
 endif()
@@ -72,8 +53,25 @@ foreach(source ${ESCAPE_DATA}/escape.6 ${ESCAPE_DATA}/changelog)
 endforeach()
 add_custom_target(compressed_data ALL DEPENDS ${ESCAPE_COMPRESSED})
 
-install(TARGETS escape RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${ESCAPE_ARTWORK} ${ESCAPE_FONT} DESTINATION ${CMAKE_INSTALL_DATADIR}/escape)
+# Every file and folder installed gets its mode here, 0644 and 0755, not from the umask: a
+# package built under umask 077 must still be readable by its players.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(TARGETS escape RUNTIME DESTINATION ${ESCAPE_INSTALL_BINDIR})
+if(ESCAPE_DEBIAN_LAYOUT)
+  # The font is fonts-dejavu-core's (the package depends on it), reached by a relative link.
+  file(RELATIVE_PATH font_link ${CMAKE_INSTALL_FULL_DATADIR}/escape ${ESCAPE_SYSTEM_FONT_DIR}/DejaVuSans.ttf)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/debian-layout)
+  file(CREATE_LINK ${font_link} ${CMAKE_BINARY_DIR}/debian-layout/DejaVuSans.ttf SYMBOLIC)
+  install(FILES ${ESCAPE_ARTWORK} ${CMAKE_BINARY_DIR}/debian-layout/DejaVuSans.ttf
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/escape)
+  # The compiler's notes are of no use to a player (Debian's own packages drop them too).
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ESCAPE_INSTALL_BINDIR}/escape\"
+                                COMMAND_ERROR_IS_FATAL ANY)")
+else()
+  install(FILES ${ESCAPE_ARTWORK} ${ESCAPE_FONT} DESTINATION ${CMAKE_INSTALL_DATADIR}/escape)
+endif()
 install(FILES ${ESCAPE_DATA}/escape.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${ESCAPE_DATA}/${ESCAPE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ESCAPE_DATA}/${ESCAPE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -96,7 +94,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "reader can follow, or runs headless from a script of commands that writes a\n"
        "trace of what the game does.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -105,12 +103,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ESCAPE_REPOSITORY_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/debian_layout.cmake)
-# What the layout script needs to know, handed over through CPack's configuration.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/cpack_staging.cmake)
+# What the staging script needs to know, handed over through CPack's configuration.
 set(CPACK_ESCAPE_CONTACT "${ESCAPE_PACKAGE_CONTACT}")
 set(CPACK_ESCAPE_REPOSITORY_URL "${ESCAPE_REPOSITORY_URL}")
-set(CPACK_ESCAPE_FONT_LINK "../fonts/truetype/dejavu/DejaVuSans.ttf")
-set(CPACK_ESCAPE_STRIP "${CMAKE_STRIP}")
+set(CPACK_ESCAPE_DEBIAN_LAYOUT ${ESCAPE_DEBIAN_LAYOUT})
+set(CPACK_ESCAPE_RELEASE_EPOCH ${ESCAPE_RELEASE_EPOCH})
 # The package's architecture is the binary's, which dpkg names from the compiler's multiarch
 # triplet; a cross build's dpkg-shlibdeps reads the target's libraries through DEB_HOST_ARCH.
 execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH

@@ -42,8 +42,8 @@ case "${1:-}" in
       dpkg --add-architecture "$cross"
     fi
     # Never libsimdjson-dev for the foreign architecture: it has no Multi-Arch field, so that
-    # one would replace the native one.
-    packages+=(crossbuild-essential-$cross qemu-user-static binfmt-support
+    # one would replace the native one. Its runtime library can be (the packages link it).
+    packages+=(crossbuild-essential-$cross qemu-user-static binfmt-support libsimdjson14:$cross
       libsdl2-dev:$cross libx11-dev:$cross libsdl2-ttf-dev:$cross libpng-dev:$cross libgtest-dev:$cross libgmock-dev:$cross
       libasan8:$cross libubsan1:$cross)
     ;;

@@ -11,9 +11,9 @@ namespace command_line {
 
 namespace {
 
-constexpr std::size_t kWidth = 79;                                  // no line of the help is longer
-constexpr std::size_t kHelpColumn = 30;                             // where an option's text starts
-constexpr std::string_view kRepositoryUrl = ESCAPE_REPOSITORY_URL;  // empty where the build was given none
+constexpr std::size_t kWidth = 79;                                   // no line of the help is longer
+constexpr std::size_t kHelpColumn = 30;                              // where an option's text starts
+constexpr std::string_view kBugTrackerUrl = ESCAPE_BUG_TRACKER_URL;  // empty where the build was given none
 
 // Appends text wrapped at word boundaries to kWidth, every line after the first indented to
 // `indent` (the first goes on from where the caller left `line`).
@@ -94,10 +94,10 @@ std::string usageText()
                   "if the options, a script line or the artwork were bad, no window could be opened, or the "
                   "game stopped on a fault.",
                   4);
-    if (kRepositoryUrl.empty())
+    if (kBugTrackerUrl.empty())
         out << "\nReport bugs to the people who gave you this copy of escape.\n";
     else
-        out << "\nReport bugs to: <" << kRepositoryUrl << ">\n";
+        out << "\nReport bugs to: <" << kBugTrackerUrl << ">\n";
     return out.str();
 }
 

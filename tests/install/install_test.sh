@@ -7,6 +7,7 @@ build=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/plays.sh"
+needs desktop-file-validate
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 plays "$tmp/prefix/bin/escape" "$tmp"

@@ -2,23 +2,27 @@
 # The Debian package as a distributor would check it: built by scripts/build-package.sh with a
 # test maintainer, it has no lintian tag at all (pedantic, infos included); its metainfo, menu
 # entry and manual page pass their validators without a word, the page tells of every option;
-# help2man makes a page with a SYNOPSIS of --help; its dependencies are the libraries it links and the font's package; a
-# second packing of the same build gives the same bytes; the unpacked game plays. A build with
-# no maintainer refuses to pack and says why.
+# help2man makes a page with a SYNOPSIS of --help; its dependencies are the libraries it links
+# and the font's package; its files are 0644 and 0755 and a second packing of the same build
+# under umask 077 gives the same bytes; the unpacked game plays. A build with no maintainer
+# refuses to pack and says why.
 # The package is for the build's architecture (a cross build gives its toolchain as an option).
 #   package_test.sh SOURCE_DIR BUILD_DIR DEB_ARCH [CMAKE_OPTION...]
 set -euo pipefail
 source_dir=$1 build=$2 arch=$3
 shift 3
 source "$(dirname "${BASH_SOURCE[0]}")/plays.sh"
+needs lintian appstreamcli desktop-file-validate groff help2man dpkg-deb readelf
 package_build=$build/package
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # The package of this commit, with the main build's tools.
-DEB_HOST_ARCH=$arch bash "$source_dir/scripts/build-package.sh" "$package_build" "Escape Test <escape-test@example.org>" \
-  https://escape.invalid/repository -DESCAPE_HOST_TOOLS="$build/escape-host-tools.cmake" \
-  "$@" >"$tmp/build.log" 2>&1 ||
+build_package() {
+  DEB_HOST_ARCH=$arch bash "$source_dir/scripts/build-package.sh" "$package_build" "Escape Test <escape-test@example.org>" \
+    https://escape.invalid/repository -DESCAPE_HOST_TOOLS="$build/escape-host-tools.cmake" "$@"
+}
+build_package "$@" >"$tmp/build.log" 2>&1 ||
   { cat "$tmp/build.log"; fail "the package did not build"; }
 deb=$(ls "$package_build"/escape_*_"$arch".deb) || fail "no escape_*_$arch.deb in $package_build"
 [[ $(dpkg-deb -f "$deb" Architecture) == "$arch" ]] || fail "the package says Architecture: $(dpkg-deb -f "$deb" Architecture)"
@@ -63,11 +67,17 @@ for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 fonts-dejavu-core; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 
-# Packed again from the same build, the same bytes.
+# Every file and folder readable by all, whatever the umask of the build.
+modes=$(dpkg-deb -c "$deb" | awk '{print $1}' | sort -u | tr '\n' ' ')
+[[ $modes == "-rw-r--r-- -rwxr-xr-x drwxr-xr-x lrwxrwxrwx " ]] || fail "the package's modes are $modes"
+
+# Packed again from the same build under umask 077, in another time zone and locale, with
+# SOURCE_DATE_EPOCH set empty: the same bytes. (scripts/check-reproducible.sh builds it twice
+# from scratch, in two folders.)
 cp "$deb" "$tmp/first.deb"
-(cd "$package_build" && SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || true) \
-  cpack -G DEB >/dev/null 2>&1) || fail "the second packing failed"
-cmp -s "$tmp/first.deb" "$deb" || fail "a second packing of the same build gave other bytes"
+(umask 077 && SOURCE_DATE_EPOCH= TZ=JST-9 LC_ALL=C build_package "$@" >"$tmp/second.log" 2>&1) ||
+  { cat "$tmp/second.log"; fail "the second packing failed"; }
+cmp -s "$tmp/first.deb" "$deb" || fail "a second packing of the same build, under umask 077, gave other bytes"
 
 plays "$tmp/root/usr/games/escape" "$tmp"
 

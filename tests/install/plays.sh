@@ -1,6 +1,19 @@
-# Sourced by the install tests: fail MESSAGE, and plays BINARY FOLDER, which runs a short script
-# from FOLDER (which holds nothing of the game) and checks that the game starts on its title.
+# Sourced by the install tests: fail MESSAGE; needs TOOL..., which skips the test (exit code 77,
+# ctest's SKIP_RETURN_CODE) naming each tool that is not installed; and plays BINARY FOLDER, which
+# runs a short script from FOLDER (which holds nothing of the game) and checks that the game
+# starts on its title.
 fail() { echo "FAILED: $*" >&2; exit 1; }
+
+needs() {
+    local tool missing=()
+    for tool; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    if ((${#missing[@]})); then
+        echo "SKIPPED: not installed: ${missing[*]} (scripts/install-deps.sh installs them)"
+        exit 77
+    fi
+}
 
 plays() {
     local out

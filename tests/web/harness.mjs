@@ -24,16 +24,22 @@ export function options(argv, names) {
   return out;
 }
 
-// Without a browser build the tests skip in a plain local build; CI must have built it.
+const kChromium = '/usr/bin/chromium';
+
+// Without a browser build or Chromium the tests skip in a plain local build; CI must have both.
 export function requireWebBuild(dist) {
-  if (existsSync(path.join(dist, 'index.html')))
+  let message;
+  if (!existsSync(kChromium))
+    message = `${kChromium} is not installed (scripts/install-deps.sh installs it)`;
+  else if (!existsSync(path.join(dist, 'index.html')))
+    message = `no browser build in ${dist} (bash scripts/build-web.sh makes it)`;
+  else
     return;
-  const message = `no browser build in ${dist}: run bash scripts/build-web.sh`;
   if (process.env.CI) {
-    console.error(`FAIL: ${message} (CI builds it before the tests)`);
+    console.error(`FAIL: ${message}; CI must test the page`);
     process.exit(1);
   }
-  console.log(`SKIP: ${message} to test the page`);
+  console.log(`SKIP: ${message}: the page is not tested`);
   process.exit(kSkip);
 }
 
@@ -63,7 +69,7 @@ export function launchChromium() {
   const args = ['--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0)
     args.push('--no-sandbox');  // Chromium refuses to run as root inside its sandbox
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+  return puppeteer.launch({ executablePath: kChromium, headless: true, args });
 }
 
 // Opens `url` and gathers the console's log messages until one says `exit N`.

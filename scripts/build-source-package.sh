@@ -43,7 +43,7 @@ fi
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 tree=$out/escape-$version
-rm -rf "$tree" "$out"/escape_"$version"*
+rm -rf "$tree" "$out"/escape_"$version"* "$out"/escape-dbgsym_"$version"*
 # One xz thread, so that the tarball is the same bytes on any machine.
 git -C "$source" archive --format=tar --prefix="escape-$version/" HEAD | xz -9 -T1 >"$out/escape_$version.orig.tar.xz"
 tar -xJf "$out/escape_$version.orig.tar.xz" -C "$out"
@@ -57,4 +57,4 @@ done < <(find "$tree/debian" -type f -print0)
 
 (cd "$tree" && dpkg-buildpackage -us -uc "$@")
 rm -rf "$tree"
-ls "$out"/escape_"$version"*
+ls "$out"/escape*_"$version"*

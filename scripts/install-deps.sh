@@ -3,9 +3,11 @@
 # change to the system's package set-up is made here: the packages, and the deb-src entries from
 # which scripts/build-web.sh takes the sources of the browser build's libraries.
 # With --fuzz, also what the fuzzers need (clang and its sanitizer and libFuzzer runtimes); CI
-# does not fuzz. With --cross aarch64 or --cross armhf, also what scripts/cross-test.sh needs: the
-# foreign architecture in dpkg, Debian's cross toolchain, qemu-user registered with binfmt_misc
-# (so that the tests can start the ARM binary) and the game's libraries for that architecture.
+# does not fuzz. With --clean-root, what scripts/check-clean-root.sh needs (debootstrap and
+# autopkgtest). With --cross aarch64 or --cross armhf, also what scripts/cross-test.sh and an ARM
+# package need: the foreign architecture in dpkg, Debian's cross toolchain, qemu-user registered
+# with binfmt_misc (so that the tests can start the ARM binary) and the game's libraries for that
+# architecture.
 set -euo pipefail
 step() { echo "install-deps: $*"; }
 packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -26,11 +28,15 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   emscripten binaryen dpkg-dev chromium python3 python3-fonttools brotli gzip
   # installing: the menu entry check; dpkg-dev also gives cpack the libraries' package names and
   # dpkg-buildflags; the package's checks: lintian, AppStream's validator, help2man and groff
-  # for the manual page, git for the date of the last commit
-  desktop-file-utils lintian appstream help2man groff-base man-db git)
+  # for the manual page, git for the date of the last commit; debhelper and xz-utils for the
+  # source package (scripts/build-source-package.sh)
+  desktop-file-utils lintian appstream help2man groff-base man-db git debhelper xz-utils)
 cross=
 case "${1:-}" in
   --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  # scripts/check-clean-root.sh: a clean Debian root, the source package's build and its
+  # autopkgtest there
+  --clean-root) packages+=(debootstrap autopkgtest) ;;
   --cross)
     case "${2:-}" in
       aarch64) cross=arm64 qemu=aarch64 ;;

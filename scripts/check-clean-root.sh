@@ -72,9 +72,10 @@ chroot --userspec=1000:1000 "$root" env -i HOME=/home/builder PATH=/usr/bin:/bin
   >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; exit 1; }
 seconds=$(($(date +%s) - start))
 step "built in ${seconds} s: $(grep -E '^[0-9]+% tests passed' "$work/build.log")"
-skipped=$(grep -cE '\*\*\*Skipped|Skipped +[0-9.]+ sec' "$work/build.log" || true)
-step "$skipped tests skipped:"
-grep -hE '^[0-9]+: (SKIPPED:|.*Skipped$)|^[0-9]+: .*not installed' "$work/build.log" | sort -u | sed 's/^/  /' || true
+# ctest lists the tests it skipped at the end; each test's output says why.
+skipped=$(sed -n '/^The following tests did not run:/,/^$/p' "$work/build.log" | grep -c '(Skipped)' || true)
+step "$skipped tests skipped$( ((skipped == 0)) || echo ', for:')"
+grep -hoE '^[0-9]+: (SKIPPED: )?not installed: .*' "$work/build.log" | sed 's/^[0-9]*: /  /' | sort | uniq -c || true
 unmount
 mounted=()
 

@@ -31,7 +31,7 @@ void onError(png_structp png, png_const_charp message)
 void onWarning(png_structp, png_const_charp) {}
 
 // The encoding alone, free of objects with destructors so that libpng's long jump skips none.
-bool encode(std::FILE* file, int width, int height, const std::uint8_t* rgb, PngFailure& failure)
+bool encode(std::FILE* file, int width, int height, int channels, const std::uint8_t* pixels, PngFailure& failure)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -47,20 +47,19 @@ bool encode(std::FILE* file, int width, int height, const std::uint8_t* rgb, Png
     png_init_io(png, file);
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
-    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    const std::size_t stride = static_cast<std::size_t>(width) * channels;
     for (int y = 0; y < height; ++y)
-        png_write_row(png, rgb + static_cast<std::size_t>(y) * stride);
+        png_write_row(png, pixels + static_cast<std::size_t>(y) * stride);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
 }
 
-}  // namespace
-
-void writeRgbPng(const std::string& path, int width, int height, const std::uint8_t* rgb)
+void writePng(const std::string& path, int width, int height, int channels, const std::uint8_t* pixels)
 {
     // A plain file is written beside its place and moved there once whole, so that a failure
     // leaves no cut-off picture and an earlier one as it was; a device or a pipe is written as
@@ -77,7 +76,7 @@ void writeRgbPng(const std::string& path, int width, int height, const std::uint
     if (!file)
         fail(std::strerror(errno));
     PngFailure failure;
-    const bool encoded = encode(file, width, height, rgb, failure);
+    const bool encoded = encode(file, width, height, channels, pixels, failure);
     const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
     const int flushError = errno;
     const bool closed = std::fclose(file) == 0;
@@ -88,6 +87,18 @@ void writeRgbPng(const std::string& path, int width, int height, const std::uint
         fail(std::strerror(flushed ? closeError : flushError));
     if (!special && std::rename(written.c_str(), path.c_str()) != 0)
         fail(std::strerror(errno));
+}
+
+}  // namespace
+
+void writeRgbPng(const std::string& path, int width, int height, const std::uint8_t* rgb)
+{
+    writePng(path, width, height, 3, rgb);
+}
+
+void writeRgbaPng(const std::string& path, int width, int height, const std::uint8_t* rgba)
+{
+    writePng(path, width, height, 4, rgba);
 }
 
 }  // namespace render

@@ -76,6 +76,18 @@ void Screenshooter::write(const std::string& pngPath, const engine::Stage& stage
     write(pngPath, stage.artwork(), stage.displayList(), stage.focusedField(), overlays, width, height);
 }
 
+const std::vector<std::uint8_t>& Screenshooter::draw(const artwork::Artwork& artwork, const engine::DisplayList& shown,
+                                                     const engine::TextField* focused,
+                                                     const std::vector<components::OverlayItem>& overlays, int width,
+                                                     int height)
+{
+    prepare(width, height, {artwork.canvasWidth, artwork.canvasHeight});
+    renderer_->draw(shown, focused, overlays);
+    SDL_RenderPresent(software_.get());
+    shrink(*large_, width, height, rgb_.data());
+    return rgb_;
+}
+
 void Screenshooter::write(const std::string& pngPath, const artwork::Artwork& artwork, const engine::DisplayList& shown,
                           const engine::TextField* focused, const std::vector<components::OverlayItem>& overlays,
                           int width, int height)
@@ -84,11 +96,7 @@ void Screenshooter::write(const std::string& pngPath, const artwork::Artwork& ar
         width = static_cast<int>(std::lround(artwork.canvasWidth));
         height = static_cast<int>(std::lround(artwork.canvasHeight));
     }
-    prepare(width, height, {artwork.canvasWidth, artwork.canvasHeight});
-    renderer_->draw(shown, focused, overlays);
-    SDL_RenderPresent(software_.get());
-    shrink(*large_, width, height, rgb_.data());
-    writeRgbPng(pngPath, width, height, rgb_.data());
+    writeRgbPng(pngPath, width, height, draw(artwork, shown, focused, overlays, width, height).data());
 }
 
 void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const engine::Stage& stage,

@@ -31,6 +31,11 @@ public:
                const engine::TextField* focused, const std::vector<components::OverlayItem>& overlays, int width = 0,
                int height = 0);
 
+    // Only draws: the picture's pixels, 8-bit RGB packed row by row, kept until the next call.
+    const std::vector<std::uint8_t>& draw(const artwork::Artwork& artwork, const engine::DisplayList& shown,
+                                          const engine::TextField* focused,
+                                          const std::vector<components::OverlayItem>& overlays, int width, int height);
+
 private:
     void prepare(int width, int height, CanvasSize canvas);
 

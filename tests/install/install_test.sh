@@ -16,8 +16,12 @@ version=$("$tmp/prefix/$bindir/escape" --version | head -n 1)
 [[ $version =~ ^escape\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 desktop-file-validate "$tmp"/prefix/share/applications/*.desktop || fail "the menu entry is not valid"
 [[ -s $tmp/prefix/share/man/man6/escape.6.gz ]] || fail "no manual page"
+# The icons have alpha: PNG colour type 6, RGBA (the byte after the IHDR's size and depth).
 for size in 16 32 48 64 128 256; do
-    [[ -s $tmp/prefix/share/icons/hicolor/${size}x${size}/apps/escape.png ]] || fail "no ${size}x${size} icon"
+    icon=$tmp/prefix/share/icons/hicolor/${size}x${size}/apps/escape.png
+    [[ -s $icon ]] || fail "no ${size}x${size} icon"
+    [[ $(od -An -tu1 -j25 -N1 "$icon" | tr -d ' ') == 6 ]] || fail "the ${size}x${size} icon has no alpha"
 done
+grep -q '<svg ' "$tmp/prefix/share/icons/hicolor/scalable/apps/escape.svg" || fail "no scalable icon"
 
 echo "installed game plays"

@@ -10,6 +10,24 @@
 
 namespace xvfb_test {
 
+// "not installed: ..." naming which of the tools the window tests drive a virtual display with
+// (Xvfb, xdotool, which moves its pointer and presses its keys, and xwd, which reads what the
+// window shows) are not on PATH; empty when all are.
+inline std::string missingTools()
+{
+    std::string missing;
+    for (const char* tool : {"Xvfb", "xdotool", "xwd"}) {
+        if (commandOutput(std::string("command -v ") + tool).empty())
+            missing += std::string(missing.empty() ? "" : ", ") + tool;
+    }
+    return missing.empty() ? "" : "not installed: " + missing + " (scripts/install-deps.sh installs them)";
+}
+
+// Skips the test, saying which tool is missing, where the virtual display cannot be had.
+#define SKIP_WITHOUT_VIRTUAL_DISPLAY()                                                                                 \
+    if (const std::string missing_tools = xvfb_test::missingTools(); !missing_tools.empty())                           \
+    GTEST_SKIP() << missing_tools
+
 class VirtualDisplay {
 public:
     VirtualDisplay()

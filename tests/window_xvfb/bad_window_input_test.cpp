@@ -46,6 +46,7 @@ TEST(BadWindowInput, NoDisplayOrAnUnwritableRecordIsOneLine)
 
 TEST(BadWindowInput, AWindowThatCannotBeMadeOrAMissingFontIsOneLine)
 {
+    SKIP_WITHOUT_VIRTUAL_DISPLAY();
     xvfb_test::VirtualDisplay display;
     // A copy of the game whose assets folder has the artwork and a font file that is no font (one
     // with no font at all draws with the system's).
@@ -67,6 +68,7 @@ TEST(BadWindowInput, AWindowThatCannotBeMadeOrAMissingFontIsOneLine)
 
 TEST(BadWindowInput, AnArtworkFaultIsWordedAsTheOtherFrontEndsWordIt)
 {
+    SKIP_WITHOUT_VIRTUAL_DISPLAY();
     xvfb_test::VirtualDisplay display;
     const std::string fifo = testing_support::ownTempPath("window_artwork_fifo");
     unlink(fifo.c_str());
@@ -88,6 +90,7 @@ TEST(BadWindowInput, AnArtworkFaultIsWordedAsTheOtherFrontEndsWordIt)
 
 TEST(BadWindowInput, SdlsReasonIsToldWhole)
 {
+    SKIP_WITHOUT_VIRTUAL_DISPLAY();
     xvfb_test::VirtualDisplay display;
     // A copy of the game whose font file is no font, in a folder whose name is long enough that a
     // line cut at 80 characters would lose SDL's reason. (With no font file at all, the game

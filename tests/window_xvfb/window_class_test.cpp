@@ -14,6 +14,7 @@ namespace {
 
 TEST(WindowClass, IsTheGamesId)
 {
+    SKIP_WITHOUT_VIRTUAL_DISPLAY();
     VirtualDisplay display;
     const std::string errors = testing_support::ownTempPath("window_class_errors.txt");
     Child game({ESCAPE_BINARY, "--size", "360x640", "--mute", "--trace"}, display.environment(), errors);

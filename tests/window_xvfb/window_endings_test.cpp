@@ -25,6 +25,7 @@ struct Ending {
 
 TEST(WindowEndings, EachEndingFromOutsideClosesTheRecordAndSaysAtMostOneLine)
 {
+    SKIP_WITHOUT_VIRTUAL_DISPLAY();
     const auto signal = [](int number) {
         return [number](VirtualDisplay&, Child& game, const std::string&) { kill(game.pid(), number); };
     };

@@ -28,23 +28,25 @@ class WindowKeys : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_WITHOUT_VIRTUAL_DISPLAY();
+        display_.emplace();
         game::GameOptions options;
         options.artworkPath = ESCAPE_ARTWORK_PATH;
         mirror_ = std::make_unique<game::PlaySession>(options);
         mirror_->advanceTo(mirror_->stage().nextTickTime());  // the title screen holds
         window_ =
             std::make_unique<Child>(std::vector<std::string>{ESCAPE_BINARY, "--size", "360x640", "--trace", "--mute"},
-                                    display_.environment(), errors_);
+                                    display_->environment(), errors_);
         ASSERT_TRUE(window_->waitForLine("enter 2", 20s)) << "the title screen did not come; errors:\n"
                                                           << script_test::readWholeFile(errors_);
-        id_ = display_.xdotool("search --sync --name '^Escape$'");
+        id_ = display_->xdotool("search --sync --name '^Escape$'");
         id_ = id_.substr(0, id_.find('\n'));
         ASSERT_FALSE(id_.empty());
         // The keys go to the window that has the focus, as a player's do (through XTEST).
-        display_.xdotool("windowfocus --sync " + id_);
+        display_->xdotool("windowfocus --sync " + id_);
     }
 
-    void keys(const std::string& names) { display_.xdotool("key " + names); }
+    void keys(const std::string& names) { display_->xdotool("key " + names); }
 
     // Tabs from where the ring stands to the named control of the mirror's screen, then Enter
     // (but on a text field, which the ring's landing opens for typing); answers the control.
@@ -110,7 +112,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(expectEntered(press(name)));
     }
 
-    VirtualDisplay display_;
+    std::optional<VirtualDisplay> display_;
     std::string errors_ = testing::TempDir() + "window_keys_errors_" + std::to_string(getpid()) + ".txt";
     std::unique_ptr<Child> window_;
     std::string id_;
@@ -130,7 +132,7 @@ TEST_F(WindowKeys, AWholeGameFromTheTitleToTheEndingByKeysAlone)
 
     // The door: the ring on the field, the code typed, then Open.
     reach(std::string(scene::kDoorField));
-    display_.xdotool("type " + std::string(scene::kDoorCode));
+    display_->xdotool("type " + std::string(scene::kDoorCode));
     std::dynamic_pointer_cast<engine::TextField>(mirror_->stage().findShown(std::string(scene::kDoorField)))
         ->setText(std::string(scene::kDoorCode));
     ASSERT_NO_FATAL_FAILURE(expectEntered(press(std::string(scene::kDoorButton))));
@@ -159,6 +161,7 @@ TEST_F(WindowKeys, AWholeGameFromTheTitleToTheEndingByKeysAlone)
 
 TEST(WindowDialogKeys, EscapeOnTheTitleThenTabAndEnterLeaveByTheQuitDialogsYes)
 {
+    SKIP_WITHOUT_VIRTUAL_DISPLAY();
     VirtualDisplay display;
     const std::string record = testing_support::ownTempPath("window_dialog_keys_record.txt");
     const std::string errors = testing_support::ownTempPath("window_dialog_keys_errors.txt");
@@ -199,26 +202,26 @@ TEST_F(WindowKeys, AfterFullScreenThatNobodyGrantsTheWindowDrawsAtItsRealSize)
     // No window manager runs here: the switch is never granted, and the window stays as it was.
     keys("F11");
     window_->drain(1500ms);
-    display_.xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
+    display_->xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
     ASSERT_NO_FATAL_FAILURE(expectEntered(3)) << "Start lies where the window really shows it";
     keys("Escape");
     ASSERT_NO_FATAL_FAILURE(expectEntered(2));
     keys("Escape");  // the quit dialog's No
     keys("F11 F11");
     window_->drain(1500ms);
-    display_.xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
+    display_->xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
     ASSERT_NO_FATAL_FAILURE(expectEntered(3)) << "and so it does after the switch back";
 }
 
 TEST_F(WindowKeys, WhileAnotherWindowHasTheFocusTheGamesClockStandsStill)
 {
-    const std::string root = display_.xdotool("search --maxdepth 0 ''");
-    display_.xdotool("windowfocus --sync " + root.substr(0, root.find('\n')));
-    display_.xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
+    const std::string root = display_->xdotool("search --maxdepth 0 ''");
+    display_->xdotool("windowfocus --sync " + root.substr(0, root.find('\n')));
+    display_->xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
     ASSERT_NO_FATAL_FAILURE(expectEntered(3)) << "the click still reaches the game";
     window_->drain(1500ms);
     EXPECT_FALSE(window_->waitForLine("enter 4", 0ms, from_)) << "the intro should wait while the focus is away";
-    display_.xdotool("windowfocus --sync " + id_);
+    display_->xdotool("windowfocus --sync " + id_);
     ASSERT_NO_FATAL_FAILURE(expectEntered(97, 10s)) << "and play on once it is back";
 }
 

@@ -68,24 +68,29 @@ artwork::Rect quitDialogButton(const std::string& label)
 
 class WindowSession : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_VIRTUAL_DISPLAY();
+        display.emplace();
+    }
     void start(const std::vector<std::string>& options)
     {
         std::vector<std::string> argv{ESCAPE_BINARY, "--size",
                                       std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight)};
         argv.insert(argv.end(), options.begin(), options.end());
-        game = std::make_unique<Child>(argv, display.environment(), errors);
+        game = std::make_unique<Child>(argv, display->environment(), errors);
         ASSERT_TRUE(game->waitForLine("enter 2", 20s)) << "the title screen did not come; errors:\n"
                                                        << script_test::readWholeFile(errors);
-        window = display.xdotool("search --sync --name '^Escape$'");
+        window = display->xdotool("search --sync --name '^Escape$'");
         window = window.substr(0, window.find('\n'));
         ASSERT_FALSE(window.empty());
     }
     void click(Point p)
     {
-        display.xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
-                        " click 1");
+        display->xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
+                         " click 1");
     }
-    void key(const std::string& name) { display.xdotool("key --window " + window + " " + name); }
+    void key(const std::string& name) { display->xdotool("key --window " + window + " " + name); }
 
     // How many pixels of the window, within a canvas rect, pass the test: read from a dump of
     // the window by xwd (32-bit pixels, blue first, as Xvfb's 24-bit screen gives them).
@@ -93,7 +98,7 @@ protected:
     int pixelsWithin(const artwork::Rect& canvasRect, Test&& test)
     {
         const std::string dump = testing::TempDir() + "window_dump_" + std::to_string(getpid()) + ".xwd";
-        commandOutput("DISPLAY=" + display.name() + " timeout 20 xwd -silent -id " + window + " -out " + dump);
+        commandOutput("DISPLAY=" + display->name() + " timeout 20 xwd -silent -id " + window + " -out " + dump);
         std::ifstream in(dump, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
         auto field = [&](std::size_t i) {
@@ -139,7 +144,7 @@ protected:
         return !expected;
     }
 
-    VirtualDisplay display;
+    std::optional<VirtualDisplay> display;
     std::string errors = testing::TempDir() + "window_errors_" + std::to_string(getpid()) + ".txt";
     std::unique_ptr<Child> game;
     std::string window;
@@ -227,6 +232,7 @@ namespace {
 
 TEST(WindowStartUp, ExitAfterFirstFrameEndsOnceTheWindowHasShownOne)
 {
+    SKIP_WITHOUT_VIRTUAL_DISPLAY();
     VirtualDisplay display;
     const std::string errors = testing::TempDir() + "first_frame_errors_" + std::to_string(getpid()) + ".txt";
     Child game({ESCAPE_BINARY, "--exit-after-first-frame", "--trace"}, display.environment(), errors);

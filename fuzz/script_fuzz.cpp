@@ -7,6 +7,7 @@
 #include "frontends/script/script_driver.h"
 #include "game/game.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +21,7 @@ namespace {
 
 // Two minutes of game time: through the encounter's timer and the whole ending, yet a few
 // thousand ticks at most.
-constexpr std::int64_t kGameTimeLimitMs = 2 * 60 * 1000;
+constexpr std::chrono::milliseconds kGameTimeLimit = std::chrono::minutes{2};
 
 [[noreturn]] void finding(const char* what, const std::string& detail)
 {
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script::DriverOptions options;
     options.artwork = artwork;
     options.keepGoing = true;
-    options.gameTimeLimitMs = kGameTimeLimitMs;
+    options.gameTimeLimit = kGameTimeLimit;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out, err;
     int exitCode = 0;

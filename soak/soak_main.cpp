@@ -106,10 +106,10 @@ int soakRun(int argc, char** argv)
     std::cout << "events:";
     for (const auto& [kind, count] : sent)
         std::cout << ' ' << kind << ' ' << count;
-    std::cout << "\ngame time " << stage.now() / 1000000 << " s; " << framesEntered.size()
-              << " frames of the main scene entered; timers armed " << stage.timersArmed() << ", fired "
-              << stage.timersFired() << ", cancelled " << stage.timersCancelled() << ", most pending at once "
-              << mostPending << "; bridge events heard " << player.eventsHeard() << '\n';
+    std::cout << "\ngame time " << std::chrono::floor<std::chrono::seconds>(stage.now()).count() << " s; "
+              << framesEntered.size() << " frames of the main scene entered; timers armed " << stage.timersArmed()
+              << ", fired " << stage.timersFired() << ", cancelled " << stage.timersCancelled()
+              << ", most pending at once " << mostPending << "; bridge events heard " << player.eventsHeard() << '\n';
     std::cout << "heap in use (texts and timers left out): " << heap.baseline() / 1024 << " KiB after warming up, "
               << heap.highest() / 1024 << " KiB at most, " << heap.last() / 1024 << " KiB at the end\n";
     return 0;

@@ -5,6 +5,7 @@
 #include "artwork/artwork.h"
 #include "components/banner_strip.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ namespace art {
 inline constexpr double kCanvasWidth = 720;  // portrait
 inline constexpr double kCanvasHeight = 1280;
 inline constexpr int kTicksPerSecond = 24;
+
+// The whole ticks that a stretch of time lasts.
+constexpr int ticksIn(std::chrono::milliseconds length)
+{
+    return static_cast<int>(length * kTicksPerSecond / std::chrono::seconds{1});
+}
 
 inline constexpr double kMargin = 32;
 inline constexpr double kTargetSize = 96;  // the smallest touch target: 48 dp at 2x

@@ -7,6 +7,8 @@
 #include "story_screens.h"
 #include "view_art.h"
 
+#include <chrono>
+
 namespace art {
 
 using artwork::GradientDirection;
@@ -105,7 +107,7 @@ void addFigure(Placements& scene, Span span, const Rect& from, const Rect& to, d
 
 artwork::Symbol enemySymbol()
 {
-    const int frames = scene::kEncounterMs / 1000 * kTicksPerSecond;
+    const int frames = ticksIn(scene::kEncounterTime);
     const int stroke = frames / kApproachSteps;
     std::vector<Placement> pictures;
     for (const Part& part : figureParts()) {
@@ -122,7 +124,7 @@ artwork::Symbol enemySymbol()
 
 artwork::Symbol countdownSymbol()
 {
-    const int seconds = scene::kEncounterMs / 1000;
+    const int seconds = static_cast<int>(scene::kEncounterTime / std::chrono::seconds{1});
     std::vector<Placement> parts;
     const Rect whole{0, 0, kCountdownSide, kCountdownSide};
     for (int shown = seconds; shown >= 1; --shown) {

@@ -26,11 +26,11 @@ constexpr std::uint32_t kNightHill = 0x0e1a14;
 
 // The title's storm: a loop in which the rain falls a canvas' height every second, each drop on
 // its own phase, and the lightning flashes once, when the sound's thunder expects it.
-constexpr int kStormFrames = scene::kTitleStormLoopMs * kTicksPerSecond / 1000;
+constexpr int kStormFrames = ticksIn(scene::kTitleStormLoop);
 constexpr int kFallFrames = kTicksPerSecond;
 constexpr int kDrops = 14;
 constexpr double kDropFall = 1500, kDropDrift = -60;
-constexpr int kFlash = scene::kTitleFlashMs * kTicksPerSecond / 1000 + 1;  // the loop's frame 1 is at 0 ms
+constexpr int kFlash = ticksIn(scene::kTitleFlashAt) + 1;  // the loop's frame 1 is at 0 ms
 const std::vector<Vec> kBolt{{120, 260}, {160, 360}, {130, 360}, {180, 480}, {110, 340}, {140, 340}};
 
 Placement faded(Placement p, double alpha)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -407,7 +408,7 @@ std::vector<OverlayItem> DesktopComponent::overlays(Micros now) const
     if (const Notice* n = noticeAt(now)) {
         const Micros fadeFrom = n->end - kNoticeFade;
         const double opacity =
-            now < fadeFrom ? 1.0 : static_cast<double>(n->end - now) / static_cast<double>(kNoticeFade);
+            now < fadeFrom ? 1.0 : std::chrono::duration<double, std::micro>(n->end - now) / kNoticeFade;
         items.push_back(n->inStrip ? layout::stripNotice(n->message, opacity) : layout::notice(n->message, opacity));
     }
     return items;

@@ -16,6 +16,7 @@
 #include "engine/native_extension.h"
 #include "engine/timers.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,10 +38,10 @@ public:
     // The stage's clock: when a notice is asked for, so that it fades on the game's time.
     using Clock = std::function<engine::Micros()>;
 
-    static constexpr engine::Micros kShortNotice = 2'000'000;
-    static constexpr engine::Micros kLongNotice = 3'500'000;
-    static constexpr engine::Micros kNoticeFade = 500'000;  // the last part of a notice's time
-    static constexpr engine::Micros kFadeStep = 40'000;     // how often a fading notice is redrawn
+    static constexpr engine::Micros kShortNotice = std::chrono::milliseconds{2000};
+    static constexpr engine::Micros kLongNotice = std::chrono::milliseconds{3500};
+    static constexpr engine::Micros kNoticeFade = std::chrono::milliseconds{500};  // the last part of a notice's time
+    static constexpr engine::Micros kFadeStep = std::chrono::milliseconds{40};  // how often a fading notice is redrawn
 
     // How a full-screen advert shows: as a notice that does not stop the game, or as the
     // placeholder that covers it until it is closed, as a phone's advert would.

@@ -126,7 +126,7 @@ bool Stage::isAttachedRoot(const Timeline& root) const
                        [&](const Root& r) { return r.timeline.get() == &root && r.attached; });
 }
 
-Micros Stage::nextTickTime() const { return (ticksDone_ + 1) * 1000000 / artwork_->ticksPerSecond; }
+Micros Stage::nextTickTime() const { return Micros{std::chrono::seconds{ticksDone_ + 1}} / artwork_->ticksPerSecond; }
 
 void Stage::advanceTo(Micros t)
 {
@@ -163,9 +163,9 @@ void Stage::runTicks(int count)
         advanceTo(nextTickTime());
 }
 
-TimerId Stage::setTimeout(int delayMs, std::function<void()> action)
+TimerId Stage::setTimeout(std::chrono::milliseconds delay, std::function<void()> action)
 {
-    return timers_.arm(now_ + Micros{delayMs} * 1000, std::move(action));
+    return timers_.arm(now_ + delay, std::move(action));
 }
 
 void Stage::tickAll()

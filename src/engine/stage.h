@@ -3,7 +3,7 @@
 // clicks, key presses, the native components' status reports, and the debug log.
 //
 // Time is the stage's own, in microseconds from the start. A front end moves it on: a virtual
-// clock for tests and scripts, a real one for a window. Tick n falls at floor(n * 1000000 / tps).
+// clock for tests and scripts, a real one for a window. Tick n falls at floor(n seconds / tps).
 // Timers due at or before a tick's time fire before that tick.
 #pragma once
 
@@ -60,7 +60,7 @@ public:
     // Runs everything due up to time t, in time order: status reports, timers, ticks.
     void advanceTo(Micros t);
     void runTicks(int count);
-    TimerId setTimeout(int delayMs, std::function<void()> action);
+    TimerId setTimeout(std::chrono::milliseconds delay, std::function<void()> action);
     // Drops a pending timer, which then never fires; a timer that has fired is left alone.
     void clearTimeout(TimerId id) { timers_.cancel(id); }
     std::size_t pendingTimers() const { return timers_.pending(); }
@@ -162,7 +162,7 @@ private:
     mutable std::vector<DisplayObject*> shown_;
     mutable std::uint64_t shownMadeAt_ = 0;
     mutable DisplayList hitList_;  // the hit test's and shownRect's, kept for its storage
-    Micros now_ = 0;
+    Micros now_{0};
     std::int64_t ticksDone_ = 0;
     TimerQueue timers_;
     std::weak_ptr<DisplayObject> pressed_;

@@ -3,6 +3,7 @@
 // A pending timer can be cancelled by the id that arming it gave; it then never fires.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,7 +11,9 @@
 
 namespace engine {
 
-using Micros = std::int64_t;
+// The stage's time: how long since the start, in whole microseconds. Delays and lengths are
+// std::chrono durations too, and mix with it without any hand-written conversion.
+using Micros = std::chrono::microseconds;
 using TimerId = std::uint64_t;
 
 class TimerQueue {

@@ -4,8 +4,10 @@
 #include "scene/story_frames.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <ratio>
 #include <tuple>
 
 namespace game {
@@ -105,7 +107,7 @@ void ScreenFeedback::picture(const engine::Stage& stage, Picture& out, const eng
     if (focus)
         ringAround(*focus, out);
     if (fadeFrom_ && now < *fadeFrom_ + kDoorFade) {
-        const double left = 1.0 - static_cast<double>(now - *fadeFrom_) / static_cast<double>(kDoorFade);
+        const double left = 1.0 - std::chrono::duration<double, std::micro>(now - *fadeFrom_) / kDoorFade;
         for (OverlayItem item : doorPicture_) {
             item.opacity *= left;
             out.over.push_back(std::move(item));
@@ -199,7 +201,7 @@ void ScreenFeedback::shakeField(engine::DisplayList& shown, Micros now) const
 {
     if (!shakeFrom_ || now >= *shakeFrom_ + kShake)
         return;
-    const double t = static_cast<double>(now - *shakeFrom_) / static_cast<double>(kShake);
+    const double t = std::chrono::duration<double, std::micro>(now - *shakeFrom_) / kShake;
     const double dx = kShakeReach * std::sin(2 * std::numbers::pi * kShakeSwings * t) * (1 - t);
     const auto field = std::find_if(shown.begin(), shown.end(), [](const engine::DisplayItem& i) {
         return i.placement->name == scene::kDoorField;

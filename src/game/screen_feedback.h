@@ -15,6 +15,7 @@
 #include "engine/stage.h"
 #include "game/seen_places.h"
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,9 @@ struct Picture {
 
 class ScreenFeedback {
 public:
-    static constexpr engine::Micros kShake = 400'000;     // a refused code
-    static constexpr engine::Micros kDoorFade = 500'000;  // the door opening
-    static constexpr engine::Micros kStep = 16'667;       // how often a moving picture is redrawn
+    static constexpr engine::Micros kShake = std::chrono::milliseconds{400};     // a refused code
+    static constexpr engine::Micros kDoorFade = std::chrono::milliseconds{500};  // the door opening
+    static constexpr engine::Micros kStep{16'667};  // how often a moving picture is redrawn: 60 a second
 
     // Hears the stage's presses and clicks (after their handlers), at the stage's time.
     void watch(engine::Stage& stage);

@@ -5,6 +5,7 @@
 #include "game/script_grammar.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace game {
 
@@ -64,11 +65,14 @@ void SessionRecorder::passTo(engine::Micros at)
         out_ << formatScriptComment("A recorded session; replay it with: escape --script FILE") << '\n';
     begun_ = true;
     // An hour a line keeps a session left open for days within what one `wait` may say.
-    constexpr engine::Micros kMostMsALine = 60LL * 60 * 1000;
-    for (engine::Micros ms = (at - written_) / 1000; ms > 0; ms = (at - written_) / 1000) {
-        const engine::Micros step = std::min(ms, kMostMsALine);
-        out_ << formatScriptLine({ScriptCommand::Wait, {scriptWord(std::to_string(step))}}) << '\n';
-        written_ += step * 1000;
+    // `wait` says whole milliseconds; what is left of one waits for the next line.
+    using std::chrono::milliseconds;
+    constexpr milliseconds kMostALine = std::chrono::hours{1};
+    for (milliseconds left = std::chrono::floor<milliseconds>(at - written_); left > milliseconds{0};
+         left = std::chrono::floor<milliseconds>(at - written_)) {
+        const milliseconds step = std::min(left, kMostALine);
+        out_ << formatScriptLine({ScriptCommand::Wait, {scriptWord(std::to_string(step.count()))}}) << '\n';
+        written_ += step;
     }
 }
 

@@ -39,8 +39,8 @@ private:
     void passTo(engine::Micros at);
 
     std::ostream& out_;
-    engine::Micros written_ = 0;  // the game time the script has reached
-    bool begun_ = false;          // the heading is written
+    engine::Micros written_{0};  // the game time the script has reached
+    bool begun_ = false;         // the heading is written
 };
 
 }  // namespace game

@@ -133,7 +133,7 @@ void MainScene::moveTo(GoTo kind, int target)
 void MainScene::armEncounterTimer()
 {
     endEncounter();
-    encounterTimer_ = stage().setTimeout(kEncounterMs, [this] {
+    encounterTimer_ = stage().setTimeout(kEncounterTime, [this] {
         encounterTimer_.reset();
         playOn();
     });

@@ -4,6 +4,7 @@
 
 #include "scene/frame_records.h"
 
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,7 @@ inline constexpr FrameSpan kEndingFrames{412, 1157};  // up the stairs; 1158 ask
 inline constexpr std::string_view kDoorCode = "316907";
 inline constexpr std::string_view kDoorButton = "playBut10";
 inline constexpr std::string_view kDoorField = "txtPas10";
-inline constexpr int kEncounterMs = 3000;
+inline constexpr std::chrono::milliseconds kEncounterTime{3000};  // to pick, from the entry
 
 // Held frames 2, 97, 349, 350, 351, 386, 409 and 411, in frame order.
 const std::vector<HeldFrame>& storyHeldFrames();

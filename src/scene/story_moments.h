@@ -4,6 +4,8 @@
 
 #include "scene/story_frames.h"
 
+#include <chrono>
+
 namespace scene {
 
 // The intro: lightning over the hill as the storm drives the player on, and the front door
@@ -14,11 +16,11 @@ inline constexpr int kIntroDoorShutFrame = kIntroLastFrame;
 // The title screen holds while its storm goes on by itself: a loop of the artwork placed on the
 // start-up frame and the title, which starts when the start-up frame is entered from elsewhere
 // (so that Back on the title does not start it again). Lightning flashes once in each loop, and
-// thunder answers each flash. In milliseconds from that entry; whole ticks at the artwork's rate
-// (at 24 a second, multiples of 125 ms are whole ticks).
+// thunder answers each flash. Times from that entry; whole ticks at the artwork's rate (at 24 a
+// second, multiples of 125 ms are whole ticks).
 inline constexpr int kTitleFrame = 2;
-inline constexpr int kTitleStormLoopMs = 3000;
-inline constexpr int kTitleFlashMs = 2000;
+inline constexpr std::chrono::milliseconds kTitleStormLoop{3000};
+inline constexpr std::chrono::milliseconds kTitleFlashAt{2000};
 
 // The ending: the climb up the stairs, one step every stroke, into the light, out into the
 // morning, and "The End".

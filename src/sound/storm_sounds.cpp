@@ -3,6 +3,8 @@
 #include "scene/story_moments.h"
 #include "sound/story_sounds.h"
 
+#include <chrono>
+
 namespace sound {
 
 namespace {
@@ -142,14 +144,15 @@ Samples titleStorm()
         float level;
     };
     constexpr Answer kAnswers[] = {{true, 0.32f}, {false, 0.36f}, {false, 0.42f}};
-    constexpr double kTitleLoopSeconds = scene::kTitleStormLoopMs / 1000.0;
+    constexpr double kTitleLoopSeconds = std::chrono::duration<double>(scene::kTitleStormLoop).count();
     // The rain is one loop of the picture's length, laid end to end.
     const Samples rainOnce = rainLoop(kRain, kTitleLoopSeconds, 0.07f);
     Samples out;
     for (std::size_t i = 0; i < std::size(kAnswers); ++i)
         out.insert(out.end(), rainOnce.begin(), rainOnce.end());
     for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
-        const std::size_t at = samplesIn(static_cast<double>(i) * kTitleLoopSeconds + scene::kTitleFlashMs / 1000.0);
+        const std::size_t at = samplesIn(static_cast<double>(i) * kTitleLoopSeconds +
+                                         std::chrono::duration<double>(scene::kTitleFlashAt).count());
         Samples clap = thunder(kAnswers[i].near);
         // The last roll dies away before the cycle ends: carried over into its start, it would
         // rumble before the first flash when the title comes.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -153,7 +154,7 @@ std::string labelOn(const Symbol& symbol, int frame)
 
 TEST(ShippedArtwork, EncounterShowsACountdownThatPlaysThroughItsSeconds)
 {
-    const int seconds = scene::kEncounterMs / 1000;
+    const auto seconds = static_cast<int>(scene::kEncounterTime / std::chrono::seconds{1});
     const Symbol* countdown = nullptr;
     for (std::size_t i : mainScene().onFrame(scene::kEncounterFrame)) {
         const Placement& p = mainScene().placements[i];
@@ -426,14 +427,15 @@ TEST(ShippedArtwork, TheTitlesLightningFlashesWhenTheSoundsThunderComes)
         const Symbol* storm = shipped().find(p.symbol);
         ASSERT_NE(storm, nullptr) << p.symbol;
         EXPECT_EQ(p.firstFrame, scene::kStartupFrame) << p.name << " should start with the start-up frame";
-        EXPECT_EQ(storm->frameCount, scene::kTitleStormLoopMs * tps / 1000) << p.name << "'s loop";
+        EXPECT_EQ(storm->frameCount, scene::kTitleStormLoop * tps / std::chrono::seconds{1}) << p.name << "'s loop";
         for (const Placement& part : storm->placements) {
             if (part.rect == Rect{0, 0, shipped().canvasWidth, shipped().canvasHeight} && part.alphaFrom > 0)
                 flashes.push_back(part.firstFrame);
         }
     }
     // A clip's frame n shows n - 1 ticks after it was placed.
-    EXPECT_EQ(flashes, std::vector<int>{scene::kTitleFlashMs * tps / 1000 + 1}) << "the title's flashes";
+    EXPECT_EQ(flashes, std::vector<int>{static_cast<int>(scene::kTitleFlashAt * tps / std::chrono::seconds{1}) + 1})
+        << "the title's flashes";
 }
 
 // --- text ---

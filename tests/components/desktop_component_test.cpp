@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -36,7 +37,7 @@ using Lines = std::vector<std::string>;
 namespace fn = services::native_functions;
 namespace layout = components::desktop_layout;
 
-constexpr Micros kSecond = 1'000'000;
+constexpr Micros kSecond = std::chrono::seconds{1};
 
 class DesktopTest : public ::testing::Test {
 protected:
@@ -65,7 +66,7 @@ protected:
     // these tests look at the advert placeholder that a phone's flow is checked with.
     void fresh(DesktopComponent::Adverts adverts = DesktopComponent::Adverts::Placeholder)
     {
-        now = 0;
+        now = Micros{0};
         notes.clear();
         desktop =
             std::make_shared<DesktopComponent>([this](const std::string& line) { notes.push_back(line); }, adverts);
@@ -111,7 +112,7 @@ protected:
         return desktop->tap(item->rect.x + item->rect.w / 2, item->rect.y + item->rect.h / 2, now);
     }
 
-    Micros now = 0;
+    Micros now{0};
     Lines notes;
     std::shared_ptr<DesktopComponent> desktop;
 

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 using namespace engine;
 using namespace artwork;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -21,27 +23,27 @@ struct ClockFixture : ::testing::Test {
     std::shared_ptr<Timeline> root;
 };
 
-TEST_F(ClockFixture, TickNFallsAtFloorOfNTimesAMillionOverTheRate)
+TEST_F(ClockFixture, TickNFallsAtFloorOfNSecondsOverTheRate)
 {
     stage.runTicks(1);
-    EXPECT_EQ(stage.now(), 41666);
+    EXPECT_EQ(stage.now(), 41'666us);
     stage.runTicks(23);
-    EXPECT_EQ(stage.now(), 1000000);
+    EXPECT_EQ(stage.now(), 1s);
     EXPECT_EQ(root->frameNumber(), 25);
 }
 
 TEST_F(ClockFixture, TimersFireNeverSoonerEarliestFirstThenInArmedOrderAndBeforeATickAtTheSameTime)
 {
     std::vector<std::string> fired;
-    stage.setTimeout(3000, [&] { fired.push_back("a@" + std::to_string(root->frameNumber())); });
-    stage.setTimeout(1000, [&] { fired.push_back("b"); });
-    stage.setTimeout(3000, [&] { fired.push_back("c"); });
-    stage.advanceTo(999999);
+    stage.setTimeout(3000ms, [&] { fired.push_back("a@" + std::to_string(root->frameNumber())); });
+    stage.setTimeout(1000ms, [&] { fired.push_back("b"); });
+    stage.setTimeout(3000ms, [&] { fired.push_back("c"); });
+    stage.advanceTo(999'999us);
     EXPECT_TRUE(fired.empty());
-    stage.advanceTo(2999999);
+    stage.advanceTo(2'999'999us);
     EXPECT_EQ(fired, (std::vector<std::string>{"b"}));
     // 3000 ms is exactly tick 72: both timers fire before that tick enters frame 73.
-    stage.advanceTo(3000000);
+    stage.advanceTo(3s);
     EXPECT_EQ(fired, (std::vector<std::string>{"b", "a@72", "c"}));
     EXPECT_EQ(root->frameNumber(), 73);
     EXPECT_EQ(stage.pendingTimers(), 0u) << "fired timers are dropped";
@@ -50,25 +52,25 @@ TEST_F(ClockFixture, TimersFireNeverSoonerEarliestFirstThenInArmedOrderAndBefore
 TEST_F(ClockFixture, ATimerArmedByATimerWithNoDelayFiresInTheSameStep)
 {
     int fired = 0;
-    stage.setTimeout(10, [&] {
+    stage.setTimeout(10ms, [&] {
         ++fired;
-        stage.setTimeout(0, [&] { ++fired; });
+        stage.setTimeout(0ms, [&] { ++fired; });
     });
-    stage.advanceTo(10000);
+    stage.advanceTo(10ms);
     EXPECT_EQ(fired, 2);
 }
 
 TEST_F(ClockFixture, ACancelledTimerNeverFiresAndTheOthersKeepTheirTimes)
 {
     std::vector<std::string> fired;
-    const TimerId a = stage.setTimeout(1000, [&] { fired.push_back("a"); });
-    const TimerId b = stage.setTimeout(1000, [&] { fired.push_back("b"); });
+    const TimerId a = stage.setTimeout(1000ms, [&] { fired.push_back("a"); });
+    const TimerId b = stage.setTimeout(1000ms, [&] { fired.push_back("b"); });
     // Cancelled from inside another timer due at the same time: it still never fires.
-    stage.setTimeout(500, [&] { stage.clearTimeout(b); });
+    stage.setTimeout(500ms, [&] { stage.clearTimeout(b); });
     stage.clearTimeout(a);
     stage.clearTimeout(a);  // a second cancel changes nothing
-    const TimerId c = stage.setTimeout(2000, [&] { fired.push_back("c"); });
-    stage.advanceTo(3000000);
+    const TimerId c = stage.setTimeout(2000ms, [&] { fired.push_back("c"); });
+    stage.advanceTo(3s);
     EXPECT_EQ(fired, (std::vector<std::string>{"c"}));
     stage.clearTimeout(c);  // fired already: nothing to drop
     EXPECT_EQ(stage.pendingTimers(), 0u);
@@ -93,8 +95,8 @@ TEST(StageIdle, PlayingIsAnyTimelineInAnyRootsTreeAndTimersTellTheirDueTime)
     EXPECT_FALSE(stage.anyPlaying());
 
     EXPECT_EQ(stage.nextTimerDue(), std::nullopt);
-    stage.advanceTo(5000);
-    stage.setTimeout(20, [] {});
-    stage.setTimeout(7, [] {});
-    EXPECT_EQ(stage.nextTimerDue(), std::optional<Micros>(12000));
+    stage.advanceTo(5ms);
+    stage.setTimeout(20ms, [] {});
+    stage.setTimeout(7ms, [] {});
+    EXPECT_EQ(stage.nextTimerDue(), std::optional<Micros>(12ms));
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -40,7 +41,7 @@ TEST(GameLifetime, TheDesktopComponentKeepsTheClockOfTheLatestGame)
     options.desktop = desktop;
     auto first = std::make_unique<game::Game>(options);
     game::Game later(options);
-    const engine::Micros at = 5'000'000;
+    const engine::Micros at = std::chrono::seconds{5};
     later.stage().advanceTo(at);
     first.reset();
     services::VantuSDK::toast("Saved", false);

@@ -12,14 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
 
 namespace {
 
-using engine::Micros;
 using game::InputOutcome;
+using namespace std::chrono_literals;
 
 constexpr std::string_view kRecordHeader = "# A recorded session; replay it with: escape --script FILE\n";
 
@@ -68,21 +69,21 @@ TEST_F(PlaySessionTest, EachInputMovesTheGameToItsTimeFirstAndIsRecordedAsPlayed
 {
     const artwork::Rect start = where("q_btn");
     ASSERT_TRUE(onTitle());
-    session_->pointerDown(start.x + start.w / 2, start.y + start.h / 2, 1'000'000);
-    EXPECT_EQ(session_->stage().now(), 1'000'000);
+    session_->pointerDown(start.x + start.w / 2, start.y + start.h / 2, 1000ms);
+    EXPECT_EQ(session_->stage().now(), 1000ms);
     EXPECT_TRUE(onTitle()) << "a press alone is no click";
-    session_->pointerUp(start.x + start.w / 2, start.y + start.h / 2, 1'250'000);
-    EXPECT_EQ(session_->stage().now(), 1'250'000);
+    session_->pointerUp(start.x + start.w / 2, start.y + start.h / 2, 1250ms);
+    EXPECT_EQ(session_->stage().now(), 1250ms);
     EXPECT_FALSE(session_->scene().isHeld()) << "the click should start the intro";
-    EXPECT_EQ(session_->key(engine::Key::Menu, 1'300'000), InputOutcome::Game);
-    session_->end(1'500'000);
+    EXPECT_EQ(session_->key(engine::Key::Menu, 1300ms), InputOutcome::Game);
+    session_->end(1500ms);
     EXPECT_EQ(played(), "wait 1000\npress q_btn\nwait 250\nrelease q_btn\nwait 50\nkey menu\nwait 200\n");
 }
 
 TEST_F(PlaySessionTest, ALiftAfterAPressBesideEveryControlIsNoRelease)
 {
-    session_->pointerDown(1, 1, 100'000);
-    session_->pointerUp(1, 1, 200'000);
+    session_->pointerDown(1, 1, 100ms);
+    session_->pointerUp(1, 1, 200ms);
     EXPECT_EQ(played(), "");
 }
 
@@ -91,35 +92,35 @@ TEST_F(PlaySessionTest, WhileAnAdvertHoldsEveryInputNothingReachesTheGameOrTheRe
     showAdvert();
     const artwork::Rect start = where("q_btn");
     const auto control = session_->stage().findShown("q_btn");
-    EXPECT_EQ(session_->tap(control, 100'000), InputOutcome::Ignored);
-    EXPECT_EQ(session_->press(*control, 150'000), InputOutcome::Ignored);
-    EXPECT_EQ(session_->key(engine::Key::Menu, 200'000), InputOutcome::Ignored);
+    EXPECT_EQ(session_->tap(control, 100ms), InputOutcome::Ignored);
+    EXPECT_EQ(session_->press(*control, 150ms), InputOutcome::Ignored);
+    EXPECT_EQ(session_->key(engine::Key::Menu, 200ms), InputOutcome::Ignored);
     // The advert's body under the finger: the component takes the press, and the lift with it.
-    EXPECT_EQ(session_->pointerDown(start.x + start.w / 2, start.y + start.h / 2, 300'000), nullptr);
-    session_->pointerUp(start.x + start.w / 2, start.y + start.h / 2, 350'000);
+    EXPECT_EQ(session_->pointerDown(start.x + start.w / 2, start.y + start.h / 2, 300ms), nullptr);
+    session_->pointerUp(start.x + start.w / 2, start.y + start.h / 2, 350ms);
     EXPECT_TRUE(onTitle());
     EXPECT_EQ(played(), "");
 
-    EXPECT_EQ(session_->key(engine::Key::Back, 400'000), InputOutcome::Services) << "Back closes the advert";
+    EXPECT_EQ(session_->key(engine::Key::Back, 400ms), InputOutcome::Services) << "Back closes the advert";
     EXPECT_FALSE(session_->servicesHoldInput());
     EXPECT_EQ(played(), "") << "the Back that closed it is the component's, not the game's";
-    EXPECT_EQ(session_->tap(control, 500'000), InputOutcome::Game);
+    EXPECT_EQ(session_->tap(control, 500ms), InputOutcome::Game);
     EXPECT_EQ(played(), "wait 500\npress q_btn\nrelease q_btn\n");
 }
 
 TEST_F(PlaySessionTest, KeysOverAnAdvertAreTheComponentsAndReachNeitherTheGameNorTheRecord)
 {
-    EXPECT_FALSE(session_->moveServicesFocus(true, 50'000)) << "nothing up: the keys are the game's";
-    EXPECT_FALSE(session_->pickServicesFocus(60'000));
+    EXPECT_FALSE(session_->moveServicesFocus(true, 50ms)) << "nothing up: the keys are the game's";
+    EXPECT_FALSE(session_->pickServicesFocus(60ms));
     showAdvert();
-    EXPECT_TRUE(session_->moveServicesFocus(true, 100'000));
-    EXPECT_EQ(session_->stage().now(), 100'000) << "on the screen as it stands at the key's time";
+    EXPECT_TRUE(session_->moveServicesFocus(true, 100ms));
+    EXPECT_EQ(session_->stage().now(), 100ms) << "on the screen as it stands at the key's time";
     EXPECT_TRUE(session_->servicesFocusRing()) << "the ring on its Close";
-    EXPECT_TRUE(session_->pickServicesFocus(200'000));
+    EXPECT_TRUE(session_->pickServicesFocus(200ms));
     EXPECT_FALSE(session_->servicesHoldInput()) << "Close closed it";
     EXPECT_EQ(session_->servicesFocusRing(), std::nullopt);
     EXPECT_TRUE(onTitle());
-    session_->end(300'000);
+    session_->end(300ms);
     EXPECT_EQ(played(), "wait 300\n") << "nothing of it reached the record";
 }
 
@@ -135,7 +136,7 @@ TEST_F(PlaySessionTest, TheReportsAnInputCausesAreDeliveredBeforeItReturns)
             close = item.rect;
     }
     ASSERT_TRUE(close) << "the advert should have a Close button";
-    session_->pointerDown(close->x + close->w / 2, close->y + close->h / 2, 100'000);
+    session_->pointerDown(close->x + close->w / 2, close->y + close->h / 2, 100ms);
     EXPECT_EQ(hidden, 1) << "the advert's hide should have been told as the tap was done";
     services::VantuSDK::removeEventListener(services::VantuEvent::ON_AD_HIDE, listener);
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <sstream>
 
@@ -41,9 +42,11 @@ public:
     // Time passes as in the window's loop: the stage is moved on now and then between inputs.
     void pause(int leastMs, int mostMs)
     {
-        const engine::Micros until = now_ + std::uniform_int_distribution<int>(leastMs, mostMs)(random_) * 1000;
+        const engine::Micros until =
+            now_ + std::chrono::milliseconds{std::uniform_int_distribution<int>(leastMs, mostMs)(random_)};
         while (now_ < until) {
-            now_ = std::min(until, now_ + std::uniform_int_distribution<int>(1, 60)(random_) * 1000);
+            now_ =
+                std::min(until, now_ + std::chrono::milliseconds{std::uniform_int_distribution<int>(1, 60)(random_)});
             session_->advanceTo(now_);
         }
     }
@@ -127,7 +130,7 @@ private:
     game::SessionRecorder recorder_{record_};
     std::shared_ptr<components::DesktopComponent> services_;
     std::unique_ptr<game::PlaySession> session_;
-    engine::Micros now_ = 0;
+    engine::Micros now_{0};
 };
 
 TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)

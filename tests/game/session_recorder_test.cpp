@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
 using game::SessionRecorder;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -13,13 +15,13 @@ TEST(SessionRecorder, WritesWaitsInWholeMillisecondsThenTheCommands)
 {
     std::ostringstream out;
     SessionRecorder recorder(out);
-    recorder.press(1'042'000, "q_btn");
-    recorder.release(1'042'000, "q_btn");
-    recorder.press(2'000'000, "w70_btn");
-    recorder.release(2'100'000, std::nullopt);
-    recorder.key(2'100'000, engine::Key::Back);
-    recorder.text(2'500'000, "txtPas10", "", "31\"6\\\n");
-    recorder.end(2'500'000 + 2LL * 3600 * 1'000'000 + 7000);
+    recorder.press(1042ms, "q_btn");
+    recorder.release(1042ms, "q_btn");
+    recorder.press(2000ms, "w70_btn");
+    recorder.release(2100ms, std::nullopt);
+    recorder.key(2100ms, engine::Key::Back);
+    recorder.text(2500ms, "txtPas10", "", "31\"6\\\n");
+    recorder.end(2500ms + 2h + 7ms + 999us);  // what is left of a millisecond is not waited
     EXPECT_EQ(out.str(), "# A recorded session; replay it with: escape --script FILE\n"
                          "wait 1042\npress q_btn\nrelease q_btn\n"
                          "wait 958\npress w70_btn\n"
@@ -50,7 +52,7 @@ TEST(SessionRecorder, WritesAFieldsEditAsWhatItChanged)
     for (const Case& c : cases) {
         std::ostringstream out;
         SessionRecorder recorder(out);
-        recorder.text(0, "f", c.before, c.after);
+        recorder.text(0ms, "f", c.before, c.after);
         const std::string heading = "# A recorded session; replay it with: escape --script FILE\n";
         EXPECT_EQ(out.str(), heading + c.lines) << c.what;
     }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -25,6 +26,7 @@
 
 using namespace script_test;
 using engine::Micros;
+using namespace std::chrono_literals;
 using sound::Cue;
 
 namespace {
@@ -36,8 +38,8 @@ std::size_t sampleAt(Micros t) { return static_cast<std::size_t>(sound::samplesB
 // The time of the first tick at or after t: what a timer due at t sets going happens then.
 Micros tickAtOrAfter(Micros t)
 {
-    auto tick = [](std::int64_t n) { return n * 1'000'000 / 24; };
-    std::int64_t n = t * 24 / 1'000'000;
+    auto tick = [](std::int64_t n) { return Micros{std::chrono::seconds{n}} / 24; };
+    std::int64_t n = t * 24 / std::chrono::seconds{1};
     while (tick(n) < t)
         ++n;
     return tick(n);
@@ -47,7 +49,7 @@ Micros tickAtOrAfter(Micros t)
 Micros ticksAfter(Micros t, int n)
 {
     for (int i = 0; i < n; ++i)
-        t = tickAtOrAfter(t + 1);
+        t = tickAtOrAfter(t + 1us);
     return t;
 }
 
@@ -61,18 +63,18 @@ struct HeardCue {
 // A script built step by step on a clock kept alongside it, with the cues each step should sound.
 struct Playthrough {
     std::string script;
-    Micros now = 0;
+    Micros now{0};
     std::vector<HeardCue> cues;
 
     void tick()
     {
         script += "tick\n";
-        now = tickAtOrAfter(now + 1);
+        now = tickAtOrAfter(now + 1us);
     }
     void wait(int ms)
     {
         script += "wait " + std::to_string(ms) + "\n";
-        now += Micros{ms} * 1000;
+        now += std::chrono::milliseconds{ms};
     }
     void line(const std::string& command, std::optional<Cue> cue = std::nullopt)
     {
@@ -131,7 +133,7 @@ Playthrough playthrough(Moments* moments = nullptr)
     p.line("click playBut10", Cue::Chime);
     p.wait(2000);
     p.line("click q661_btn", Cue::Heartbeat);  // the encounter: nobody picks, and the enemy wins
-    const Micros caught = tickAtOrAfter(p.now + 3'000'000);
+    const Micros caught = tickAtOrAfter(p.now + scene::kEncounterTime);
     p.stopHeartbeat(caught);
     p.cues.push_back({Cue::Sting, caught, std::nullopt, "the encounter's timer"});
     p.wait(4500);
@@ -262,10 +264,10 @@ TEST(Audio, EachCueOfAPlaythroughSoundsAtItsEventAndNothingElseSoundsWithTheAmbi
     }
     // Held screens are silent once their cues have rung out: the title from the start, the hall
     // once the thunder has rolled away, and a location between steps.
-    EXPECT_EQ(loudest(between(wav, 0, m.intro)), 0);
-    EXPECT_EQ(loudest(between(wav, m.firstLocation - 1'000'000, m.firstLocation)), 0);
-    EXPECT_EQ(loudest(between(wav, m.firstLocation + 200'000, m.firstLocation + 500'000)), 0);
-    EXPECT_EQ(loudest(between(wav, m.titleAgain + 1'000'000, p.now)), 0);
+    EXPECT_EQ(loudest(between(wav, 0us, m.intro)), 0);
+    EXPECT_EQ(loudest(between(wav, m.firstLocation - 1s, m.firstLocation)), 0);
+    EXPECT_EQ(loudest(between(wav, m.firstLocation + 200ms, m.firstLocation + 500ms)), 0);
+    EXPECT_EQ(loudest(between(wav, m.titleAgain + 1s, p.now)), 0);
     EXPECT_LT(loudest(wav), 32767);
 }
 
@@ -284,29 +286,29 @@ TEST(Audio, WithTheAmbienceTheStoryAndTheMapAreNeverSilentNothingClipsAndTheTrac
         const char* what;
         Micros from, to;
     } kStretches[] = {
-        {"the title", m.title + 600'000, m.intro},
+        {"the title", m.title + 600ms, m.intro},
         {"the intro", m.intro, m.hall},
         {"the intro's closing screen", m.hall, m.firstLocation},
-        {"the first location, held", m.firstLocation + 200'000, m.firstLocation + 500'000},
+        {"the first location, held", m.firstLocation + 200ms, m.firstLocation + 500ms},
         {"the ending", m.ending, m.startUpAgain},
-        {"the title again", m.titleAgain + 600'000, p.now},
+        {"the title again", m.titleAgain + 600ms, p.now},
     };
     for (const auto& stretch : kStretches) {
-        for (Micros t = stretch.from; t + 250'000 <= stretch.to; t += 250'000) {
-            const Micros to = std::min(stretch.to, t + 500'000);
-            EXPECT_GT(rmsOf(between(wav, t, to)), kFloor) << stretch.what << " is silent from " << t << " us to " << to;
+        for (Micros t = stretch.from; t + 250ms <= stretch.to; t += 250ms) {
+            const Micros to = std::min(stretch.to, t + 500ms);
+            EXPECT_GT(rmsOf(between(wav, t, to)), kFloor) << stretch.what << " is silent from " << t << " to " << to;
         }
     }
     // The title's thunder follows each of its flashes, which come once a loop of its storm from
     // the entry into the start-up frame on: the second after a flash is louder than the half
     // second before it.
     int flashes = 0;
-    constexpr Micros kLoop = scene::kTitleStormLoopMs * Micros{1000};
+    constexpr Micros kLoop = scene::kTitleStormLoop;
     for (const auto& [entered, left] : {std::pair{Micros{0}, m.intro}, std::pair{m.startUpAgain, p.now}}) {
-        for (Micros at = entered + scene::kTitleFlashMs * Micros{1000}; at + 1'000'000 <= left; at += kLoop) {
-            const double before = rmsOf(between(wav, at - 500'000, at));
-            const double after = rmsOf(between(wav, at, at + 1'000'000));
-            EXPECT_GT(after, 1.5 * before) << "no thunder after the title's flash at " << at << " us";
+        for (Micros at = entered + scene::kTitleFlashAt; at + 1s <= left; at += kLoop) {
+            const double before = rmsOf(between(wav, at - 500ms, at));
+            const double after = rmsOf(between(wav, at, at + 1s));
+            EXPECT_GT(after, 1.5 * before) << "no thunder after the title's flash at " << at;
             ++flashes;
         }
     }

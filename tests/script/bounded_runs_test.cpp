@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 
@@ -40,7 +41,7 @@ TEST(BoundedRuns, AGameTimeLimitRefusesTheStepThatWouldPassIt)
 {
     script::DriverOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
-    options.gameTimeLimitMs = 1000;
+    options.gameTimeLimit = std::chrono::seconds{1};
     const auto within = runWith(options, "wait 500\ntick 12\nstate\n");
     EXPECT_EQ(within.exitCode, 0) << within.errors;
 

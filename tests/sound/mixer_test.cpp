@@ -1,10 +1,12 @@
 // The mixer: cues come out as the bank made them, silence is exact, the ambience crossfades, and
 // nothing ever reaches full scale.
 #include "sound/mixer.h"
+#include "sound/sample_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +17,7 @@ namespace {
 using sound::Cue;
 using sound::kSampleRate;
 using Pcm = std::vector<std::int16_t>;
+using namespace std::chrono_literals;
 
 const std::shared_ptr<const sound::SoundBank>& bank()
 {
@@ -72,14 +75,14 @@ TEST(Mixer, TheHeartbeatLoopsUntilStoppedThenFadesToSilence)
         ASSERT_EQ(got[i], beat[i % beat.size()]) << "sample " << i;
     mixer.stop(Cue::Heartbeat);
     const Pcm after = render(mixer, kSampleRate);
-    const std::size_t fade = kSampleRate * 30 / 1000 + 1;  // 30 ms
+    const auto fade = static_cast<std::size_t>(sound::samplesBefore(30ms)) + 1;
     EXPECT_EQ(firstSound(after, fade), after.size()) << "still sounding " << fade << " samples after the stop";
 }
 
 TEST(Mixer, TheAmbienceCrossfadesToTheNewKindAndFadesOutToSilence)
 {
     using sound::Ambience;
-    const std::size_t crossfade = kSampleRate * 6 / 10 + 1;  // 0.6 s
+    const auto crossfade = static_cast<std::size_t>(sound::samplesBefore(600ms)) + 1;
     sound::Mixer mixer(bank());
     mixer.setAmbience(Ambience::SideView);
     render(mixer, kSampleRate);

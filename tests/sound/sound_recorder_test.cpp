@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace {
 
 using Pcm = std::vector<std::int16_t>;
 using sound::samplesBefore;
+using namespace std::chrono_literals;
 
 struct Recording {
     Pcm samples;
@@ -34,7 +36,7 @@ TEST(SoundRecorder, EachEventSoundsAtItsGameTime)
 {
     const auto bank = sound::makeSoundBank();
     Recording r({.muted = false, .ambience = false});
-    const engine::Micros door = 1'500'000, wrong = 2'500'000, end = 4'000'000;
+    const engine::Micros door = 1500ms, wrong = 2500ms, end = 4000ms;
     r.recorder.frameEntered(349, door);
     r.recorder.controlRouted("playBut10", true, wrong);
     r.recorder.catchUp(end);
@@ -51,13 +53,13 @@ TEST(SoundRecorder, EachEventSoundsAtItsGameTime)
 
 TEST(SoundRecorder, MutedOrWithoutAmbienceAHeldLocationIsSilentAfterItsStep)
 {
-    const engine::Micros end = 3'000'000;
+    const engine::Micros end = 3000ms;
     const std::size_t afterStep = sound::samplesIn(0.2);
     for (const auto options :
          {sound::SoundOptions{.muted = false, .ambience = true}, sound::SoundOptions{.muted = false, .ambience = false},
           sound::SoundOptions{.muted = true, .ambience = true}}) {
         Recording r(options);
-        r.recorder.frameEntered(98, 0);
+        r.recorder.frameEntered(98, 0ms);
         r.recorder.catchUp(end);
         ASSERT_EQ(r.samples.size(), static_cast<std::size_t>(samplesBefore(end)));
         const bool silent = firstSound(r.samples, afterStep) == r.samples.size();

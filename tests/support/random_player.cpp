@@ -10,6 +10,7 @@
 #include "services/vantu_sdk.h"
 
 #include <array>
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -238,8 +239,9 @@ void RandomPlayer::tick() { session_.stage().runTicks(1 + below(96)); }
 void RandomPlayer::wait()
 {
     // Now and then exactly the encounter's three seconds, to land on the timer's own time.
-    const engine::Micros ms = chance(20) ? 3000 : below(4001);
-    session_.advanceTo(now() + ms * 1000);
+    const std::chrono::milliseconds length =
+        chance(20) ? scene::kEncounterTime : std::chrono::milliseconds{below(4001)};
+    session_.advanceTo(now() + length);
 }
 
 void RandomPlayer::status()

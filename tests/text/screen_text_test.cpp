@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 
 using game::ScreenControl;
 using Lines = std::vector<std::string>;
+using namespace std::chrono_literals;
 
 ScreenControl tap(std::string caption, std::size_t painted, bool seen = false)
 {
@@ -46,9 +48,9 @@ TEST(ScreenText, TheEncounterIsOneLineOfChoicesWithTheSecondsLeftAndNoCountdown)
     screen.name = "It is here!";
     screen.lines = {"Run!", "3"};
     screen.controls = {tap("Face it", 1), tap("Run for the stairs", 0)};
-    EXPECT_EQ(textfront::encounterLines(screen, 2'000'001),
+    EXPECT_EQ(textfront::encounterLines(screen, 2'000'001us),
               (Lines{"== It is here! ==", "Run!", "3 seconds left: 1. Run for the stairs, or 2. Face it."}));
-    EXPECT_EQ(textfront::encounterLines(screen, 1).back(), "1 second left: 1. Run for the stairs, or 2. Face it.");
+    EXPECT_EQ(textfront::encounterLines(screen, 1us).back(), "1 second left: 1. Run for the stairs, or 2. Face it.");
 }
 
 }  // namespace

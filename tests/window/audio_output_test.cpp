@@ -111,7 +111,7 @@ TEST_F(AudioOutputTest, MutedTheDevicePlaysSilenceAndMKeepsTheSetting)
 // would have been, so that the device plays the title's storm from where its picture stands.
 TEST_F(AudioOutputTest, WhatTheGameDidBeforeTheStartIsPlayedThroughOnItsClock)
 {
-    constexpr engine::Micros kStartedAt = 1'900'000;  // just before the title's first flash
+    constexpr engine::Micros kStartedAt = std::chrono::milliseconds{1900};  // just before the title's first flash
     engine::Stage stage(testing_artwork::ArtworkBuilder().symbol("main", 100).build());
     {
         sdlfront::AudioOutput audio({.muted = false, .ambience = true});

@@ -4,42 +4,45 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace sdlfront;
+using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::uint64_t kStart = 50'000;  // SDL's milliseconds when the game starts
+constexpr RealTime kStart = 50'000ms;  // SDL's time when the game starts
 
 TEST(GameClock, RunsWithRealTimeInWholeMillisecondsAndNeverBack)
 {
     GameClock clock(kStart);
-    EXPECT_EQ(clock.gameTimeAt(kStart), 0);
-    EXPECT_EQ(clock.gameTimeAt(kStart + 900), 900'000) << "a late frame within a second is made up in full";
-    EXPECT_EQ(clock.gameTimeAt(kStart + 800), 900'000) << "an older event time does not move the clock back";
+    EXPECT_EQ(clock.gameTimeAt(kStart), 0us);
+    EXPECT_EQ(clock.gameTimeAt(kStart + 900ms), 900ms) << "a late frame within a second is made up in full";
+    EXPECT_EQ(clock.gameTimeAt(kStart + 800ms), 900ms) << "an older event time does not move the clock back";
     // Tick 1 falls at 41666 us: the stage gets there when the clock reaches 42 ms.
-    EXPECT_EQ(clock.realMsWhen(41'666), kStart + 42);
-    EXPECT_EQ(clock.realMsWhen(42'000), kStart + 42);
+    EXPECT_EQ(clock.realTimeWhen(41'666us), kStart + 42ms);
+    EXPECT_EQ(clock.realTimeWhen(42ms), kStart + 42ms);
 }
 
 TEST(GameClock, AStallIsMadeUpForOneSecondAndTheRestDroppedWithoutDriftAfter)
 {
     GameClock clock(kStart);
-    EXPECT_EQ(clock.gameTimeAt(kStart + 100), 100'000);
-    EXPECT_EQ(clock.gameTimeAt(kStart + 5100), 1'100'000) << "five seconds late: one second made up";
-    EXPECT_EQ(clock.gameTimeAt(kStart + 5150), 1'150'000) << "then on with real time";
-    EXPECT_EQ(clock.realMsWhen(1'200'000), kStart + 5200);
+    EXPECT_EQ(clock.gameTimeAt(kStart + 100ms), 100ms);
+    EXPECT_EQ(clock.gameTimeAt(kStart + 5100ms), 1'100ms) << "five seconds late: one second made up";
+    EXPECT_EQ(clock.gameTimeAt(kStart + 5150ms), 1'150ms) << "then on with real time";
+    EXPECT_EQ(clock.realTimeWhen(1'200ms), kStart + 5200ms);
 }
 
 TEST(GameClock, StandsStillWhilePausedAndGoesOnFromThereAfter)
 {
     GameClock clock(kStart);
-    clock.gameTimeAt(kStart + 1000);
-    clock.pause(kStart + 1000);
+    clock.gameTimeAt(kStart + 1000ms);
+    clock.pause(kStart + 1000ms);
     EXPECT_TRUE(clock.paused());
-    EXPECT_EQ(clock.gameTimeAt(kStart + 60'000), 1'000'000);
-    clock.resume(kStart + 90'000);
+    EXPECT_EQ(clock.gameTimeAt(kStart + 60'000ms), 1'000ms);
+    clock.resume(kStart + 90'000ms);
     EXPECT_FALSE(clock.paused());
-    EXPECT_EQ(clock.gameTimeAt(kStart + 90'500), 1'500'000) << "the time away is not made up, nor a stall";
+    EXPECT_EQ(clock.gameTimeAt(kStart + 90'500ms), 1'500ms) << "the time away is not made up, nor a stall";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ artwork::Rect quitDialogButton(const std::string& label)
 {
     components::DesktopComponent component([](const std::string&) {});
     component.call("onQuit", {});
-    for (const auto& item : component.overlays(0)) {
+    for (const auto& item : component.overlays(engine::Micros{0})) {
         if (item.look.label == label)
             return item.rect;
     }

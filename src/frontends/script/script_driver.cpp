@@ -21,6 +21,7 @@
 #include "services/vantu_sdk.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <limits>
@@ -43,7 +44,7 @@ using Token = game::ScriptToken;
 using Args = std::vector<Token>;
 
 // A day of game time: more than any script needs, little enough that a typo cannot hang the run.
-constexpr std::int64_t kMostMs = 24LL * 60 * 60 * 1000;
+constexpr std::chrono::milliseconds kMostWait = std::chrono::hours{24};
 constexpr int kMostTicks = 24 * 60 * 60 * 24;
 
 class ExpectFailed : public std::runtime_error {
@@ -121,7 +122,7 @@ private:
     void checkGameTime(engine::Micros until);
 
     std::ostream& out_;
-    engine::Micros gameTimeLimit_;  // 0: none
+    std::chrono::milliseconds gameTimeLimit_;  // 0: none
     game::TraceWriter trace_;
     std::shared_ptr<components::RecordingComponent> recording_;
     std::unique_ptr<ScriptAudio> audio_;  // before the game, which enters frame 1 as it starts
@@ -155,7 +156,7 @@ engine::WireValue parseWireValue(const Token& token)
 }
 
 ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
-    : out_(out), gameTimeLimit_(options.gameTimeLimitMs * 1000),
+    : out_(out), gameTimeLimit_(options.gameTimeLimit),
       trace_([this](const std::string& line) { out_ << line << '\n'; }),
       recording_(std::make_shared<components::RecordingComponent>())
 {
@@ -172,7 +173,7 @@ ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
         // Frame 1 is entered while the game is being made, at time 0.
         gameOptions.sceneEntered = [this, feedback = options.feedback](int frame) {
             if (audio_)
-                audio_->frameEntered(frame, session_ ? stage().now() : 0);
+                audio_->frameEntered(frame, session_ ? stage().now() : engine::Micros{0});
             if (feedback)
                 feedback->sceneEntered(frame);
         };
@@ -266,23 +267,23 @@ void ScriptDriver::tick(const Args& a)
     expectCount(a, 0, 1, "tick [N]");
     static const std::string range = "between 0 and " + std::to_string(kMostTicks) + " (a day of ticks)";
     const auto count = a.empty() ? 1 : parseWhole(a[0], "N", 0, kMostTicks, range);
-    checkGameTime(stage().now() + count * 1000000 / stage().artwork().ticksPerSecond);
+    checkGameTime(stage().now() + engine::Micros{std::chrono::seconds{count}} / stage().artwork().ticksPerSecond);
     stage().runTicks(static_cast<int>(count));
 }
 
 void ScriptDriver::wait(const Args& a)
 {
     expectCount(a, 1, 1, "wait MS");
-    static const std::string range = "between 0 and " + std::to_string(kMostMs) + " (a day)";
-    const auto ms = parseWhole(a[0], "MS", 0, kMostMs, range);
-    checkGameTime(stage().now() + ms * 1000);
-    stage().advanceTo(stage().now() + ms * 1000);
+    static const std::string range = "between 0 and " + std::to_string(kMostWait.count()) + " (a day)";
+    const std::chrono::milliseconds length{parseWhole(a[0], "MS", 0, kMostWait.count(), range)};
+    checkGameTime(stage().now() + length);
+    stage().advanceTo(stage().now() + length);
 }
 
 void ScriptDriver::checkGameTime(engine::Micros until)
 {
-    if (gameTimeLimit_ > 0 && until > gameTimeLimit_)
-        throw ScriptError("this run lets at most " + std::to_string(gameTimeLimit_ / 1000) + " ms of game time pass");
+    if (gameTimeLimit_ > std::chrono::milliseconds{0} && until > gameTimeLimit_)
+        throw ScriptError("this run lets at most " + std::to_string(gameTimeLimit_.count()) + " ms of game time pass");
 }
 
 void ScriptDriver::click(const Args& a)

@@ -8,7 +8,7 @@
 #include "artwork/artwork.h"
 #include "sound/soundtrack.h"
 
-#include <cstdint>
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -32,10 +32,10 @@ struct DriverOptions {
     // For a person typing at the terminal: a bad line or a failed expect is reported and the
     // session goes on; the exit code still tells the first failure.
     bool keepGoing = false;
-    // When above 0, the most game time that the whole script may let pass, in milliseconds; a
-    // `tick` or `wait` that would go beyond it is a bad line. For runs that must end quickly
-    // whatever the script says, such as fuzzing.
-    std::int64_t gameTimeLimitMs = 0;
+    // When above 0, the most game time that the whole script may let pass; a `tick` or `wait`
+    // that would go beyond it is a bad line. For runs that must end quickly whatever the script
+    // says, such as fuzzing.
+    std::chrono::milliseconds gameTimeLimit{0};
     // Where to write the sound of the run, a WAV file on the virtual clock; empty: nowhere.
     std::string audioPath;
     sound::SoundOptions sound;

@@ -3,12 +3,11 @@
 #include "frontends/text/screen_text.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace textfront {
 
 namespace {
-
-constexpr engine::Micros kSecond = 1'000'000;
 
 // The countdown drawn on the screen: a text of digits alone.
 bool isCountdown(const std::string& text)
@@ -25,7 +24,7 @@ std::vector<std::string> encounterLines(const game::ScreenDescription& screen, e
     std::erase_if(words.controls, [](const game::ScreenControl& c) { return !c.isField(); });
     std::vector<std::string> lines = screenLines(words);
     const std::vector<game::ScreenControl> controls = numberedControls(screen);
-    const engine::Micros seconds = std::max<engine::Micros>(1, (left + kSecond - 1) / kSecond);
+    const auto seconds = std::max(std::chrono::seconds{1}, std::chrono::ceil<std::chrono::seconds>(left)).count();
     std::string choices;
     for (std::size_t i = 0; i < controls.size(); ++i)
         choices += (i == 0                     ? ""

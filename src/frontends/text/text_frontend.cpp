@@ -86,9 +86,9 @@ private:
     std::deque<Command> waiting_;
     bool inputEnded_ = false;
 
-    long entries_ = 0;          // frames the main scene has entered
-    long inputs_ = 0;           // taps, keys and typing applied
-    Micros encounterFrom_ = 0;  // when the main scene last entered the encounter
+    long entries_ = 0;         // frames the main scene has entered
+    long inputs_ = 0;          // taps, keys and typing applied
+    Micros encounterFrom_{0};  // when the main scene last entered the encounter
     game::SeenPlaces seen_;
     ScreenSnapshot told_;
     // The held screen's controls and fields, as last read: what numbers and typing go to.
@@ -119,10 +119,7 @@ TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& opti
     stage().setLogSink([this](const std::string& line) { say(logLine(line)); });
 }
 
-Micros TextFrontend::elapsed() const
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count() * Micros{1000};
-}
+Micros TextFrontend::elapsed() const { return std::chrono::floor<std::chrono::milliseconds>(Clock::now() - start_); }
 
 int TextFrontend::run()
 {
@@ -155,12 +152,13 @@ int TextFrontend::run()
         if (inputEnded_) {
             if (waiting_.empty() || !wake)
                 return finish(kExitOk);
-            signals_.sleepFor(std::chrono::milliseconds((*wake - elapsed() + 999) / 1000));
+            signals_.sleepFor(std::chrono::ceil<std::chrono::milliseconds>(*wake - elapsed()));
             continue;
         }
         std::optional<std::chrono::milliseconds> timeout;
         if (wake)
-            timeout = std::chrono::milliseconds(std::max<Micros>(0, (*wake - elapsed() + 999) / 1000));
+            timeout =
+                std::max(std::chrono::milliseconds{0}, std::chrono::ceil<std::chrono::milliseconds>(*wake - elapsed()));
         if (!waiting_.empty() && timeout) {
             // No reading ahead while a command waits for its screen: input that comes faster
             // than the game takes it stays where it is.
@@ -202,8 +200,8 @@ ScreenSnapshot TextFrontend::snapshot()
     game::ScreenDescription screen = game::describeScreen(stage());
     now.captions = captionLines(screen);
     if (now.held) {
-        const Micros left = encounterFrom_ + scene::kEncounterMs * Micros{1000} - stage().now();
-        if (now.frame == scene::kEncounterFrame && left > 0) {
+        const Micros left = encounterFrom_ + scene::kEncounterTime - stage().now();
+        if (now.frame == scene::kEncounterFrame && left > Micros{0}) {
             now.screen = encounterLines(screen, left);
         } else {
             game::markSeenWays(screen, now.frame, seen_);

@@ -65,7 +65,7 @@ private:
     };
     void hear(const Heard& event);           // with the mutex held and the soundtrack made
     void playSilentlyTo(engine::Micros at);  // the same, before the device plays
-    engine::Micros now() const { return clock_ ? clock_() : 0; }
+    engine::Micros now() const { return clock_ ? clock_() : engine::Micros{0}; }
     static void pull(void* self, Uint8* stream, int bytes);  // on SDL's audio thread
 
     mutable std::mutex mutex_;  // guards the soundtrack and the setting

@@ -4,41 +4,36 @@
 
 namespace sdlfront {
 
-namespace {
-constexpr std::uint64_t kMostCatchUpMs = GameClock::kMostCatchUp / 1000;
-}
-
-engine::Micros GameClock::gameTimeAt(std::uint64_t realMs)
+engine::Micros GameClock::gameTimeAt(RealTime real)
 {
     if (pausedAt_)
-        realMs = *pausedAt_;
-    realMs = std::max(realMs, last_);
-    if (realMs - last_ > kMostCatchUpMs) {
+        real = *pausedAt_;
+    real = std::max(real, last_);
+    if (real - last_ > kMostCatchUp) {
         // A stall: make up one second of it and let the clock slip by the rest, so that the
         // game neither races through a burst of ticks nor stays behind afterward.
-        origin_ += realMs - last_ - kMostCatchUpMs;
+        origin_ += real - last_ - kMostCatchUp;
     }
-    last_ = realMs;
-    return static_cast<engine::Micros>(realMs - origin_) * 1000;
+    last_ = real;
+    return real - origin_;
 }
 
-std::uint64_t GameClock::realMsWhen(engine::Micros gameTime) const
+RealTime GameClock::realTimeWhen(engine::Micros gameTime) const
 {
-    const auto ms = static_cast<std::uint64_t>(std::max<engine::Micros>(gameTime, 0) + 999) / 1000;
-    return origin_ + ms;
+    return origin_ + std::chrono::ceil<RealTime>(std::max(gameTime, engine::Micros{0}));
 }
 
-void GameClock::pause(std::uint64_t realMs)
+void GameClock::pause(RealTime real)
 {
     if (!pausedAt_)
-        pausedAt_ = std::max(realMs, last_);
+        pausedAt_ = std::max(real, last_);
 }
 
-void GameClock::resume(std::uint64_t realMs)
+void GameClock::resume(RealTime real)
 {
     if (!pausedAt_)
         return;
-    const std::uint64_t away = std::max(realMs, *pausedAt_) - *pausedAt_;
+    const RealTime away = std::max(real, *pausedAt_) - *pausedAt_;
     origin_ += away;
     last_ += away;
     pausedAt_.reset();

@@ -5,35 +5,38 @@
 
 #include "engine/timers.h"
 
-#include <cstdint>
+#include <chrono>
 #include <optional>
 
 namespace sdlfront {
 
+// Real time as SDL counts it: whole milliseconds since SDL started.
+using RealTime = std::chrono::milliseconds;
+
 class GameClock {
 public:
     // The most game time that one step may cover: after a longer stall the rest is dropped.
-    static constexpr engine::Micros kMostCatchUp = 1'000'000;
+    static constexpr std::chrono::milliseconds kMostCatchUp = std::chrono::seconds{1};
 
-    explicit GameClock(std::uint64_t realMsAtStart) : origin_(realMsAtStart), last_(realMsAtStart) {}
+    explicit GameClock(RealTime atStart) : origin_(atStart), last_(atStart) {}
 
-    // The game time for the real time `realMs`, in microseconds: never less than the last one
-    // given, and never more than kMostCatchUp after it.
-    engine::Micros gameTimeAt(std::uint64_t realMs);
+    // The game time for the real time `real`: never less than the last one given, and never
+    // more than kMostCatchUp after it.
+    engine::Micros gameTimeAt(RealTime real);
 
-    // The real time, in milliseconds, when the game time reaches `gameTime` (rounded up to the
-    // next whole millisecond).
-    std::uint64_t realMsWhen(engine::Micros gameTime) const;
+    // The real time when the game time reaches `gameTime` (rounded up to the next whole
+    // millisecond).
+    RealTime realTimeWhen(engine::Micros gameTime) const;
 
     // While paused (in the background) the game time stands still.
-    void pause(std::uint64_t realMs);
-    void resume(std::uint64_t realMs);
+    void pause(RealTime real);
+    void resume(RealTime real);
     bool paused() const { return pausedAt_.has_value(); }
 
 private:
-    std::uint64_t origin_;  // real ms at game time 0, moved on by pauses and dropped stalls
-    std::uint64_t last_;    // the real ms of the last game time given
-    std::optional<std::uint64_t> pausedAt_;
+    RealTime origin_;  // the real time at game time 0, moved on by pauses and dropped stalls
+    RealTime last_;    // the real time of the last game time given
+    std::optional<RealTime> pausedAt_;
 };
 
 }  // namespace sdlfront

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -22,14 +23,16 @@ bool isFullscreen(SDL_Window* window)
 
 // How long after a switch to or from full screen the window's size is checked against the one
 // the display server gives it: long enough for a window manager to have answered the switch.
-constexpr std::uint64_t kSizeCheckMs = 400;
+constexpr std::chrono::milliseconds kSizeCheck{400};
+
+RealTime realNow() { return RealTime{SDL_GetTicks64()}; }
 
 }  // namespace
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* target, render::Renderer& renderer, game::PlaySession& session,
                        const LoopOptions& options)
-    : window_(window), target_(target), renderer_(&renderer), session_(session), options_(options),
-      clock_(SDL_GetTicks64()), overlays_(options.overlays)
+    : window_(window), target_(target), renderer_(&renderer), session_(session), options_(options), clock_(realNow()),
+      overlays_(options.overlays)
 {
     // Only presses and lifts matter to the game: a pointer moving over the window does not
     // wake the loop.
@@ -57,12 +60,12 @@ bool WindowLoop::turn()
         handle(event);
     if (!running_)
         return false;
-    if (sizeCheckAt_ && SDL_GetTicks64() >= *sizeCheckAt_) {
+    if (sizeCheckAt_ && realNow() >= *sizeCheckAt_) {
         sizeCheckAt_.reset();
         followRealSize();
     }
     if (!clock_.paused()) {
-        session_.advanceTo(clock_.gameTimeAt(SDL_GetTicks64()));
+        session_.advanceTo(clock_.gameTimeAt(realNow()));
         openRingedField(session_.stage().now());
         draw();
     }
@@ -79,9 +82,9 @@ void WindowLoop::useScreen(SDL_Window* window, SDL_Renderer* target, render::Ren
     renderer_ = &renderer;
 }
 
-void WindowLoop::finish() { session_.end(clock_.gameTimeAt(SDL_GetTicks64())); }
+void WindowLoop::finish() { session_.end(clock_.gameTimeAt(realNow())); }
 
-std::optional<std::uint64_t> WindowLoop::nextDue() const
+std::optional<RealTime> WindowLoop::nextDue() const
 {
     auto next = clock_.paused() ? std::nullopt : session_.nextChange();
     if (options_.feedback && !clock_.paused()) {
@@ -89,26 +92,25 @@ std::optional<std::uint64_t> WindowLoop::nextDue() const
             moving && (!next || *moving < *next))
             next = moving;
     }
-    std::optional<std::uint64_t> dueMs = next ? std::optional(clock_.realMsWhen(*next)) : std::nullopt;
-    if (sizeCheckAt_ && (!dueMs || *sizeCheckAt_ < *dueMs))
-        dueMs = sizeCheckAt_;
-    return dueMs;
+    std::optional<RealTime> due = next ? std::optional(clock_.realTimeWhen(*next)) : std::nullopt;
+    if (sizeCheckAt_ && (!due || *sizeCheckAt_ < *due))
+        due = sizeCheckAt_;
+    return due;
 }
 
 void WindowLoop::sleep()
 {
     SDL_Event event;
-    const std::optional<std::uint64_t> dueMs = nextDue();
-    if (!dueMs) {
+    const std::optional<RealTime> due = nextDue();
+    if (!due) {
         if (SDL_WaitEvent(&event))
             handle(event);
         return;
     }
-    const std::uint64_t now = SDL_GetTicks64();
-    const std::uint64_t due = *dueMs;
-    if (due <= now)
+    const RealTime now = realNow();
+    if (*due <= now)
         return;
-    const auto timeout = std::min<std::uint64_t>(due - now, std::numeric_limits<int>::max());
+    const auto timeout = std::min<RealTime::rep>((*due - now).count(), std::numeric_limits<int>::max());
     if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout)))
         handle(event);
 }
@@ -118,7 +120,7 @@ engine::Micros WindowLoop::timeOf(Uint32 timestamp)
     // Event times are SDL's 32-bit milliseconds; the difference to now tells how long ago.
     const std::uint64_t now = SDL_GetTicks64();
     const std::uint32_t ago = static_cast<std::uint32_t>(now) - timestamp;
-    return clock_.gameTimeAt(timestamp != 0 && ago <= now ? now - ago : now);
+    return clock_.gameTimeAt(RealTime{timestamp != 0 && ago <= now ? now - ago : now});
 }
 
 WindowSize WindowLoop::windowSize() const
@@ -223,9 +225,9 @@ void WindowLoop::setAway(bool& reason, bool away)
     if (pause == clock_.paused())
         return;
     if (pause) {
-        clock_.pause(SDL_GetTicks64());
+        clock_.pause(realNow());
     } else {
-        clock_.resume(SDL_GetTicks64());
+        clock_.resume(realNow());
         renderer_->redrawNext();
     }
     if (options_.clockPaused)
@@ -242,7 +244,7 @@ void WindowLoop::toggleFullscreen()
     // a window manager), SDL would otherwise keep the screen's size.
     if (leaving && windowed_.width > 0)
         SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
-    sizeCheckAt_ = SDL_GetTicks64() + kSizeCheckMs;
+    sizeCheckAt_ = realNow() + kSizeCheck;
 }
 
 void WindowLoop::followRealSize()

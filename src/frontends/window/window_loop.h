@@ -22,7 +22,6 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_video.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,9 +66,9 @@ public:
     // on with these, and draws its next frame whatever it shows.
     void useScreen(SDL_Window* window, SDL_Renderer* target, render::Renderer& renderer);
     bool framePresented() const { return framePresented_; }
-    // When the loop next has something to do by itself (SDL's ticks, ms): the next tick, timer
-    // or fade that is due; none while nothing can change but by an event.
-    std::optional<std::uint64_t> nextDue() const;
+    // When the loop next has something to do by itself, on SDL's clock: the next tick, timer or
+    // fade that is due; none while nothing can change but by an event.
+    std::optional<RealTime> nextDue() const;
 
 private:
     void handle(const SDL_Event& event);
@@ -112,8 +111,8 @@ private:
     std::vector<SDL_GameController*> pads_;
     bool hidden_ = false;
     bool unfocused_ = false;
-    WindowSize windowed_{0, 0};                 // the window's size before it went full screen
-    std::optional<std::uint64_t> sizeCheckAt_;  // SDL's ticks
+    WindowSize windowed_{0, 0};  // the window's size before it went full screen
+    std::optional<RealTime> sizeCheckAt_;
     bool running_ = true;
     bool framePresented_ = false;
 };

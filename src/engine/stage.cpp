@@ -126,7 +126,15 @@ bool Stage::isAttachedRoot(const Timeline& root) const
                        [&](const Root& r) { return r.timeline.get() == &root && r.attached; });
 }
 
-Micros Stage::nextTickTime() const { return Micros{std::chrono::seconds{ticksDone_ + 1}} / artwork_->ticksPerSecond; }
+Micros Stage::timeOfTick(std::int64_t tick) const
+{
+    return Micros{std::chrono::seconds{tick}} / artwork_->ticksPerSecond;
+}
+
+Micros Stage::nextTickTime() const { return timeOfTick(ticksDone_ + 1); }
+
+// The clock always stands before the next tick, so `count` ticks end on the last one's time.
+Micros Stage::timeAfterTicks(std::int64_t count) const { return count > 0 ? timeOfTick(ticksDone_ + count) : now_; }
 
 void Stage::advanceTo(Micros t)
 {

@@ -57,6 +57,8 @@ public:
     // sets going (a timer armed by a click) counts from the input and is never early.
     Micros now() const { return now_; }
     Micros nextTickTime() const;
+    // Where runTicks(count) would leave the clock.
+    Micros timeAfterTicks(std::int64_t count) const;
     // Runs everything due up to time t, in time order: status reports, timers, ticks.
     void advanceTo(Micros t);
     void runTicks(int count);
@@ -137,6 +139,7 @@ private:
     void treeChanged() { ++treeChanges_; }
     // The symbol that a clip placement instantiates, or null; found by name once per placement.
     const artwork::Symbol* clipSymbol(const artwork::Placement& clip);
+    Micros timeOfTick(std::int64_t tick) const;
     void tickAll();
     void route(DisplayObject& target, bool isClick);
 

@@ -65,11 +65,16 @@ std::optional<ScriptCommandLine> parseScriptLine(std::string_view line)
     return ScriptCommandLine{named->first, {tokens.begin() + 1, tokens.end()}};
 }
 
-std::string formatScriptLine(const ScriptCommandLine& line)
+std::string_view scriptCommandWord(ScriptCommand command)
 {
     const auto named = std::find_if(kScriptCommandWords.begin(), kScriptCommandWords.end(),
-                                    [&](const auto& row) { return row.first == line.command; });
-    std::string text(named->second);
+                                    [&](const auto& row) { return row.first == command; });
+    return named->second;
+}
+
+std::string formatScriptLine(const ScriptCommandLine& line)
+{
+    std::string text(scriptCommandWord(line.command));
     for (const ScriptToken& arg : line.args)
         text += " " + (arg.isText || !readsBackAsWord(arg.value) ? common::jsonQuoted(arg.value) : arg.value);
     return text;

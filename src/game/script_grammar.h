@@ -35,6 +35,7 @@ enum class ScriptCommand {
     Tick,
     Wait,
     Click,
+    Tap,
     Press,
     Release,
     Type,
@@ -54,15 +55,21 @@ enum class ScriptCommand {
 };
 
 // Each command and the word that names it in a script.
-inline constexpr std::array<std::pair<ScriptCommand, std::string_view>, 19> kScriptCommandWords{{
-    {ScriptCommand::Tick, "tick"},     {ScriptCommand::Wait, "wait"},       {ScriptCommand::Click, "click"},
-    {ScriptCommand::Press, "press"},   {ScriptCommand::Release, "release"}, {ScriptCommand::Type, "type"},
-    {ScriptCommand::Insert, "insert"}, {ScriptCommand::Delete, "delete"},   {ScriptCommand::Key, "key"},
-    {ScriptCommand::Show, "show"},     {ScriptCommand::Hide, "hide"},       {ScriptCommand::Status, "status"},
-    {ScriptCommand::Listen, "listen"}, {ScriptCommand::Call, "call"},       {ScriptCommand::Component, "component"},
-    {ScriptCommand::State, "state"},   {ScriptCommand::Shown, "shown"},     {ScriptCommand::Expect, "expect"},
-    {ScriptCommand::Locate, "locate"},
+inline constexpr std::array<std::pair<ScriptCommand, std::string_view>, 20> kScriptCommandWords{{
+    {ScriptCommand::Tick, "tick"},     {ScriptCommand::Wait, "wait"},
+    {ScriptCommand::Click, "click"},   {ScriptCommand::Tap, "tap"},
+    {ScriptCommand::Press, "press"},   {ScriptCommand::Release, "release"},
+    {ScriptCommand::Type, "type"},     {ScriptCommand::Insert, "insert"},
+    {ScriptCommand::Delete, "delete"}, {ScriptCommand::Key, "key"},
+    {ScriptCommand::Show, "show"},     {ScriptCommand::Hide, "hide"},
+    {ScriptCommand::Status, "status"}, {ScriptCommand::Listen, "listen"},
+    {ScriptCommand::Call, "call"},     {ScriptCommand::Component, "component"},
+    {ScriptCommand::State, "state"},   {ScriptCommand::Shown, "shown"},
+    {ScriptCommand::Expect, "expect"}, {ScriptCommand::Locate, "locate"},
 }};
+
+// The word that names the command in a script.
+std::string_view scriptCommandWord(ScriptCommand command);
 
 struct ScriptCommandLine {
     ScriptCommand command;

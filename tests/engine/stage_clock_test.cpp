@@ -32,6 +32,17 @@ TEST_F(ClockFixture, TickNFallsAtFloorOfNSecondsOverTheRate)
     EXPECT_EQ(root->frameNumber(), 25);
 }
 
+TEST_F(ClockFixture, TimeAfterTicksIsWhereRunningThemLeavesTheClockEvenBetweenTicks)
+{
+    stage.advanceTo(50ms);  // past tick 1, before tick 2
+    for (const int count : {0, 1, 5, 23}) {
+        const Micros expected = stage.timeAfterTicks(count);
+        stage.runTicks(count);
+        EXPECT_EQ(stage.now(), expected) << count << " ticks";
+    }
+    EXPECT_EQ(stage.now(), 1250ms) << "30 ticks in all, the first by the advance";
+}
+
 TEST_F(ClockFixture, TimersFireNeverSoonerEarliestFirstThenInArmedOrderAndBeforeATickAtTheSameTime)
 {
     std::vector<std::string> fired;

@@ -23,6 +23,7 @@ TEST(ScriptGrammar, EveryCommandReadsBackAsItWasWritten)
         {ScriptCommand::Tick, {ScriptCommand::Tick, {scriptWord("24")}}},
         {ScriptCommand::Wait, {ScriptCommand::Wait, {scriptWord("1042")}}},
         {ScriptCommand::Click, {ScriptCommand::Click, {scriptWord("q_btn")}}},
+        {ScriptCommand::Tap, {ScriptCommand::Tap, {scriptWord("360"), scriptWord("-12")}}},
         {ScriptCommand::Press, {ScriptCommand::Press, {scriptWord("w70_btn")}}},
         {ScriptCommand::Release, {ScriptCommand::Release, {}}},
         {ScriptCommand::Type, {ScriptCommand::Type, {scriptWord("txtPas10"), scriptText("31\"6\\\n\t é#")}}},

@@ -44,13 +44,29 @@ using Token = game::ScriptToken;
 using Args = std::vector<Token>;
 
 // A day of game time: more than any script needs, little enough that a typo cannot hang the run.
-constexpr std::chrono::milliseconds kMostWait = std::chrono::hours{24};
-constexpr int kMostTicks = 24 * 60 * 60 * 24;
+constexpr std::chrono::seconds kDay = std::chrono::hours{24};
+constexpr std::chrono::milliseconds kMostWait = kDay;
 
 class ExpectFailed : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Thrown by a command's handler for arguments that do not take one of its forms: the line is
+// then refused with the command's usage.
+struct WrongForm {};
+
+// The words of the phone's keys, one after another: "back|menu|..." or "back, menu ... or other".
+std::string keyWords(std::string_view between, std::string_view beforeLast)
+{
+    std::string words;
+    for (const game::KeyName& key : game::kKeyNames) {
+        if (!words.empty())
+            words += &key == &game::kKeyNames[std::size(game::kKeyNames) - 1] ? beforeLast : between;
+        words += key.word;
+    }
+    return words;
+}
 
 // A whole number from low to high; `range` says which, for the message.
 std::int64_t parseWhole(const Token& token, const std::string& what, std::int64_t low, std::int64_t high,
@@ -89,8 +105,16 @@ public:
     std::string takeNotice() { return std::exchange(notice_, {}); }
 
 private:
-    using Command = void (ScriptDriver::*)(const Args&);
-    static Command handler(game::ScriptCommand command);
+    // What a command takes and which member runs it.
+    struct Command {
+        game::ScriptCommand command;
+        std::size_t least, most;  // how many arguments
+        std::string arguments;    // how they are written, after the command's word
+        void (ScriptDriver::*run)(const Args&);
+        std::string usage() const;
+    };
+    // Every command, in the order of game::ScriptCommand.
+    static const std::vector<Command>& commands();
 
     void trace(const std::string& line) { trace_.line(line); }
     engine::Stage& stage() { return session_->stage(); }
@@ -98,20 +122,21 @@ private:
     void tick(const Args& a);
     void wait(const Args& a);
     void click(const Args& a);
+    void tap(const Args& a);
     void press(const Args& a);
     void release(const Args& a);
     void type(const Args& a);
     void insert(const Args& a);
     void erase(const Args& a);
     void key(const Args& a);
-    void show(const Args& a);
-    void hide(const Args& a);
+    void show(const Args&);
+    void hide(const Args&);
     void status(const Args& a);
     void listen(const Args& a);
     void call(const Args& a);
     void component(const Args& a);
     void state(const Args& a);
-    void shown(const Args& a);
+    void shown(const Args&);
     void expect(const Args& a);
     void locate(const Args& a);
 
@@ -130,12 +155,6 @@ private:
     std::vector<std::pair<std::string, engine::ListenerPtr>> listeners_;
     std::string notice_;
 };
-
-void expectCount(const Args& a, std::size_t least, std::size_t most, const char* usage)
-{
-    if (a.size() < least || a.size() > most)
-        throw ScriptError(std::string("usage: ") + usage);
-}
 
 const std::string& word(const Args& a, std::size_t i, const char* what)
 {
@@ -200,55 +219,60 @@ ScriptDriver::~ScriptDriver()
         services::VantuSDK::removeEventListener(type, listener);
 }
 
-ScriptDriver::Command ScriptDriver::handler(game::ScriptCommand command)
+const std::vector<ScriptDriver::Command>& ScriptDriver::commands()
 {
     using game::ScriptCommand;
-    switch (command) {
-    case ScriptCommand::Tick:
-        return &ScriptDriver::tick;
-    case ScriptCommand::Wait:
-        return &ScriptDriver::wait;
-    case ScriptCommand::Click:
-        return &ScriptDriver::click;
-    case ScriptCommand::Press:
-        return &ScriptDriver::press;
-    case ScriptCommand::Release:
-        return &ScriptDriver::release;
-    case ScriptCommand::Type:
-        return &ScriptDriver::type;
-    case ScriptCommand::Insert:
-        return &ScriptDriver::insert;
-    case ScriptCommand::Delete:
-        return &ScriptDriver::erase;
-    case ScriptCommand::Key:
-        return &ScriptDriver::key;
-    case ScriptCommand::Show:
-        return &ScriptDriver::show;
-    case ScriptCommand::Hide:
-        return &ScriptDriver::hide;
-    case ScriptCommand::Status:
-        return &ScriptDriver::status;
-    case ScriptCommand::Listen:
-        return &ScriptDriver::listen;
-    case ScriptCommand::Call:
-        return &ScriptDriver::call;
-    case ScriptCommand::Component:
-        return &ScriptDriver::component;
-    case ScriptCommand::State:
-        return &ScriptDriver::state;
-    case ScriptCommand::Shown:
-        return &ScriptDriver::shown;
-    case ScriptCommand::Expect:
-        return &ScriptDriver::expect;
-    case ScriptCommand::Locate:
-        return &ScriptDriver::locate;
-    }
-    throw std::logic_error("a script command without a handler");
+    constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+    static const std::vector<Command> table = [] {
+        std::vector<Command> rows{
+            {ScriptCommand::Tick, 0, 1, "[N]", &ScriptDriver::tick},
+            {ScriptCommand::Wait, 1, 1, "MS", &ScriptDriver::wait},
+            {ScriptCommand::Click, 1, 1, "NAME", &ScriptDriver::click},
+            {ScriptCommand::Tap, 2, 2, "X Y", &ScriptDriver::tap},
+            {ScriptCommand::Press, 1, 1, "NAME", &ScriptDriver::press},
+            {ScriptCommand::Release, 0, 1, "[NAME]", &ScriptDriver::release},
+            {ScriptCommand::Type, 2, 2, "NAME TEXT", &ScriptDriver::type},
+            {ScriptCommand::Insert, 2, 2, "NAME TEXT", &ScriptDriver::insert},
+            {ScriptCommand::Delete, 2, 2, "NAME N", &ScriptDriver::erase},
+            {ScriptCommand::Key, 1, 1, keyWords("|", "|"), &ScriptDriver::key},
+            {ScriptCommand::Show, 0, 0, "", &ScriptDriver::show},
+            {ScriptCommand::Hide, 0, 0, "", &ScriptDriver::hide},
+            {ScriptCommand::Status, 2, 2, "CODE LEVEL", &ScriptDriver::status},
+            {ScriptCommand::Listen, 1, 1, "TYPE", &ScriptDriver::listen},
+            {ScriptCommand::Call, 1, kAny, "OP ARG...", &ScriptDriver::call},
+            {ScriptCommand::Component, 1, 3, "absent|present|answer FN VALUE|refuse FN", &ScriptDriver::component},
+            {ScriptCommand::State, 0, 1, "[NAME]", &ScriptDriver::state},
+            {ScriptCommand::Shown, 0, 0, "", &ScriptDriver::shown},
+            {ScriptCommand::Expect, 3, 3, "frame N held|playing", &ScriptDriver::expect},
+            {ScriptCommand::Locate, 1, 1, "NAME", &ScriptDriver::locate},
+        };
+        // run() finds a command's row by its number.
+        bool inOrder = rows.size() == game::kScriptCommandWords.size();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            inOrder = inOrder && static_cast<std::size_t>(rows[i].command) == i;
+        if (!inOrder)
+            throw std::logic_error("the driver's commands are not those of the script grammar, in its order");
+        return rows;
+    }();
+    return table;
+}
+
+std::string ScriptDriver::Command::usage() const
+{
+    const std::string word(game::scriptCommandWord(command));
+    return arguments.empty() ? word : word + " " + arguments;
 }
 
 void ScriptDriver::run(const game::ScriptCommandLine& line)
 {
-    (this->*handler(line.command))(line.args);
+    const Command& command = commands()[static_cast<std::size_t>(line.command)];
+    try {
+        if (line.args.size() < command.least || line.args.size() > command.most)
+            throw WrongForm{};
+        (this->*command.run)(line.args);
+    } catch (const WrongForm&) {
+        throw ScriptError("usage: " + command.usage());
+    }
     // What a command that is no input caused (`status`, `call`) reaches the game before the
     // next one; inputs deliver their own through the play session.
     stage().deliverReports();
@@ -264,16 +288,16 @@ std::shared_ptr<engine::DisplayObject> ScriptDriver::shownControl(const Token& n
 
 void ScriptDriver::tick(const Args& a)
 {
-    expectCount(a, 0, 1, "tick [N]");
-    static const std::string range = "between 0 and " + std::to_string(kMostTicks) + " (a day of ticks)";
-    const auto count = a.empty() ? 1 : parseWhole(a[0], "N", 0, kMostTicks, range);
-    checkGameTime(stage().now() + engine::Micros{std::chrono::seconds{count}} / stage().artwork().ticksPerSecond);
+    const std::int64_t mostTicks = kDay.count() * stage().artwork().ticksPerSecond;
+    const auto count = a.empty() ? 1
+                                 : parseWhole(a[0], "N", 0, mostTicks,
+                                              "between 0 and " + std::to_string(mostTicks) + " (a day of ticks)");
+    checkGameTime(stage().timeAfterTicks(count));
     stage().runTicks(static_cast<int>(count));
 }
 
 void ScriptDriver::wait(const Args& a)
 {
-    expectCount(a, 1, 1, "wait MS");
     static const std::string range = "between 0 and " + std::to_string(kMostWait.count()) + " (a day)";
     const std::chrono::milliseconds length{parseWhole(a[0], "MS", 0, kMostWait.count(), range)};
     checkGameTime(stage().now() + length);
@@ -286,21 +310,22 @@ void ScriptDriver::checkGameTime(engine::Micros until)
         throw ScriptError("this run lets at most " + std::to_string(gameTimeLimit_.count()) + " ms of game time pass");
 }
 
-void ScriptDriver::click(const Args& a)
+void ScriptDriver::click(const Args& a) { session_->tap(shownControl(a[0]), stage().now()); }
+
+void ScriptDriver::tap(const Args& a)
 {
-    expectCount(a, 1, 1, "click NAME");
-    session_->tap(shownControl(a[0]), stage().now());
+    // A finger that lifts where it went down, at a canvas point: the services component's
+    // drawing first, then the control under it, as in the window.
+    const double x = parseInt32(a[0], "X");
+    const double y = parseInt32(a[1], "Y");
+    session_->pointerDown(x, y, stage().now());
+    session_->pointerUp(x, y, stage().now());
 }
 
-void ScriptDriver::press(const Args& a)
-{
-    expectCount(a, 1, 1, "press NAME");
-    session_->press(*shownControl(a[0]), stage().now());
-}
+void ScriptDriver::press(const Args& a) { session_->press(*shownControl(a[0]), stage().now()); }
 
 void ScriptDriver::release(const Args& a)
 {
-    expectCount(a, 0, 1, "release [NAME]");
     session_->release(a.empty() ? nullptr : shownControl(a[0]).get(), stage().now());
 }
 
@@ -322,7 +347,6 @@ void ScriptDriver::setFieldText(engine::TextField& field, const std::string& tex
 
 void ScriptDriver::type(const Args& a)
 {
-    expectCount(a, 2, 2, "type NAME TEXT");
     auto field = shownField(a[0]);
     if (!a[1].isText)
         throw ScriptError("the text to type must be a TEXT (a JSON string literal)");
@@ -331,7 +355,6 @@ void ScriptDriver::type(const Args& a)
 
 void ScriptDriver::insert(const Args& a)
 {
-    expectCount(a, 2, 2, "insert NAME TEXT");
     auto field = shownField(a[0]);
     if (!a[1].isText)
         throw ScriptError("the text to insert must be a TEXT (a JSON string literal)");
@@ -341,7 +364,6 @@ void ScriptDriver::insert(const Args& a)
 
 void ScriptDriver::erase(const Args& a)
 {
-    expectCount(a, 2, 2, "delete NAME N");
     auto field = shownField(a[0]);
     static const std::string range = "between 0 and " + std::to_string(engine::TextField::kMostCharacters);
     auto count = parseWhole(a[1], "N", 0, engine::TextField::kMostCharacters, range);
@@ -355,28 +377,18 @@ void ScriptDriver::erase(const Args& a)
 
 void ScriptDriver::key(const Args& a)
 {
-    expectCount(a, 1, 1, "key back|menu|search|enter|other");
     const auto key = game::keyOfWord(word(a, 0, "the key"));
     if (!key)
-        throw ScriptError("unknown key \"" + common::printable(a[0].value) + "\" (back, menu, search, enter or other)");
+        throw ScriptError("unknown key \"" + common::printable(a[0].value) + "\" (" + keyWords(", ", " or ") + ")");
     session_->key(*key, stage().now());
 }
 
-void ScriptDriver::show(const Args& a)
-{
-    expectCount(a, 0, 0, "show");
-    stage().attach(session_->scene());
-}
+void ScriptDriver::show(const Args&) { stage().attach(session_->scene()); }
 
-void ScriptDriver::hide(const Args& a)
-{
-    expectCount(a, 0, 0, "hide");
-    stage().detach(session_->scene());
-}
+void ScriptDriver::hide(const Args&) { stage().detach(session_->scene()); }
 
 void ScriptDriver::status(const Args& a)
 {
-    expectCount(a, 2, 2, "status CODE LEVEL");
     if (!a[0].isText || !a[1].isText)
         throw ScriptError("CODE and LEVEL must be TEXTs (JSON string literals)");
     recording_->report(a[0].value, a[1].value);
@@ -384,7 +396,6 @@ void ScriptDriver::status(const Args& a)
 
 void ScriptDriver::listen(const Args& a)
 {
-    expectCount(a, 1, 1, "listen TYPE");
     const std::string type = a[0].value;
     auto listener = engine::makeListener(
         [this, type](engine::Event& e) { trace_.event(e.type(), static_cast<const services::VantuEvent&>(e).data); });
@@ -394,8 +405,6 @@ void ScriptDriver::listen(const Args& a)
 
 void ScriptDriver::call(const Args& a)
 {
-    if (a.empty())
-        throw ScriptError("usage: call OP ARG...");
     const BridgeCall* op = findBridgeCall(word(a, 0, "OP"));
     if (!op)
         throw ScriptError("unknown operation \"" + common::printable(a[0].value) + "\"");
@@ -426,8 +435,6 @@ void ScriptDriver::call(const Args& a)
 
 void ScriptDriver::component(const Args& a)
 {
-    if (a.empty())
-        throw ScriptError("usage: component absent|present|answer FN VALUE|refuse FN");
     const std::string& what = word(a, 0, "the component command");
     auto& extensions = stage().extensions();
     if (what == "absent" && a.size() == 1) {
@@ -439,13 +446,12 @@ void ScriptDriver::component(const Args& a)
     } else if (what == "refuse" && a.size() == 2) {
         recording_->refuse(word(a, 1, "FN"));
     } else {
-        throw ScriptError("usage: component absent|present|answer FN VALUE|refuse FN");
+        throw WrongForm{};
     }
 }
 
 void ScriptDriver::state(const Args& a)
 {
-    expectCount(a, 0, 1, "state [NAME]");
     auto describe = [](const engine::Timeline& t) {
         return std::to_string(t.frameNumber()) + (t.isHeld() ? " held" : " playing");
     };
@@ -466,9 +472,8 @@ void ScriptDriver::state(const Args& a)
     throw ScriptError("the prop of \"" + a[0].value + "\" is not shown");
 }
 
-void ScriptDriver::shown(const Args& a)
+void ScriptDriver::shown(const Args&)
 {
-    expectCount(a, 0, 0, "shown");
     std::string line = "shown";
     for (const engine::DisplayObject* object : stage().shownObjects()) {
         if (object->placement() && !game::isScenery(*object))
@@ -479,13 +484,12 @@ void ScriptDriver::shown(const Args& a)
 
 void ScriptDriver::expect(const Args& a)
 {
-    expectCount(a, 3, 3, "expect frame N held|playing");
     if (word(a, 0, "expect's subject") != "frame")
-        throw ScriptError("usage: expect frame N held|playing");
+        throw WrongForm{};
     const int frame = parseInt32(a[1], "N");
     const std::string& mode = word(a, 2, "the mode");
     if (mode != "held" && mode != "playing")
-        throw ScriptError("usage: expect frame N held|playing");
+        throw WrongForm{};
     const engine::Timeline& scene = session_->scene();
     const bool held = mode == "held";
     if (scene.frameNumber() != frame || scene.isHeld() != held) {
@@ -496,7 +500,6 @@ void ScriptDriver::expect(const Args& a)
 
 void ScriptDriver::locate(const Args& a)
 {
-    expectCount(a, 1, 1, "locate NAME");
     const artwork::Rect r = stage().shownRect(*shownControl(a[0]));
     auto px = [](double v) { return std::to_string(std::lround(v)); };
     trace("locate " + a[0].value + " " + px(r.x) + " " + px(r.y) + " " + px(r.w) + " " + px(r.h));

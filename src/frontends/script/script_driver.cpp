@@ -129,14 +129,14 @@ private:
     void insert(const Args& a);
     void erase(const Args& a);
     void key(const Args& a);
-    void show(const Args&);
-    void hide(const Args&);
+    void show(const Args& a);
+    void hide(const Args& a);
     void status(const Args& a);
     void listen(const Args& a);
     void call(const Args& a);
     void component(const Args& a);
     void state(const Args& a);
-    void shown(const Args&);
+    void shown(const Args& a);
     void expect(const Args& a);
     void locate(const Args& a);
 

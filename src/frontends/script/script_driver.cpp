@@ -314,8 +314,9 @@ void ScriptDriver::click(const Args& a) { session_->tap(shownControl(a[0]), stag
 
 void ScriptDriver::tap(const Args& a)
 {
-    // A finger that lifts where it went down, at a canvas point: the services component's
-    // drawing first, then the control under it, as in the window.
+    // A finger that goes down and lifts at a canvas point, on the window's road through the
+    // play session: the services component's own taps first (the recording component has
+    // none), then the control under the point, scenery taking no touch.
     const double x = parseInt32(a[0], "X");
     const double y = parseInt32(a[1], "Y");
     session_->pointerDown(x, y, stage().now());

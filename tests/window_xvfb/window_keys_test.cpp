@@ -17,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <thread>
 
 using namespace xvfb_test;
 
@@ -98,6 +101,23 @@ protected:
                           << last << "errors:\n"
                           << script_test::readWholeFile(errors_);
         from_ = *seen + 1;
+    }
+    // Waits until the window has told of its size `count` times since it started (on standard
+    // error, with --trace): each time a switch to or from full screen has been answered, or not.
+    void expectSizeChecks(std::size_t count)
+    {
+        std::string errors;
+        for (const auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;
+             window_->drain(20ms)) {
+            errors = script_test::readWholeFile(errors_);
+            std::size_t told = 0;
+            for (auto at = errors.find("window: size "); at != std::string::npos;
+                 at = errors.find("window: size ", at + 1))
+                ++told;
+            if (told >= count)
+                return;
+        }
+        FAIL() << "the window did not tell of its size " << count << " times in 20 s; errors:\n" << errors;
     }
     // Plays the mirror on to the next held screen, as the window plays on by itself.
     void mirrorPlaysOn()
@@ -201,14 +221,16 @@ TEST_F(WindowKeys, AfterFullScreenThatNobodyGrantsTheWindowDrawsAtItsRealSize)
 {
     // No window manager runs here: the switch is never granted, and the window stays as it was.
     keys("F11");
-    window_->drain(1500ms);
+    ASSERT_NO_FATAL_FAILURE(expectSizeChecks(1));
+    EXPECT_NE(script_test::readWholeFile(errors_).find("window: size 360x640, the display server's"), std::string::npos)
+        << "the window should go on at the size it really has";
     display_->xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
     ASSERT_NO_FATAL_FAILURE(expectEntered(3)) << "Start lies where the window really shows it";
     keys("Escape");
     ASSERT_NO_FATAL_FAILURE(expectEntered(2));
     keys("Escape");  // the quit dialog's No
     keys("F11 F11");
-    window_->drain(1500ms);
+    ASSERT_NO_FATAL_FAILURE(expectSizeChecks(2));
     display_->xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
     ASSERT_NO_FATAL_FAILURE(expectEntered(3)) << "and so it does after the switch back";
 }
@@ -219,8 +241,17 @@ TEST_F(WindowKeys, WhileAnotherWindowHasTheFocusTheGamesClockStandsStill)
     display_->xdotool("windowfocus --sync " + root.substr(0, root.find('\n')));
     display_->xdotool("mousemove --window " + id_ + " " + startPoint() + " click 1");
     ASSERT_NO_FATAL_FAILURE(expectEntered(3)) << "the click still reaches the game";
-    window_->drain(1500ms);
-    EXPECT_FALSE(window_->waitForLine("enter 4", 0ms, from_)) << "the intro should wait while the focus is away";
+    // Had the clock gone on, the intro would enter its next frame a tick after the click. Half a
+    // second later (more under load, which only makes the check stronger) a key that the window
+    // traces shows where the game stands once it has caught up with everything before the key.
+    std::this_thread::sleep_for(500ms);
+    display_->xdotool("key --window " + id_ + " F1");
+    const auto logged = window_->waitForLine("key menu default", 5s, from_);
+    ASSERT_TRUE(logged) << "the window should take a key sent to it while the focus is away";
+    const auto& lines = window_->lines();
+    EXPECT_EQ(std::find(lines.begin() + std::ptrdiff_t(from_), lines.begin() + std::ptrdiff_t(*logged), "enter 4"),
+              lines.begin() + std::ptrdiff_t(*logged))
+        << "the intro should wait while the focus is away";
     display_->xdotool("windowfocus --sync " + id_);
     ASSERT_NO_FATAL_FAILURE(expectEntered(97, 10s)) << "and play on once it is back";
 }

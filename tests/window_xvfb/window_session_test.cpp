@@ -1,6 +1,7 @@
 // The window on a virtual X server, played with xdotool at the places that `locate` gives: a
-// click, Back and the quit dialog, a held screen that costs no CPU, the sound switch, and the
-// session's record replayed by the script driver to the same trace.
+// click, Back and the quit dialog, the sound switch, and the session's record replayed by the
+// script driver to the same trace. What a held screen costs in CPU is measured by
+// bench/window_cpu.
 #include "support/child_process.h"
 #include "support/virtual_display.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -150,7 +152,7 @@ protected:
     std::string window;
 };
 
-TEST_F(WindowSession, ClickBackAndTheQuitDialogIdleWithoutCpuAndTheRecordReplays)
+TEST_F(WindowSession, ClickBackAndTheQuitDialogPlayAndTheRecordReplays)
 {
     const std::string record = testing::TempDir() + "window_record_" + std::to_string(getpid()) + ".txt";
     ASSERT_NO_FATAL_FAILURE(start({"--trace", "--mute", "--record", record}));
@@ -159,14 +161,6 @@ TEST_F(WindowSession, ClickBackAndTheQuitDialogIdleWithoutCpuAndTheRecordReplays
     click(start);
     ASSERT_TRUE(game->waitForLine("enter 3", 5s)) << "a click on the title's button should start the intro";
     ASSERT_TRUE(game->waitForLine("enter 97", 10s)) << "the intro should play to its closing screen";
-
-    // A held screen where nothing moves (the title's rain does): the loop sleeps in SDL_WaitEvent.
-    game->drain(500ms);
-    const double before = game->cpuSeconds();
-    std::this_thread::sleep_for(5s);
-    const double used = game->cpuSeconds() - before;
-    EXPECT_LE(used, 0.05) << "the intro's closing screen held for 5 s took " << used
-                          << " s of CPU: more than 1% of a core";
 
     key("Escape");
     const auto quit = game->waitForLine("native onQuit", 5s);
@@ -180,11 +174,16 @@ TEST_F(WindowSession, ClickBackAndTheQuitDialogIdleWithoutCpuAndTheRecordReplays
               (std::vector<std::string>{"enter 1", "native showAd 1 8", "native onQuit", "key back prevented"}));
     ASSERT_TRUE(game->waitForLine("enter 2", 5s, *quit));
 
-    // The dialog is up: it keeps the title's button from the player until its No.
+    // The dialog is up: it keeps the title's button from the player until its No. The window
+    // takes its input in order: by the time it traces the key after the No, it has taken the tap.
     click(start);
-    game->drain(700ms);
-    EXPECT_FALSE(game->waitForLine("enter 3", 0ms, *quit)) << "the quit dialog should take the tap";
     click(windowPoint(quitDialogButton("No")));
+    key("F1");
+    const auto logged = game->waitForLine("key menu default", 5s, *quit);
+    ASSERT_TRUE(logged) << "after No the game should take keys again";
+    EXPECT_EQ(std::find(lines.begin() + std::ptrdiff_t(*quit), lines.begin() + std::ptrdiff_t(*logged), "enter 3"),
+              lines.begin() + std::ptrdiff_t(*logged))
+        << "the quit dialog should take the tap";
     click(start);
     EXPECT_TRUE(game->waitForLine("enter 3", 5s, *quit)) << "after No the game should take taps again";
 
@@ -221,7 +220,6 @@ TEST_F(WindowSession, YesOnTheQuitDialogEndsTheGame)
     ASSERT_NO_FATAL_FAILURE(start({"--trace"}));
     key("Escape");
     ASSERT_TRUE(game->waitForLine("native onQuit", 5s));
-    game->drain(300ms);
     click(windowPoint(quitDialogButton("Yes")));
     EXPECT_EQ(game->waitForExit(5s), std::optional<int>(0)) << script_test::readWholeFile(errors);
 }

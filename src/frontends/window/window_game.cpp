@@ -94,6 +94,8 @@ WindowGame::WindowGame(const WindowOptions& options)
         audio_.start(muted);
     };
     loopOptions.clockPaused = [this](bool paused) { audio_.pause(paused); };
+    if (options.trace)
+        loopOptions.note = [](const std::string& line) { std::cerr << "window: " << line << '\n'; };
     loopOptions.toggleMute = [this] {
         audio_.toggleMute();
         services_->setMuted(audio_.muted());

@@ -252,13 +252,19 @@ void WindowLoop::followRealSize()
     const auto real = realWindowSize(window_);
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    if (!real || (real->width == width && real->height == height))
-        return;
-    // Nobody granted the full screen: the game goes on in the window it really has.
-    if (isFullscreen(window_))
-        SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowSize(window_, real->width, real->height);
-    renderer_->redrawNext();
+    const bool followed = real && (real->width != width || real->height != height);
+    if (followed) {
+        // Nobody granted the full screen: the game goes on in the window it really has.
+        if (isFullscreen(window_))
+            SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, real->width, real->height);
+        renderer_->redrawNext();
+        width = real->width;
+        height = real->height;
+    }
+    if (options_.note)
+        options_.note("size " + std::to_string(width) + "x" + std::to_string(height) +
+                      (followed ? ", the display server's: the switch was not granted" : ""));
 }
 
 void WindowLoop::handleKey(const SDL_KeyboardEvent& event)

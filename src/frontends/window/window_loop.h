@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace sdlfront {
@@ -37,6 +38,9 @@ struct LoopOptions {
     std::vector<overlay::Control> overlays;
     // Told when the game's clock comes to stand still (true) and goes on again (false).
     std::function<void(bool)> clockPaused;
+    // Told in a line what the window settled of its own accord: the size it has once a switch to
+    // or from full screen has been answered, or not.
+    std::function<void(const std::string&)> note;
     // Run once the first frame is out (unless the loop then ends): what can wait until the
     // player sees the window.
     std::function<void()> afterFirstFrame;

@@ -79,16 +79,24 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
             if coding in taken and os.path.isfile(found + suffix):
                 body, encoding = found + suffix, coding
                 break
-        with open(body, 'rb') as file:
-            data = file.read()
-        self.send_response(200)
+        stat = os.stat(body)
+        tag = f'"{stat.st_size:x}-{stat.st_mtime_ns:x}-{encoding or "identity"}"'
+        unchanged = tag in [t.strip() for t in self.headers.get('If-None-Match', '').split(',')]
+        self.send_response(304 if unchanged else 200)
         self.send_header('Content-Type', TYPES.get(os.path.splitext(found)[1], 'application/octet-stream'))
-        self.send_header('Content-Length', str(len(data)))
         self.send_header('Vary', 'Accept-Encoding')
-        # Every load asks again; the service worker is what keeps the page offline.
+        # Every load asks again, and a file the browser holds already costs a 304; the service
+        # worker is what keeps the page offline.
         self.send_header('Cache-Control', 'no-cache')
+        self.send_header('ETag', tag)
         if encoding:
             self.send_header('Content-Encoding', encoding)
+        if unchanged:
+            self.end_headers()
+            return
+        with open(body, 'rb') as file:
+            data = file.read()
+        self.send_header('Content-Length', str(len(data)))
         self.end_headers()
         if send_body:
             self.wfile.write(data)

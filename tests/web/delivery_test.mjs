@@ -33,13 +33,13 @@ async function withServer(body) {
 }
 
 // Asks the server for `name` as it stands, the path not normalised the way a URL would be.
-function fetchHead(server, name, acceptEncoding) {
+function fetchHead(server, name, acceptEncoding, headers = {}) {
   const { hostname, port } = new URL(server.url);
   return new Promise((resolve, reject) => {
-    const request = get({ hostname, port, path: `/${name}`, headers: { 'Accept-Encoding': acceptEncoding } }, response => {
+    const request = get({ hostname, port, path: `/${name}`, headers: { 'Accept-Encoding': acceptEncoding, ...headers } }, response => {
       response.resume();
       resolve({ status: response.statusCode, type: response.headers['content-type'],
-                encoding: response.headers['content-encoding'] ?? 'identity' });
+                encoding: response.headers['content-encoding'] ?? 'identity', tag: response.headers.etag });
     });
     request.on('error', reject);
   });
@@ -58,9 +58,14 @@ test('the server sends the copy that the request takes, with the file\'s own typ
     ['icon-512.png', 'identity', 'identity', 'image/png'],
   ];
   for (const [name, accept, encoding, type] of cases) {
-    const got = await fetchHead(server, name, accept);
+    const { tag, ...got } = await fetchHead(server, name, accept);
     assert.deepEqual(got, { status: 200, type, encoding }, `${name || '/'} with Accept-Encoding "${accept}"`);
+    const again = await fetchHead(server, name, accept, { 'If-None-Match': tag });
+    assert.equal(again.status, 304, `${name || '/'} asked again with its tag ${tag}`);
   }
+  const brotli = await fetchHead(server, 'escape.wasm', 'br');
+  const gzip = await fetchHead(server, 'escape.wasm', 'gzip', { 'If-None-Match': brotli.tag });
+  assert.equal(gzip.status, 200, 'the brotli copy\'s tag must not stand for the gzip copy');
   for (const outside of ['../CMakeCache.txt', '..%2f..%2fetc%2fpasswd', '%2e%2e/CMakeCache.txt', 'nothing-here.js'])
     assert.equal((await fetchHead(server, outside, 'br')).status, 404, `${outside} must not be served`);
 }));

@@ -1,28 +1,13 @@
 // Measures the browser build, by hand (numbers belong here, not in tests):
 //   node build/tests/web/web_bench.mjs --dist build-web/dist --runs 10
-// the size of each file of the page and of them all, plain and gzipped, and the time from the
-// start of the page's navigation to the game's first frame in headless Chromium (best, median
-// and worst of the runs, each in a fresh browser context, so that nothing comes from the cache),
-// and how busy the page is while the title is held.
-import { readdirSync, readFileSync } from 'node:fs';
-import path from 'node:path';
-import { gzipSync } from 'node:zlib';
+// the time from the start of the page's navigation to the game's first frame in headless
+// Chromium on this machine's network (best, median and worst of the runs, each in a fresh
+// browser context, so that nothing comes from the cache), and how busy the page is while the
+// title is held. The page's bytes and its times on a phone's network: delivery_bench.mjs.
 import { firstFrame, launchChromium, options, requireWebBuild, serve } from './harness.mjs';
 
 const { dist, runs } = options(process.argv.slice(2), ['dist', 'runs']);
 requireWebBuild(dist);
-
-const kb = bytes => `${(bytes / 1024).toFixed(0)} KB`;
-let plain = 0;
-let gzipped = 0;
-for (const name of readdirSync(dist).sort()) {
-  const bytes = readFileSync(path.join(dist, name));
-  const packed = gzipSync(bytes, { level: 9 }).length;
-  plain += bytes.length;
-  gzipped += packed;
-  console.log(`${name.padEnd(14)} ${kb(bytes.length).padStart(8)} ${kb(packed).padStart(8)} gzipped`);
-}
-console.log(`${'all'.padEnd(14)} ${kb(plain).padStart(8)} ${kb(gzipped).padStart(8)} gzipped`);
 
 const server = await serve([dist]);
 const browser = await launchChromium();

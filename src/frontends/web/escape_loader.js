@@ -3,8 +3,8 @@
 // they arrive, after the browser has unpacked them, against the sizes the build wrote into the
 // page); escape.js, fetched meanwhile by the page's preload, runs once the data is in, and the
 // game's module is given both downloads instead of fetching them again. The poster goes at the
-// game's first frame. Then the page's service worker is registered, so that the next visit can
-// play offline.
+// game's first frame, and then the page's service worker is registered, so that the next visit
+// can play offline.
 'use strict';
 
 (() => {
@@ -48,10 +48,14 @@
     return {};  // the exports come later, through receive
   };
 
+  // At the first frame the poster goes, and the service worker is registered: not before, so
+  // that its copies of the files do not share the network with the game's download (they come
+  // from the browser's cache then, the server only confirming that they are the same).
   new PerformanceObserver((entries, observer) => {
     if (entries.getEntriesByName('escape-first-frame').length) {
       poster.hidden = true;
       observer.disconnect();
+      keepOffline();
     }
   }).observe({ type: 'mark', buffered: true });
 
@@ -63,8 +67,10 @@
     document.body.append(game);
   }).catch(fail);
 
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('escape_worker.js')
-      .catch(error => console.error(`escape: no offline copy: ${error.message}`));
+  function keepOffline() {
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('escape_worker.js')
+        .catch(error => console.error(`escape: no offline copy: ${error.message}`));
+    }
   }
 })();

@@ -115,15 +115,20 @@ ordered_json placement(const Placement& p)
     ordered_json out;
     if (!p.name.empty())
         out["name"] = p.name;
-    out["kind"] = kindName(p.kind);
+    if (p.kind != PlacementKind::Picture)
+        out["kind"] = kindName(p.kind);
     if (p.kind == PlacementKind::Clip)
         out["symbol"] = p.symbol;
-    out["frames"] = {p.firstFrame, p.lastFrame};
+    if (p.firstFrame == p.lastFrame)
+        out["frames"] = p.firstFrame;
+    else
+        out["frames"] = {p.firstFrame, p.lastFrame};
     out["rect"] = rect(p.rect);
     if (p.to)
         out["to"] = rect(*p.to);
     if (p.alphaFrom != 1.0 || p.alphaTo != 1.0)
-        out["alpha"] = {number(p.alphaFrom), number(p.alphaTo)};
+        out["alpha"] =
+            p.alphaFrom == p.alphaTo ? number(p.alphaFrom) : ordered_json{number(p.alphaFrom), number(p.alphaTo)};
     if (ordered_json drawn = look(p.look); !drawn.empty())
         out["look"] = std::move(drawn);
     if (p.kind == PlacementKind::TextField) {
@@ -143,7 +148,7 @@ std::string dump(const ordered_json& value)
 std::string artworkJson(const artwork::Artwork& artwork)
 {
     std::string text =
-        "{\n\"format\": 2,\n\"ticksPerSecond\": " + std::to_string(artwork.ticksPerSecond) +
+        "{\n\"format\": 3,\n\"ticksPerSecond\": " + std::to_string(artwork.ticksPerSecond) +
         ",\n\"canvas\": " + dump(ordered_json::array({number(artwork.canvasWidth), number(artwork.canvasHeight)})) +
         ",\n\"symbols\": {";
     bool firstSymbol = true;

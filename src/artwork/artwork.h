@@ -2,8 +2,9 @@
 //
 // File format (JSON, UTF-8):
 // {
-//   "format": 2,                         // 1 is read too: it has no "points", "width", "radius",
-//                                        // "gradient" and no shapes "polygon" and "line"
+//   "format": 3,                         // 1 and 2 are read too. 1 has no "points", "width",
+//                                        // "radius", "gradient" and no shapes "polygon" and
+//                                        // "line"; 1 and 2 have no short forms (marked 3 below)
 //   "ticksPerSecond": 24,
 //   "canvas": [720, 1280],
 //   "symbols": {
@@ -12,12 +13,14 @@
 //       "placements": [
 //         {
 //           "name": "q7_btn",            // instance name; required but for "picture"
-//           "kind": "button" | "textField" | "clip" | "picture",
+//           "kind": "button" | "textField" | "clip" | "picture",  // 3: left out, a picture
 //           "symbol": "<symbol name>",   // clips only: the symbol the clip instantiates
 //           "frames": [first, last],     // the span of frames it is placed on, 1-based, inclusive
+//                                        // (3: one frame N may be written N)
 //           "rect": [x, y, w, h],        // on the container's canvas, at the first frame
 //           "to": [x, y, w, h],          // optional: rect at the last frame (linear tween)
 //           "alpha": [from, to],         // optional: opacity 0..1 across the span, default [1, 1]
+//                                        // (3: an opacity a that does not change may be written a)
 //           "look": {                    // optional
 //             "shape": "rect" | "roundRect" | "ellipse" | "polygon" | "line" | "none",
 //             "fill": "#rrggbb", "ink": "#rrggbb", "label": "text", "fontSize": 32,

@@ -34,8 +34,11 @@ using json::Where;
 using json::wholeNumber;
 
 constexpr std::int64_t kOldestFormat = 1;
-constexpr std::int64_t kNewestFormat = 2;
+constexpr std::int64_t kNewestFormat = 3;
 constexpr std::int64_t kDrawingFormat = 2;  // brings polygons, lines, radii and gradients
+// Brings the shorter ways of writing the commonest placements: a picture's kind left out, a span
+// of one frame as its number, an opacity that does not change as that one number.
+constexpr std::int64_t kCompactFormat = 3;
 
 // Limits that keep a mistaken or hostile file from exhausting the player's memory: frames of one
 // symbol; frames of all symbols plus the frames each placement covers (the size of the frame
@@ -89,9 +92,11 @@ std::string readText(element value, const FieldName& field, const Where& where)
     return std::string(text);
 }
 
-void readSpan(element value, int frameCount, Placement& placement, const Where& where)
+void readSpan(element value, int frameCount, std::int64_t format, Placement& placement, const Where& where)
 {
-    const std::array<element, 2> ends = readItems<2>(value, "frames", "[first, last]", where);
+    const bool oneFrame = format >= kCompactFormat && !value.is_array();
+    const std::array<element, 2> ends =
+        oneFrame ? std::array<element, 2>{value, value} : readItems<2>(value, "frames", "[first, last]", where);
     for (const element item : ends) {
         if (!isWholeNumber(item))
             where.fail("frames: expected whole frame numbers, got " + shown(item));
@@ -99,7 +104,8 @@ void readSpan(element value, int frameCount, Placement& placement, const Where& 
     const std::int64_t first = wholeNumber(ends[0]);
     const std::int64_t last = wholeNumber(ends[1]);
     const auto fail = [&](const std::string& what) {
-        where.fail("frames [" + shown(ends[0]) + ", " + shown(ends[1]) + "]: " + what);
+        where.fail("frames " + (oneFrame ? shown(value) : "[" + shown(ends[0]) + ", " + shown(ends[1]) + "]") + ": " +
+                   what);
     };
     if (first < 1)
         fail("first frame before frame 1");
@@ -283,7 +289,10 @@ Placement readPlacement(element value, std::size_t index, int frameCount, std::i
     const Where where = symbolWhere.placement(index, placement.name);
     fields.refuseUnknown(where);
 
-    const std::string_view kindText = readString(fields.required(PlacementField::Kind, where), "kind", where);
+    const auto kindField = fields[PlacementField::Kind];
+    const std::string_view kindText = format >= kCompactFormat && !kindField
+                                          ? std::string_view("picture")
+                                          : readString(fields.required(PlacementField::Kind, where), "kind", where);
     const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
                                     [&](const KindName& known) { return known.file == kindText; });
     if (kind == std::end(kKinds))
@@ -300,14 +309,17 @@ Placement readPlacement(element value, std::size_t index, int frameCount, std::i
         where.fail("symbol: only a clip has one");
     }
 
-    readSpan(fields.required(PlacementField::Frames, where), frameCount, placement, where);
+    readSpan(fields.required(PlacementField::Frames, where), frameCount, format, placement, where);
     placement.rect = readRect(fields.required(PlacementField::Rect, where), "rect", where);
     if (const auto to = fields[PlacementField::To])
         placement.to = readRect(*to, "to", where);
     if (const auto alpha = fields[PlacementField::Alpha]) {
-        const auto n = readNumbers<2>(*alpha, "alpha", "[from, to]", where);
+        const bool steady = format >= kCompactFormat && !alpha->is_array();
+        const auto n =
+            steady ? std::array<double, 2>{readNumber(*alpha, "alpha", where), readNumber(*alpha, "alpha", where)}
+                   : readNumbers<2>(*alpha, "alpha", "[from, to]", where);
         if (std::any_of(n.begin(), n.end(), [](double a) { return a < 0 || a > 1; }))
-            where.fail("alpha " + listed(*alpha) + ": not in 0 to 1");
+            where.fail("alpha " + (steady ? shown(*alpha) : listed(*alpha)) + ": not in 0 to 1");
         placement.alphaFrom = n[0];
         placement.alphaTo = n[1];
     }

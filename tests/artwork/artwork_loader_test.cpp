@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"not an object", "[1, 2]", "broken.json: expected an object at the top, got an array"},
         BrokenCase{"no symbols", R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 1280]})",
                    "broken.json: missing field \"symbols\""},
-        BrokenCase{"later format", file("{}", 3), "broken.json: format 3: this player reads formats 1 to 2"},
-        BrokenCase{"format 0", file("{}", 0), "broken.json: format 0: this player reads formats 1 to 2"},
+        BrokenCase{"later format", file("{}", 4), "broken.json: format 4: this player reads formats 1 to 3"},
+        BrokenCase{"format 0", file("{}", 0), "broken.json: format 0: this player reads formats 1 to 3"},
         BrokenCase{"no ticks", R"({"format": 1, "ticksPerSecond": 0, "canvas": [720, 1280], "symbols": {}})",
                    "broken.json: ticksPerSecond 0: not in 1 to 1000"},
         BrokenCase{"flat canvas", R"({"format": 1, "ticksPerSecond": 24, "canvas": [720, 0], "symbols": {}})",
@@ -181,6 +181,27 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"one frame number",
                    symbolS(R"({"name": "b", "kind": "button", "frames": [1], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): frames: expected [first, last], got an array of 1"},
+        // the short forms of format 3: not before it, and checked as the long ones are
+        BrokenCase{"one frame as a number before format 3",
+                   symbolS(R"({"name": "b", "kind": "button", "frames": 1, "rect": [0, 0, 96, 96]})"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): frames: expected [first, last], got 1"},
+        BrokenCase{"no kind before format 3", symbolS(R"({"frames": [1, 1], "rect": [0, 0, 1, 1]})"),
+                   "broken.json: symbol \"S\", placement 0: missing field \"kind\""},
+        BrokenCase{"one steady alpha before format 3", buttonWith(R"("alpha": 0.5)"),
+                   "broken.json: symbol \"S\", placement 0 (\"b\"): alpha: expected [from, to], got 0.5"},
+        BrokenCase{"one frame beyond the symbol",
+                   file(R"({"S": {"frames": 2, "placements": [{"frames": 3, "rect": [0, 0, 1, 1]}]}})", 3),
+                   "broken.json: symbol \"S\", placement 0: frames 3: beyond the symbol's last frame 2"},
+        BrokenCase{"one fractional frame",
+                   file(R"({"S": {"frames": 2, "placements": [{"frames": 1.5, "rect": [0, 0, 1, 1]}]}})", 3),
+                   "broken.json: symbol \"S\", placement 0: frames: expected whole frame numbers, got 1.5"},
+        BrokenCase{"one steady alpha above 1",
+                   file(R"({"S": {"frames": 2, "placements": [{"frames": 1, "rect": [0, 0, 1, 1], "alpha": 2}]}})", 3),
+                   "broken.json: symbol \"S\", placement 0: alpha 2: not in 0 to 1"},
+        BrokenCase{
+            "unnamed button without its kind's short form",
+            file(R"({"S": {"frames": 2, "placements": [{"kind": "button", "frames": 1, "rect": [0, 0, 1, 1]}]}})", 3),
+            "broken.json: symbol \"S\", placement 0: unnamed button"},
         BrokenCase{"fractional frame",
                    symbolS(R"({"name": "b", "kind": "button", "frames": [1, 2.5], "rect": [0, 0, 96, 96]})"),
                    "broken.json: symbol \"S\", placement 0 (\"b\"): frames: expected whole frame numbers, got 2.5"},
@@ -558,6 +579,33 @@ TEST(ValidArtwork, LoadsTheDrawingsOfFormat2)
     // Without a radius, a quarter of the shorter side.
     EXPECT_FALSE(placements[3].look.radius.has_value());
     EXPECT_EQ(placements[3].look.cornerRadius(placements[3].rect), 12.5);
+}
+
+// Format 3's short forms mean what the long ones do: the same placements either way.
+TEST(ValidArtwork, TheShortFormsOfFormat3ReadAsTheLongOnes)
+{
+    const std::string shortForms = R"({"S": {"frames": 4, "placements": [
+        {"frames": 2, "rect": [0, 0, 10, 10], "alpha": 0.25},
+        {"name": "b", "kind": "button", "frames": [1, 3], "rect": [0, 0, 96, 96], "alpha": [0, 1]}]}})";
+    const std::string longForms = R"({"S": {"frames": 4, "placements": [
+        {"kind": "picture", "frames": [2, 2], "rect": [0, 0, 10, 10], "alpha": [0.25, 0.25]},
+        {"name": "b", "kind": "button", "frames": [1, 3], "rect": [0, 0, 96, 96], "alpha": [0, 1]}]}})";
+    const artwork::Artwork compact = parseArtwork(file(shortForms, 3), kOrigin);
+    const artwork::Artwork spelt = parseArtwork(file(longForms, 3), kOrigin);
+    const auto& got = compact.find("S")->placements;
+    const auto& want = spelt.find("S")->placements;
+    ASSERT_EQ(got.size(), 2u);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].kind, want[i].kind) << "placement " << i;
+        EXPECT_EQ(got[i].firstFrame, want[i].firstFrame) << "placement " << i;
+        EXPECT_EQ(got[i].lastFrame, want[i].lastFrame) << "placement " << i;
+        EXPECT_EQ(got[i].alphaFrom, want[i].alphaFrom) << "placement " << i;
+        EXPECT_EQ(got[i].alphaTo, want[i].alphaTo) << "placement " << i;
+    }
+    EXPECT_EQ(got[0].kind, artwork::PlacementKind::Picture);
+    EXPECT_EQ(got[0].firstFrame, 2);
+    EXPECT_EQ(got[0].alphaTo, 0.25);
+    EXPECT_EQ(compact.find("S")->onFrame(2), spelt.find("S")->onFrame(2));
 }
 
 TEST(ValidArtwork, OneNameMayComeBackOnLaterFrames)

@@ -3,12 +3,14 @@
 #include "components/desktop_layout.h"
 #include "components/wire_format.h"
 #include "services/native_functions.h"
+#include "services/native_signatures.h"
 #include "services/vantu_event.h"
 #include "services/vantu_sdk.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -26,8 +28,7 @@ namespace fn = services::native_functions;
 namespace layout = desktop_layout;
 
 struct DesktopComponent::Function {
-    std::string_view name;
-    std::string_view kinds;  // one letter a wire argument, in order: i int, t text, f flag
+    const services::NativeSignature* signature;
     Answer (DesktopComponent::*run)(const std::string& asked, const WireArgs& args);
 };
 
@@ -45,32 +46,6 @@ constexpr std::array<std::string_view, 9> kPlaceNames = {"top left",    "top cen
                                                          "middle left", "centre",        "middle right",
                                                          "bottom left", "bottom centre", "bottom right"};
 
-char kindOf(const WireValue& value)
-{
-    if (std::holds_alternative<std::int32_t>(value))
-        return 'i';
-    return std::holds_alternative<Text>(value) ? 't' : 'f';
-}
-
-bool kindsMatch(std::string_view kinds, const WireArgs& args)
-{
-    if (kinds.size() != args.size())
-        return false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (kinds[i] != kindOf(args[i]))
-            return false;
-    }
-    return true;
-}
-
-std::string callText(const std::string& function, const WireArgs& args)
-{
-    std::string text = function;
-    for (const WireValue& arg : args)
-        text += " " + formatWireValue(arg);
-    return text;
-}
-
 std::int32_t intAt(const WireArgs& args, std::size_t i) { return std::get<std::int32_t>(args[i]); }
 const Text& textAt(const WireArgs& args, std::size_t i) { return std::get<Text>(args[i]); }
 bool flagAt(const WireArgs& args, std::size_t i) { return std::get<bool>(args[i]); }
@@ -79,39 +54,33 @@ bool flagAt(const WireArgs& args, std::size_t i) { return std::get<bool>(args[i]
 
 const std::vector<DesktopComponent::Function>& DesktopComponent::functions()
 {
-    static const std::vector<Function> table = {
-        {fn::SHOW_AD, "ii", &DesktopComponent::showAd},
-        {fn::HIDE_AD, "i", &DesktopComponent::hideAd},
-        {fn::CLOSE_BANNER, "", &DesktopComponent::closeBanner},
-        {fn::ON_START, "", &DesktopComponent::noteOnly},
-        {fn::ON_STOP, "", &DesktopComponent::noteOnly},
-        {fn::ON_PAUSE, "", &DesktopComponent::noteOnly},
-        {fn::ON_RESUME, "", &DesktopComponent::noteOnly},
-        {fn::ON_DESTROY, "", &DesktopComponent::noteOnly},
-        {fn::ON_QUIT, "", &DesktopComponent::onQuit},
-        {fn::SHOW_MORE, "", &DesktopComponent::noteOnly},
-        {fn::SHOW_URL_IN_WEBVIEW, "t", &DesktopComponent::noteOnly},
-        {fn::IS_HAS_MORE, "", &DesktopComponent::answerNo},
-        {fn::GET_MORE_URL, "", &DesktopComponent::answerNoText},
-        {fn::HAS_FREE_COIN, "", &DesktopComponent::answerNo},
-        {fn::IS_MUSIC_ON, "", &DesktopComponent::isMusicOn},
-        {fn::SHOW_FREE_COIN, "", &DesktopComponent::noteOnly},
-        {fn::DO_BILLING, "i", &DesktopComponent::noteOnly},
-        {fn::SIGN_IN, "", &DesktopComponent::noteOnly},
-        {fn::SIGN_OUT, "", &DesktopComponent::noteOnly},
-        {fn::SHOW_LEADERBOARDS, "t", &DesktopComponent::noteOnly},
-        {fn::SHOW_ALL_LEADERBOARDS, "", &DesktopComponent::noteOnly},
-        {fn::SHOW_ACHIEVEMENTS, "", &DesktopComponent::noteOnly},
-        {fn::SUBMIT_SCORE, "ti", &DesktopComponent::noteOnly},
-        {fn::UNLOCK_ACHIEVEMENT, "t", &DesktopComponent::noteOnly},
-        {fn::REVEAL_ACHIEVEMENT, "t", &DesktopComponent::noteOnly},
-        {fn::INCREMENT_ACHIEVEMENT, "ti", &DesktopComponent::noteOnly},
-        {fn::SAVE_TO_CLOUD, "tt", &DesktopComponent::noteOnly},
-        {fn::SHARE, "f", &DesktopComponent::noteOnly},    // the screen, or not
-        {fn::SHARE, "ttf", &DesktopComponent::noteOnly},  // a title, a description, the screen or not
-        {fn::TOAST, "tf", &DesktopComponent::toast},
-        {fn::SHOW_ALERT_DIALOG, "tttttf", &DesktopComponent::alertDialog},
+    // What the desktop services do something for; every other function only notes that it was
+    // called, and a query answers as when nothing is there to ask (false, no text).
+    using Run = Answer (DesktopComponent::*)(const std::string&, const WireArgs&);
+    static const std::map<std::string_view, Run> kOwnWork = {
+        {fn::SHOW_AD, &DesktopComponent::showAd},
+        {fn::HIDE_AD, &DesktopComponent::hideAd},
+        {fn::CLOSE_BANNER, &DesktopComponent::closeBanner},
+        {fn::ON_QUIT, &DesktopComponent::onQuit},
+        {fn::IS_MUSIC_ON, &DesktopComponent::isMusicOn},
+        {fn::TOAST, &DesktopComponent::toast},
+        {fn::SHOW_ALERT_DIALOG, &DesktopComponent::alertDialog},
     };
+    static const std::vector<Function> table = [] {
+        std::vector<Function> rows;
+        for (const services::NativeSignature& signature : services::nativeSignatures()) {
+            const auto own = kOwnWork.find(signature.function);
+            Run run = &DesktopComponent::noteOnly;
+            if (own != kOwnWork.end())
+                run = own->second;
+            else if (signature.answer == services::AnswerKind::Flag)
+                run = &DesktopComponent::answerNo;
+            else if (signature.answer == services::AnswerKind::Text)
+                run = &DesktopComponent::answerNoText;
+            rows.push_back({&signature, run});
+        }
+        return rows;
+    }();
     return table;
 }
 
@@ -127,15 +96,15 @@ Answer DesktopComponent::call(const std::string& function, const WireArgs& args)
 {
     bool known = false;
     for (const Function& row : functions()) {
-        if (row.name != function)
+        if (row.signature->function != function)
             continue;
         known = true;
-        if (kindsMatch(row.kinds, args))
-            return (this->*row.run)(callText(function, args), args);
+        if (row.signature->takes(args))
+            return (this->*row.run)(formatCall(function, args), args);
     }
     if (!known)
         throw engine::NativeCallRefused("the desktop services have no function \"" + function + "\"");
-    throw std::invalid_argument("wrong arguments for \"" + function + "\": " + callText(function, args));
+    throw std::invalid_argument("wrong arguments for \"" + function + "\": " + formatCall(function, args));
 }
 
 // --- the functions ---

@@ -116,7 +116,8 @@ private:
         bool inStrip = false;  // in the bottom strip, where no control of the game lies
     };
 
-    // The functions, one a row: a name, the kinds of its wire arguments and what it does.
+    // The functions, one a row for each form that the bridge calls (services/native_signatures.h),
+    // with what it does.
     static const std::vector<Function>& functions();
 
     // What each function does; `asked` is the call as the notes write it.

@@ -22,12 +22,17 @@ std::string formatWireValue(const engine::WireValue& value)
         value);
 }
 
-std::string formatNativeCall(const std::string& function, const engine::WireArgs& args)
+std::string formatCall(const std::string& function, const engine::WireArgs& args)
 {
-    std::string line = "native " + function;
+    std::string line = function;
     for (const engine::WireValue& arg : args)
         line += " " + formatWireValue(arg);
     return line;
+}
+
+std::string formatNativeCall(const std::string& function, const engine::WireArgs& args)
+{
+    return "native " + formatCall(function, args);
 }
 
 }  // namespace components

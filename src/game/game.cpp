@@ -37,7 +37,8 @@ Game::Game(const GameOptions& options) : trace_(options.trace)
         });
         stage_->setLogSink([trace = trace_](const std::string& line) { trace->log(line); });
     }
-    services::VantuSDK::useExtensions(&extensions);
+    services::VantuSDK::useExtensions(&extensions,
+                                      [stage = stage_.get()](const std::string& line) { stage->log(line); });
 
     auto entered = [trace = trace_, observer = options.sceneEntered](int frame) {
         if (trace)

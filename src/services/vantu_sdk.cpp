@@ -34,14 +34,16 @@ constexpr std::array<StatusEvent, 9> kStatusEvents{{
 }  // namespace
 
 engine::NativeExtensions* VantuSDK::extensions = nullptr;
+VantuSDK::DebugLog VantuSDK::debugLog;
 std::shared_ptr<engine::ExtensionContext> VantuSDK::context;
 std::unique_ptr<engine::EventDispatcher> VantuSDK::_dispatcher;
 
-void VantuSDK::useExtensions(engine::NativeExtensions* replacement)
+void VantuSDK::useExtensions(engine::NativeExtensions* replacement, DebugLog log)
 {
     if (replacement != extensions)
         dispose();
     extensions = replacement;
+    debugLog = std::move(log);
 }
 
 void VantuSDK::releaseExtensions(const engine::NativeExtensions* released)

@@ -3,8 +3,9 @@
 // the component's status reports into VantuEvents for its listeners. Every member is class-wide.
 //
 // An operation never fails towards its caller: without the component it does nothing, and a call
-// that the component refuses or fails inside is dropped; queries then answer false or an absent
-// text. The next operation tries again to reach the component.
+// that the component refuses or fails inside is dropped (a failure with one line on the debug
+// log); queries then answer false or an absent text. The next operation tries again to reach the
+// component.
 #pragma once
 
 #include "engine/event_dispatcher.h"
@@ -13,6 +14,7 @@
 #include "services/extension_id.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,10 +43,14 @@ public:
     static constexpr std::int32_t AD_POS_GAME_CUSTOM = 103;
     static constexpr std::int32_t AD_POS_GAME_EXIT = 104;
 
+    // Where the bridge tells of a failure of the component that it drops: the stage's debug log.
+    using DebugLog = std::function<void(const std::string& line)>;
+
     // The native-extension mechanism through which the bridge reaches the component: the game
-    // hands over its stage's at set-up and takes it back (null) when it ends, which closes the
-    // context. With none, every operation behaves as when the component is absent.
-    static void useExtensions(engine::NativeExtensions* extensions);
+    // hands over its stage's at set-up, with its debug log, and takes it back (null) when it
+    // ends, which closes the context. With none, every operation behaves as when the component
+    // is absent.
+    static void useExtensions(engine::NativeExtensions* extensions, DebugLog log = {});
     // Unbinds the bridge (closing the context) if it uses these extensions; else changes nothing.
     static void releaseExtensions(const engine::NativeExtensions* extensions);
 
@@ -81,6 +87,7 @@ private:
     static engine::EventDispatcher& dispatcher();
 
     static engine::NativeExtensions* extensions;
+    static DebugLog debugLog;
     static std::shared_ptr<engine::ExtensionContext> context;
     static std::unique_ptr<engine::EventDispatcher> _dispatcher;
 };

@@ -5,6 +5,7 @@
 #include "services/vantu_sdk.h"
 
 #include <cstddef>
+#include <exception>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -26,18 +27,31 @@ constexpr std::size_t parameterCount(Result (*)(Parameters...))
 }  // namespace
 
 struct VantuSDK::Forwardings {
-    static Answer callNative(std::string_view function, const engine::WireArgs& wire)
+    static Answer callNative(std::string_view operation, std::string_view function, const engine::WireArgs& wire)
     {
         initExtension();
         if (!context)
             return std::nullopt;
-        // The caller always goes on with its own steps: a refused or failed call is dropped.
+        // The caller always goes on with its own steps: a refused or failed call is dropped. A
+        // refusal is the component's answer that it has no such function, as when it is absent;
+        // a failure inside it is told on the debug log.
         const auto open = context;  // kept alive should the component dispose the bridge meanwhile
         try {
             return open->call(std::string(function), wire);
+        } catch (const engine::NativeCallRefused&) {
+        } catch (const std::exception& failure) {
+            logDropped(operation, failure.what());
         } catch (...) {
-            return std::nullopt;
+            logDropped(operation, "an exception of an unknown kind");
         }
+        return std::nullopt;
+    }
+
+    static void logDropped(std::string_view operation, std::string_view failure)
+    {
+        if (debugLog)
+            debugLog("VantuSDK." + std::string(operation) + ": the services component failed (" + std::string(failure) +
+                     "); the call is dropped");
     }
 
     // What an operation answers from the component's answer: a flag query is true only for the
@@ -60,8 +74,8 @@ struct VantuSDK::Forwardings {
         static_assert(parameterCount(&VantuSDK::operation) ==                                                          \
                           std::tuple_size_v<decltype(std::make_tuple(VANTU_SDK_UNPAREN wire))>,                        \
                       "the wire arguments of " #operation " must be its parameters");                                  \
-        return Forwardings::answerAs<answer>(                                                                          \
-            Forwardings::callNative(native_functions::function, engine::WireArgs{VANTU_SDK_UNPAREN wire}));            \
+        return Forwardings::answerAs<answer>(Forwardings::callNative(                                                  \
+            #operation, native_functions::VANTU_SDK_FUNCTION(function), engine::WireArgs{VANTU_SDK_UNPAREN wire}));    \
     }
 VANTU_SDK_FORWARDING_OPERATIONS(VANTU_SDK_DEFINE)
 #undef VANTU_SDK_DEFINE

@@ -1,10 +1,14 @@
 // Each forwarding operation reaches its native function with its wire arguments in order, and
 // returns normally whatever the component does.
+#include "services/native_signatures.h"
 #include "support/bridge_fixture.h"
 
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 namespace bridge_test {
 namespace {
@@ -73,6 +77,27 @@ TEST_F(BridgeTest, EveryOperationReachesItsNativeFunctionWithItsWireArgumentsInO
     EXPECT_EQ(component->contextsOpened, 1);
 }
 
+// What a stand-in component is told each function takes is what the bridge sends it.
+TEST_F(BridgeTest, EachOperationsSignatureTakesWhatItSendsAndNoOtherFormOfItsFunction)
+{
+    std::vector<engine::WireArgs> sent;
+    extensions().observeCalls([&](const std::string&, const engine::WireArgs& args) { sent.push_back(args); });
+    freshComponent();  // contexts observe from when they are opened
+    const auto& signatures = services::nativeSignatures();
+    ASSERT_EQ(signatures.size(), std::size(kForwardings));
+    for (const Forwarding& f : kForwardings) {
+        sent.clear();
+        f.call();
+        ASSERT_EQ(sent.size(), 1u) << f.operation;
+        for (const services::NativeSignature& signature : signatures) {
+            if (signature.function != f.nativeFunction)
+                continue;
+            EXPECT_EQ(signature.takes(sent[0]), signature.operation == f.operation)
+                << signature.operation << " against what " << f.operation << " sends";
+        }
+    }
+}
+
 TEST_F(BridgeTest, NumbersAndTextsPassUnchanged)
 {
     constexpr auto min = std::numeric_limits<std::int32_t>::min();
@@ -114,30 +139,51 @@ TEST_F(BridgeTest, RefusedCallsReturnNormallyAndAreNotRetried)
     EXPECT_FALSE(VantuSDK::hasMoreGame());
     EXPECT_EQ(VantuSDK::getMoreUrl(), std::nullopt);
     EXPECT_TRUE(VantuSDK::isSupported());  // a refusal does not close the context
+    EXPECT_EQ(debugLog, std::vector<std::string>{}) << "a refusal is an answer, not a failure to tell";
 }
 
-// Fails inside every call, with a standard exception or with something else.
+// Fails inside every call in the way it is given.
 class FailingComponent : public engine::NativeComponent {
 public:
-    explicit FailingComponent(bool standard) : standard_(standard) {}
+    using Fail = std::function<void(const std::string& function)>;
+    explicit FailingComponent(Fail fail) : fail_(std::move(fail)) {}
     engine::Answer call(const std::string& function, const engine::WireArgs&) override
     {
-        if (standard_)
-            throw std::runtime_error(function + " failed");
-        throw 42;
+        fail_(function);
+        return std::nullopt;
     }
 
 private:
-    bool standard_;
+    Fail fail_;
 };
 
-TEST_F(BridgeTest, CallsThatFailInsideTheComponentReturnNormally)
+TEST_F(BridgeTest, CallsThatFailInsideTheComponentReturnNormallyWithOneDebugLineEach)
 {
-    for (const bool standard : {true, false}) {
+    struct Failure {
+        const char* kind;
+        FailingComponent::Fail fail;
+        std::string told;  // what the line says of the failure, for a call of FN
+    };
+    const Failure failures[] = {
+        {"std::runtime_error", [](const std::string& fn) { throw std::runtime_error(fn + " broke"); }, "FN broke"},
+        {"std::bad_alloc", [](const std::string&) { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {"std::logic_error", [](const std::string&) { throw std::logic_error("no such state"); }, "no such state"},
+        {"int", [](const std::string&) { throw 42; }, "an exception of an unknown kind"},
+    };
+    for (const Failure& failure : failures) {
         VantuSDK::dispose();
-        useComponent(std::make_shared<FailingComponent>(standard));
-        for (const Forwarding& f : kForwardings)
-            EXPECT_NO_THROW(f.call()) << f.operation << (standard ? " std::runtime_error" : " int");
+        useComponent(std::make_shared<FailingComponent>(failure.fail));
+        for (const Forwarding& f : kForwardings) {
+            debugLog.clear();
+            EXPECT_NO_THROW(f.call()) << f.operation << " " << failure.kind;
+            std::string told = failure.told;
+            if (const auto at = told.find("FN"); at != std::string::npos)
+                told.replace(at, 2, f.nativeFunction);
+            EXPECT_EQ(debugLog,
+                      std::vector<std::string>{"VantuSDK." + std::string(f.operation) +
+                                               ": the services component failed (" + told + "); the call is dropped"})
+                << failure.kind;
+        }
         EXPECT_FALSE(VantuSDK::isMusicOn());
         EXPECT_EQ(VantuSDK::getMoreUrl(), std::nullopt);
     }

@@ -51,7 +51,7 @@ protected:
         extensions().observeCalls([this](const std::string& function, const engine::WireArgs& args) {
             trace.push_back(components::formatNativeCall(function, args));
         });
-        VantuSDK::useExtensions(&registry_);
+        VantuSDK::useExtensions(&registry_, [this](const std::string& line) { debugLog.push_back(line); });
         freshComponent();
     }
 
@@ -107,6 +107,7 @@ protected:
     std::shared_ptr<CountingComponent> component;
     std::vector<std::string> trace;
     std::vector<std::string> events;
+    std::vector<std::string> debugLog;  // what the bridge told its debug log
 
 private:
     engine::NativeExtensions registry_;

@@ -7,24 +7,34 @@
 #include "frontends/text/screen_text.h"
 #include "game/play_session.h"
 #include "game/screen_description.h"
+#include "scene/story_frames.h"
+#include "support/child_process.h"
 #include "support/journey.h"
+#include "support/own_temp_path.h"
 #include "support/run_binary.h"
 #include "support/run_script.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 using script_test::runBinary;
 using Lines = std::vector<std::string>;
+using namespace std::chrono_literals;
 
 std::string block(const Lines& lines)
 {
@@ -130,6 +140,57 @@ std::size_t count(const std::string& out, const std::string& part)
     return n;
 }
 
+// The terminal front end with its input held open by the test, for what the game does by itself
+// in real time (a timer), which an input that has ended would not wait for.
+class HeldInput {
+public:
+    explicit HeldInput(const std::string& lines)
+    {
+        int input[2];
+        if (pipe2(input, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe failed");
+        game_ = std::make_unique<xvfb_test::Child>(std::vector<std::string>{ESCAPE_BINARY, "--text"},
+                                                   xvfb_test::environment({}), errors_, -1, input[0]);
+        close(input[0]);
+        input_ = input[1];
+        type(lines);
+    }
+    ~HeldInput()
+    {
+        if (input_ >= 0)
+            close(input_);
+    }
+    HeldInput(const HeldInput&) = delete;
+    HeldInput& operator=(const HeldInput&) = delete;
+
+    void type(const std::string& lines)
+    {
+        ASSERT_EQ(write(input_, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    }
+    // Waits for the line, after the one the last wait found; answers whether it came.
+    bool waitFor(const std::string& line)
+    {
+        const auto seen = game_->waitForLine(line, 30s, from_);
+        if (seen)
+            from_ = *seen + 1;
+        return seen.has_value();
+    }
+    // Ends the input, which ends the game once it has done what was asked; answers its output.
+    std::string end()
+    {
+        close(std::exchange(input_, -1));
+        EXPECT_EQ(game_->waitForExit(20s), std::optional<int>(0)) << script_test::readWholeFile(errors_);
+        return block(game_->lines());
+    }
+    std::string out() const { return block(game_->lines()); }
+
+private:
+    std::string errors_ = testing_support::ownTempPath("held_input_errors.txt");
+    std::unique_ptr<xvfb_test::Child> game_;
+    int input_ = -1;
+    std::size_t from_ = 0;
+};
+
 TEST(TextPlay, FromTheTitleThroughTheIntroToTheFirstLocation)
 {
     const Road road = roadToTheFirstLocation();
@@ -217,15 +278,15 @@ TEST(TextPlay, AWayOutToAPlaceSeenThisSessionSaysSo)
 
 TEST(TextPlay, TheEncounterIsOneLineWithBothChoicesAndTheSecondsLeft)
 {
-    // Keep the input open past the encounter's three seconds.
-    const std::string input = terminalInputFor(script_test::kToEncounter);
-    const std::string command = "{ (printf '" + input + "'; sleep 6) | " + std::string(ESCAPE_BINARY) + " --text; }";
-    const auto run = runBinary("", "", command);
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const std::string choices = " left: 1. Run for the stairs, or 2. Face it.\n";
-    expectInOrder(run.out, {"3 seconds" + choices, "2 seconds" + choices, "1 second" + choices, "...\n"});
+    // The input is held open until the encounter's three seconds are up and the enemy comes.
+    HeldInput game(terminalInputFor(script_test::kToEncounter));
+    const std::string choices = " left: 1. Run for the stairs, or 2. Face it.";
+    for (const std::string& line :
+         std::vector<std::string>{"3 seconds" + choices, "2 seconds" + choices, "1 second" + choices, "..."})
+        EXPECT_TRUE(game.waitFor(line)) << "no \"" << line << "\" after what came before:\n" << game.out();
+    const std::string out = game.end();
     for (const char* bare : {"\n3\n", "\n2\n", "\n1\n"})
-        EXPECT_EQ(run.out.find(bare), std::string::npos) << "no bare countdown digits:\n" << run.out;
+        EXPECT_EQ(out.find(bare), std::string::npos) << "no bare countdown digits:\n" << out;
 }
 
 TEST(TextPlay, WhatAPersonTypesWhileTheSceneMovesIsDroppedNotKeptForALaterScreen)
@@ -242,16 +303,20 @@ TEST(TextPlay, WhatAPersonTypesWhileTheSceneMovesIsDroppedNotKeptForALaterScreen
 
 TEST(TextPlay, TheVictoryScreenStaysPutPastTheEncountersTimer)
 {
-    // Run for the stairs, then keep the input open past the time the encounter's timer was due:
-    // the encounter is over, so the victory screen is told once and no animation follows.
-    const std::string input = terminalInputFor(script_test::kToEncounter + "tick\nclick vrag2\n");
-    const std::string command = "{ (printf '" + input + "'; sleep 7) | " + std::string(ESCAPE_BINARY) + " --text; }";
-    const auto run = runBinary("", "", command);
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const std::size_t ran = run.out.find("You tap Run for the stairs.\n");
-    ASSERT_NE(ran, std::string::npos) << run.out;
-    EXPECT_EQ(count(run.out.substr(ran), "\n...\n"), 1u) << "only the run itself is an animation:\n"
-                                                         << run.out.substr(ran);
+    // Run for the stairs; once the time the encounter's timer was due has passed (a little more,
+    // or more under load, which changes nothing), a line the terminal answers at once shows that
+    // the game has caught up with it: the encounter is over, so no animation came before.
+    HeldInput game(terminalInputFor(script_test::kToEncounter + "tick\nclick vrag2\n"));
+    ASSERT_TRUE(game.waitFor("3 seconds left: 1. Run for the stairs, or 2. Face it.")) << game.out();
+    const auto dueBy = std::chrono::steady_clock::now() + scene::kEncounterTime;
+    ASSERT_TRUE(game.waitFor("You tap Run for the stairs.")) << game.out();
+    std::this_thread::sleep_until(dueBy + 500ms);
+    game.type("99\n");
+    EXPECT_TRUE(game.waitFor("There is no 99 on this screen.")) << game.out();
+    const std::string out = game.end();
+    const std::size_t ran = out.find("You tap Run for the stairs.\n");
+    ASSERT_NE(ran, std::string::npos) << out;
+    EXPECT_EQ(count(out.substr(ran), "\n...\n"), 1u) << "only the run itself is an animation:\n" << out.substr(ran);
 }
 
 TEST(TextPlay, ARecordedSessionReplaysAsAScriptToTheScreenItEndedOn)

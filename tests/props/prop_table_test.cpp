@@ -57,6 +57,7 @@ TEST(PropTable, EndFrameFigures)
             continue;
         const int end = *row.endFrame;
         EXPECT_GE(end, 2) << "prop " << row.number;
+        EXPECT_LE(end, 199) << "prop " << row.number;
         ++withEnd;
         veryShort += end <= 3;
         typical += end >= 19 && end <= 35;

@@ -202,6 +202,57 @@ TEST(LocationTable, KindsOfLocationAndTheLargestJunction)
     EXPECT_EQ(withMost, std::vector<int>{227});
 }
 
+// The descendants of each location fill the frames right after it, one branch after the other.
+TEST(LocationTable, EachLocationsDescendantsFollowItWithoutAGap)
+{
+    const auto parent = parentLocations();
+    std::map<int, int> descendants;  // location -> how many locations descend from it
+    for (int frame = kLastLocation; frame > kFirstLocation; --frame)
+        descendants[parent.at(frame)] += descendants[frame] + 1;
+    for (int frame = kFirstLocation; frame <= kLastLocation; ++frame) {
+        for (int below = frame + 1; below <= frame + descendants[frame]; ++below) {
+            int up = below;
+            while (up > frame && parent.count(up))
+                up = parent.at(up);
+            EXPECT_EQ(up, frame) << below << " lies in the frames of " << frame << "'s branch but descends from "
+                                 << "elsewhere";
+        }
+    }
+    EXPECT_EQ(descendants[kFirstLocation], kLocationCount - 1);
+}
+
+// Every location leads back to its parent, and every link between a location and its parent is
+// walked both ways; the one exception is 128, whose only control leads past its parent 127.
+TEST(LocationTable, EveryLinkToAParentLeadsBothWaysSave128s)
+{
+    const auto parent = parentLocations();
+    const auto leads = [](int from, int to) {
+        const auto& bindings = location(from).bindings;
+        return std::any_of(bindings.begin(), bindings.end(), [to](const scene::Binding& b) { return b.target == to; });
+    };
+    for (const auto& [child, up] : parent) {
+        if (child == 128) {
+            EXPECT_FALSE(leads(128, 127)) << "128 leads back to its parent";
+            EXPECT_TRUE(leads(128, parent.at(127))) << "128 should lead to its parent's parent";
+            EXPECT_TRUE(leads(127, 128));
+            continue;
+        }
+        EXPECT_TRUE(leads(child, up)) << child << " does not lead back to its parent " << up;
+        EXPECT_TRUE(leads(up, child)) << up << " does not lead to " << child;
+    }
+}
+
+// A side view only leads back to where it is entered from (but 128, which leads further back).
+TEST(LocationTable, ASideViewLeadsOnlyBackToItsParent)
+{
+    const auto parent = parentLocations();
+    for (const auto& row : locationTable()) {
+        if (scene::locationKind(row) != scene::LocationKind::SideView || row.frame == 128)
+            continue;
+        EXPECT_EQ(*distinctTargets(row).begin(), parent.at(row.frame)) << "side view " << row.frame;
+    }
+}
+
 TEST(LocationTable, OnlyLocation186HasControlsSharingATarget)
 {
     for (const auto& row : locationTable()) {
@@ -329,6 +380,10 @@ TEST(LocationTable, SixteenAdvertLocations)
     }
     EXPECT_EQ(adverts,
               (std::vector<int>{98, 111, 129, 147, 162, 178, 199, 215, 232, 249, 268, 285, 305, 320, 335, 347}));
+    for (std::size_t i = 1; i < adverts.size(); ++i) {
+        EXPECT_GE(adverts[i] - adverts[i - 1], 12) << adverts[i - 1] << " and " << adverts[i];
+        EXPECT_LE(adverts[i] - adverts[i - 1], 21) << adverts[i - 1] << " and " << adverts[i];
+    }
     EXPECT_EQ(kinds.sideViews, 8);
     EXPECT_EQ(kinds.passages, 4);
     EXPECT_EQ(kinds.junctions, 4);

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
                                           std::atoi(argv[3]), SDL_WINDOW_RESIZABLE);
     if (!window)
         return fail("cannot create the window");
-    SDL_Renderer* renderer = sdlfront::createWindowRenderer(window);
+    SDL_Renderer* renderer = sdlfront::createWindowRenderer(window).renderer;
     if (!renderer)
         return fail("cannot draw in the window");
     TTF_Font* font = TTF_OpenFont(argv[1], 32);

@@ -114,10 +114,22 @@ public:
     std::optional<std::size_t> waitForLine(const std::string& want, std::chrono::milliseconds timeout,
                                            std::size_t from = 0)
     {
+        return waitForLineWhere([&](const std::string& line) { return line == want; }, timeout, from);
+    }
+    // The same for the first line that begins with `start`.
+    std::optional<std::size_t> waitForLineStarting(const std::string& start, std::chrono::milliseconds timeout,
+                                                   std::size_t from = 0)
+    {
+        return waitForLineWhere([&](const std::string& line) { return line.rfind(start, 0) == 0; }, timeout, from);
+    }
+    template <typename Wanted>
+    std::optional<std::size_t> waitForLineWhere(const Wanted& wanted, std::chrono::milliseconds timeout,
+                                                std::size_t from = 0)
+    {
         const auto until = std::chrono::steady_clock::now() + timeout;
         for (;;) {
             for (std::size_t i = from; i < lines_.size(); ++i) {
-                if (lines_[i] == want)
+                if (wanted(lines_[i]))
                     return i;
             }
             const auto left =

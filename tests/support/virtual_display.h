@@ -23,6 +23,13 @@ inline std::string missingTools()
     return missing.empty() ? "" : "not installed: " + missing + " (scripts/install-deps.sh installs them)";
 }
 
+// What the window wrote on standard error after the line in which, with --trace, it tells which
+// renderer it took.
+inline std::string afterRendererLine(const std::string& errors)
+{
+    return errors.rfind("window: drawing on ", 0) == 0 ? errors.substr(errors.find('\n') + 1) : errors;
+}
+
 // Skips the test, saying which tool is missing, where the virtual display cannot be had.
 #define SKIP_WITHOUT_VIRTUAL_DISPLAY()                                                                                 \
     if (const std::string missing_tools = xvfb_test::missingTools(); !missing_tools.empty())                           \

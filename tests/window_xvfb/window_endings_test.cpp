@@ -51,7 +51,7 @@ TEST(WindowEndings, EachEndingFromOutsideClosesTheRecordAndSaysAtMostOneLine)
         window = window.substr(0, window.find('\n'));
         ending.end(display, game, window);
         EXPECT_EQ(game.waitForExit(20s), std::optional<int>(ending.exitCode)) << ending.what;
-        EXPECT_EQ(script_test::readWholeFile(errors), ending.told) << ending.what;
+        EXPECT_EQ(afterRendererLine(script_test::readWholeFile(errors)), ending.told) << ending.what;
         const auto lines = script_test::lines(script_test::readWholeFile(record));
         ASSERT_FALSE(lines.empty()) << ending.what;
         EXPECT_EQ(lines.back().rfind("wait ", 0), 0u) << ending.what << ": the record ends on " << lines.back();

@@ -196,8 +196,11 @@ TEST(WindowDialogKeys, EscapeOnTheTitleThenTabAndEnterLeaveByTheQuitDialogsYes)
     // The first Tab shows the ring on the dialog's first choice, Yes; Enter picks it.
     display.xdotool("key Tab Return");
     EXPECT_EQ(game.waitForExit(20s), std::optional<int>(0)) << "the Yes ends the window";
-    EXPECT_EQ(script_test::readWholeFile(errors), "services: quit dialog: Yes\n")
-        << "the component's note, as on a tap";
+    // Under a virtual X server GL can only rasterise in software, which is known without GL.
+    EXPECT_EQ(script_test::readWholeFile(errors),
+              "window: drawing on x11 with software on the window's framebuffer (the display offers no GPU)\n"
+              "services: quit dialog: Yes\n")
+        << "the renderer taken, and the component's note, as on a tap";
     const auto lines = script_test::lines(script_test::readWholeFile(record));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "key back") << "the dialog's keys reach neither the game nor the record";

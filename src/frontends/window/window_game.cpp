@@ -30,12 +30,15 @@ WindowSize fittingSize(const artwork::Artwork& artwork)
     return {side(height * artwork.canvasWidth / artwork.canvasHeight), side(height)};
 }
 
-render::RendererPtr makeTarget(SDL_Window* window)
+// With --trace, which renderer it took and why, on standard error beside the services' lines.
+render::RendererPtr makeTarget(SDL_Window* window, bool trace)
 {
-    SDL_Renderer* target = createWindowRenderer(window);
-    if (!target)
+    const WindowRenderer made = createWindowRenderer(window);
+    if (!made.renderer)
         render::throwSdlError("cannot draw in the window");
-    return render::RendererPtr(target);
+    if (trace)
+        std::cerr << "window: drawing on " << SDL_GetCurrentVideoDriver() << " with " << made.choice << '\n';
+    return render::RendererPtr(made.renderer);
 }
 
 }  // namespace
@@ -77,6 +80,7 @@ WindowGame::WindowGame(const WindowOptions& options)
     feedback_.watch(session_->stage());
 
     fontPath_ = options.fontPath;
+    traced_ = options.trace;
     size_ = options.size.value_or(fittingSize(session_->stage().artwork()));
     windowFlags_ = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
@@ -113,7 +117,7 @@ void WindowGame::openScreen()
                                    windowFlags_));
     if (!window_)
         render::throwSdlError("cannot create the window");
-    target_ = makeTarget(window_.get());
+    target_ = makeTarget(window_.get(), traced_);
     const artwork::Artwork& artwork = session_->stage().artwork();
     renderer_ = std::make_unique<render::Renderer>(target_.get(), fontPath_,
                                                    render::CanvasSize{artwork.canvasWidth, artwork.canvasHeight});

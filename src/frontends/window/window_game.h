@@ -51,6 +51,7 @@ private:
     game::ScreenFeedback feedback_;
     std::unique_ptr<game::PlaySession> session_;
     std::string fontPath_;
+    bool traced_ = false;  // --trace: which renderer is taken is told too
     WindowSize size_{0, 0};
     Uint32 windowFlags_ = 0;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;

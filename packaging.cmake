@@ -104,9 +104,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ESCAPE_REPOSITORY_URL}")
-# The libraries it links become its dependencies; the font comes from Debian's package.
+# The libraries it links become its dependencies; the font comes from Debian's package. SDL
+# loads EGL only when it runs, for its Wayland driver, where without it no window opens: EGL is
+# named here, as dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libegl1")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/cpack_staging.cmake)
 # What the staging script needs to know, handed over through CPack's configuration.

@@ -22,6 +22,9 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   # the window's tests: a virtual X server, a pointer and keyboard driven from the test, and xwd
   # (x11-apps) to read what the window shows
   xvfb xdotool x11-apps
+  # the window's test under Wayland: a headless compositor and grim to read its output, and what
+  # the test's own keyboard and pointer for it are built with
+  sway grim libwayland-dev libxkbcommon-dev pkg-config
   # the browser build (scripts/build-web.sh), its test in headless Chromium, and the README's way
   # of serving the page (scripts/serve-web.py); binaryen optimises the wasm, fontTools cuts the
   # page's font down, brotli and gzip write the copies that the server sends
@@ -51,6 +54,7 @@ case "${1:-}" in
     # one would replace the native one. Its runtime library can be (the packages link it).
     packages+=(crossbuild-essential-$cross qemu-user-static binfmt-support libsimdjson14:$cross
       libsdl2-dev:$cross libx11-dev:$cross libsdl2-ttf-dev:$cross libpng-dev:$cross libgtest-dev:$cross libgmock-dev:$cross
+      libwayland-dev:$cross libxkbcommon-dev:$cross
       libasan8:$cross libubsan1:$cross)
     ;;
 esac

@@ -36,7 +36,7 @@ inline std::string whyNoCompositor()
 }
 
 #define SKIP_WITHOUT_COMPOSITOR()                                                                                      \
-    if (const std::string why = wayland_test::whyNoCompositor(); !why.empty())                                        \
+    if (const std::string why = wayland_test::whyNoCompositor(); !why.empty())                                         \
     GTEST_SKIP() << why
 
 class HeadlessSway {
@@ -70,7 +70,8 @@ public:
         server_ = std::make_unique<Child>(argv, env, (folder_ / "sway.log").string());
         const auto ready = server_->waitForLineStarting("ready ", std::chrono::seconds(20));
         if (!ready)
-            throw std::runtime_error("sway did not start: " + commandOutput("tail -5 " + (folder_ / "sway.log").string()));
+            throw std::runtime_error("sway did not start: " +
+                                     commandOutput("tail -5 " + (folder_ / "sway.log").string()));
         std::istringstream words(server_->lines()[*ready]);
         std::string word;
         words >> word >> display_ >> socket_;

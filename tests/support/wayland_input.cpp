@@ -63,7 +63,8 @@ bool giveKeymap(zwp_virtual_keyboard_v1* keyboard)
     const std::size_t size = text ? std::strlen(text) + 1 : 0;
     const bool written = fd >= 0 && write(fd, text, size) == static_cast<ssize_t>(size);
     if (written)
-        zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, static_cast<std::uint32_t>(size));
+        zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
+                                       static_cast<std::uint32_t>(size));
     if (fd >= 0)
         close(fd);
     std::free(text);

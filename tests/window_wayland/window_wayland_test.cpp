@@ -135,8 +135,8 @@ TEST_F(WindowWayland, StartsDrawsTakesATapAndKeysAndFollowsTheOutputToLandscape)
     ASSERT_NO_FATAL_FAILURE(expectLine("enter 3")) << "the tap on Start";
     ASSERT_NO_FATAL_FAILURE(expectLine("enter 97", 10s)) << "the intro's end";
     const std::string headlessPath = testing_support::ownTempPath("window_wayland_headless.png");
-    ASSERT_EQ(script_test::runBinary("--script - --screenshot " + headlessPath, "tick\nclick q_btn\ntick 53\n").exitCode,
-              0);
+    ASSERT_EQ(
+        script_test::runBinary("--script - --screenshot " + headlessPath, "tick\nclick q_btn\ntick 53\n").exitCode, 0);
     std::string error;
     const render::SurfacePtr headless = sdl_test::readPng(headlessPath, error);
     ASSERT_TRUE(headless) << error;

@@ -5,12 +5,11 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 
 #ifdef ESCAPE_HAS_X11
-#include <X11/Xlib.h>
+#include "frontends/window/xlib_calls.h"
 #endif
 
 #include <unistd.h>
@@ -48,7 +47,7 @@ int requestFailed(Display* display, XErrorEvent* error)
     if (error->error_code == BadWindow || error->error_code == BadDrawable)
         endWith("the window was destroyed from outside the game");
     char described[256] = "";
-    XGetErrorText(display, error->error_code, described, sizeof described);
+    xlibCalls()->getErrorText(display, error->error_code, described, sizeof described);
     endWith(std::string("the display refused a request: ") + described);
 }
 #endif
@@ -59,10 +58,9 @@ void handleDisplayFaults(std::function<void()> lastWords)
 {
     lastWordsKept() = std::move(lastWords);
 #ifdef ESCAPE_HAS_X11
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "x11") == 0 && lastWordsKept()) {
-        XSetIOErrorHandler(connectionLost);
-        XSetErrorHandler(requestFailed);
+    if (const XlibCalls* xlib = xlibCalls(); xlib && lastWordsKept()) {
+        xlib->setIOErrorHandler(connectionLost);
+        xlib->setErrorHandler(requestFailed);
     }
 #endif
 }

@@ -27,8 +27,8 @@ set(ESCAPE_BUG_TRACKER_URL "" CACHE STRING
 if(NOT ESCAPE_BUG_TRACKER_URL AND ESCAPE_REPOSITORY_URL)
   set(ESCAPE_BUG_TRACKER_URL "${ESCAPE_REPOSITORY_URL}/issues")
 endif()
-target_compile_definitions(escape PRIVATE ESCAPE_BUG_TRACKER_URL="${ESCAPE_BUG_TRACKER_URL}"
-                                          ESCAPE_APP_ID="${ESCAPE_APP_ID}")
+target_compile_definitions(escape_command_line PRIVATE ESCAPE_BUG_TRACKER_URL="${ESCAPE_BUG_TRACKER_URL}")
+target_compile_definitions(escape PRIVATE ESCAPE_APP_ID="${ESCAPE_APP_ID}")
 
 # The files made from templates, and the ones compressed as Debian wants them (gzip -9n: no
 # name, no date, so that two builds give the same bytes).

@@ -51,6 +51,9 @@ struct Fault {
 
 // Reads the arguments after the program's name.
 std::variant<Settings, Fault> parse(std::span<const char* const> arguments);
+// The same, where only the options named in `offered` (by their long names) exist: any other is
+// an unknown option.
+std::variant<Settings, Fault> parse(std::span<const char* const> arguments, std::span<const std::string_view> offered);
 
 // How a front end is called in messages and in the usage text: "the window", "--text", "--script".
 std::string_view frontEndName(FrontEnd frontEnd);

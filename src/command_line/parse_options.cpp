@@ -12,19 +12,33 @@ namespace command_line {
 
 namespace {
 
-const Option* findLong(std::string_view name)
-{
-    const auto table = options();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const Option& o) { return o.name == name; });
-    return found == table.end() ? nullptr : &*found;
-}
+// The options that a command line may give: every one, or those a caller offers.
+class Offered {
+public:
+    explicit Offered(std::optional<std::span<const std::string_view>> names) : names_(names) {}
 
-const Option* findShort(char name)
-{
-    const auto table = options();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const Option& o) { return o.shortName == name; });
-    return found == table.end() ? nullptr : &*found;
-}
+    const Option* findLong(std::string_view name) const
+    {
+        return find([&](const Option& o) { return o.name == name; });
+    }
+    const Option* findShort(char name) const
+    {
+        return find([&](const Option& o) { return o.shortName == name; });
+    }
+
+private:
+    template <typename Matches>
+    const Option* find(Matches matches) const
+    {
+        const auto table = options();
+        const auto found = std::find_if(table.begin(), table.end(), [&](const Option& o) {
+            return matches(o) && (!names_ || std::find(names_->begin(), names_->end(), o.name) != names_->end());
+        });
+        return found == table.end() ? nullptr : &*found;
+    }
+
+    std::optional<std::span<const std::string_view>> names_;
+};
 
 std::string longName(const Option& option) { return "--" + std::string(option.name); }
 
@@ -66,22 +80,7 @@ std::optional<Fault> take(const Option& option, std::optional<std::string_view> 
     return std::nullopt;
 }
 
-}  // namespace
-
-std::string_view frontEndName(FrontEnd frontEnd)
-{
-    switch (frontEnd) {
-    case kWindow:
-        return "the window";
-    case kText:
-        return "--text";
-    case kScript:
-        return "--script";
-    }
-    return "?";
-}
-
-std::variant<Settings, Fault> parse(std::span<const char* const> arguments)
+std::variant<Settings, Fault> parseOffered(std::span<const char* const> arguments, const Offered& offered)
 {
     Settings settings;
     Given given;
@@ -96,11 +95,11 @@ std::variant<Settings, Fault> parse(std::span<const char* const> arguments)
         std::optional<std::string_view> value;
         if (argument.starts_with("--")) {
             const auto equals = argument.find('=');
-            option = findLong(argument.substr(2, equals == std::string_view::npos ? equals : equals - 2));
+            option = offered.findLong(argument.substr(2, equals == std::string_view::npos ? equals : equals - 2));
             if (equals != std::string_view::npos)
                 value = argument.substr(equals + 1);
         } else if (argument.size() == 2 && argument[0] == '-') {
-            option = findShort(argument[1]);
+            option = offered.findShort(argument[1]);
         } else {
             return Fault{"unexpected argument " + common::printable(argument)};
         }
@@ -121,6 +120,31 @@ std::variant<Settings, Fault> parse(std::span<const char* const> arguments)
                          std::string(frontEndName(settings.frontEnd))};
     }
     return settings;
+}
+
+}  // namespace
+
+std::string_view frontEndName(FrontEnd frontEnd)
+{
+    switch (frontEnd) {
+    case kWindow:
+        return "the window";
+    case kText:
+        return "--text";
+    case kScript:
+        return "--script";
+    }
+    return "?";
+}
+
+std::variant<Settings, Fault> parse(std::span<const char* const> arguments)
+{
+    return parseOffered(arguments, Offered(std::nullopt));
+}
+
+std::variant<Settings, Fault> parse(std::span<const char* const> arguments, std::span<const std::string_view> offered)
+{
+    return parseOffered(arguments, Offered(offered));
 }
 
 }  // namespace command_line

@@ -8,28 +8,42 @@
 //                       the script driver on the virtual clock; each trace line reaches the
 //                       console as one message and main answers the driver's exit code
 // The page's files are preloaded under /assets.
+#include "command_line/options.h"
+#include "common/printable.h"
 #include "frontends/exit_codes.h"
 #include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
 #include "frontends/web/page_game.h"
 #include "game/asset_dir.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <string_view>
+#include <variant>
 
 namespace {
 
 const std::filesystem::path kAssets = "/assets";
 
+// The options of the escape binary that the page gives, read by the same table and checks.
+constexpr std::array<std::string_view, 3> kPageOptions = {"script", "trace", "adverts"};
+
 int start(int argc, char** argv)
 {
+    const auto parsed = command_line::parse(std::span<const char* const>(argv + 1, argv + argc), kPageOptions);
+    if (const auto* fault = std::get_if<command_line::Fault>(&parsed)) {
+        std::cerr << "escape: " << fault->message << "\n";
+        return frontends::kExitFailed;
+    }
+    const command_line::Settings& settings = std::get<command_line::Settings>(parsed);
     const std::string artworkPath = (kAssets / game::kArtworkFile).string();
-    if (argc == 3 && std::string_view(argv[1]) == "--script") {
-        std::ifstream file(argv[2]);
+    if (settings.frontEnd == command_line::kScript) {
+        std::ifstream file(settings.scriptPath);
         if (!file) {
-            std::cerr << "escape: cannot read the script " << argv[2] << "\n";
+            std::cerr << "escape: cannot read the script " << common::printable(settings.scriptPath) << "\n";
             return frontends::kExitFailed;
         }
         script::DriverOptions options;
@@ -39,17 +53,8 @@ int start(int argc, char** argv)
     sdlfront::WindowOptions options;
     options.artworkPath = artworkPath;
     options.fontPath = (kAssets / game::kFontFile).string();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--trace" && !options.trace) {
-            options.trace = true;
-        } else if (arg == "--adverts" && !options.adverts) {
-            options.adverts = true;
-        } else {
-            std::cerr << "escape: the page takes ?script=FILE, or ?trace=1 and ?adverts=1\n";
-            return frontends::kExitFailed;
-        }
-    }
+    options.trace = settings.trace;
+    options.adverts = settings.adverts;
     return web::startInPage(options);
 }
 

@@ -123,6 +123,10 @@ test('the manifest makes it installable: standalone or full screen, portrait, bo
     assert.equal(icon.drawn, size, `the ${size} icon's picture`);
     assert.match(icon.purpose, /maskable/, `the ${size} icon may be masked`);
   }
+  // And the browser agrees that it can install the page.
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, [], 'Chromium finds the page installable');
   await page.close();
 }));
 

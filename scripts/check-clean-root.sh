@@ -10,7 +10,8 @@
 #    passed and were skipped (and why);
 # 3. runs the package's autopkgtest on what that built, in a second clean root.
 # Everything stays in WORK_DIR (the roots are made again on every run). The mirror is the first of
-# apt's own Debian sources, or ESCAPE_DEBIAN_MIRROR.
+# apt's own Debian sources, or ESCAPE_DEBIAN_MIRROR; ESCAPE_JOBS sets the build's parallel jobs (by
+# default every core).
 set -euo pipefail
 if (($# != 1)); then
   echo "usage: scripts/check-clean-root.sh WORK_DIR" >&2
@@ -68,6 +69,7 @@ chown -R 1000:1000 "$root/home/builder" "$root/build"
 step "dpkg-buildpackage -us -uc as a normal user (the tests are in $work/build.log)"
 start=$(date +%s)
 chroot --userspec=1000:1000 "$root" env -i HOME=/home/builder PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  DEB_BUILD_OPTIONS="parallel=${ESCAPE_JOBS:-$(nproc)}" \
   sh -c "cd /build && dpkg-source -x $(basename "$dsc") escape && cd escape && dpkg-buildpackage -us -uc" \
   >"$work/build.log" 2>&1 || { tail -n 60 "$work/build.log"; exit 1; }
 seconds=$(($(date +%s) - start))

@@ -8,7 +8,8 @@
 # (077 against 022), the time zone, the locale, the folder it is built in, and SOURCE_DATE_EPOCH
 # (left empty, where the first has it unset). Both the package of scripts/build-package.sh and
 # the source package of scripts/build-source-package.sh (its .dsc, tarballs and .deb, built without
-# the tests) are compared; each file that differs is named, and the exit code is 1.
+# the tests) are compared; each file that differs is named, and the exit code is 1. ESCAPE_JOBS
+# sets the parallel jobs (by default every core).
 set -euo pipefail
 if (($# != 1)); then
   echo "usage: scripts/check-reproducible.sh WORK_DIR" >&2
@@ -26,7 +27,7 @@ build_both() {  # build_both FOLDER: both packages, under the caller's environme
   mkdir -p "$1"
   bash "$source/scripts/build-package.sh" "$1/cpack" "$contact" "$repository" >"$1/cpack.log" 2>&1 ||
     { tail -n 30 "$1/cpack.log"; exit 1; }
-  DEB_BUILD_OPTIONS=nocheck bash "$source/scripts/build-source-package.sh" "$1/dpkg" "$contact" "$repository" \
+  DEB_BUILD_OPTIONS="nocheck parallel=${ESCAPE_JOBS:-$(nproc)}" bash "$source/scripts/build-source-package.sh" "$1/dpkg" "$contact" "$repository" \
     >"$1/dpkg.log" 2>&1 || { tail -n 30 "$1/dpkg.log"; exit 1; }
 }
 

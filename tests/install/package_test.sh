@@ -12,6 +12,8 @@ set -euo pipefail
 source_dir=$1 build=$2 arch=$3
 shift 3
 source "$(dirname "${BASH_SOURCE[0]}")/plays.sh"
+# Set empty, it means none (the package is then dated from the changelog); groff refuses it so.
+[[ -n ${SOURCE_DATE_EPOCH:-} ]] || unset SOURCE_DATE_EPOCH
 needs lintian appstreamcli desktop-file-validate groff help2man dpkg-deb readelf
 package_build=$build/package
 tmp=$(mktemp -d)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds each package of the last commit twice from scratch and compares the bytes, run by hand
-# (a few minutes):
+# Builds each package of the last commit twice from scratch, from a clean clone, and compares the
+# bytes, run by hand (a few minutes):
 #
 #   scripts/check-reproducible.sh WORK_DIR
 #
@@ -15,10 +15,17 @@ if (($# != 1)); then
   echo "usage: scripts/check-reproducible.sh WORK_DIR" >&2
   exit 2
 fi
-source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mkdir -p "$1"
 work=$(cd "$1" && pwd)
 step() { echo "check-reproducible: $*"; }
+# Both builds from one clean clone of the last commit, whatever is committed meanwhile.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+commit=$(git -C "$here" rev-parse HEAD)
+source=$work/clone
+rm -rf "$source"
+git clone -q "$here" "$source"
+git -C "$source" checkout -q --detach "$commit"
+step "building $commit"
 contact="Escape Test <escape-test@example.org>"
 repository=https://escape.invalid/repository
 

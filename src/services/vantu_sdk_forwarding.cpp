@@ -47,11 +47,16 @@ struct VantuSDK::Forwardings {
         return std::nullopt;
     }
 
-    static void logDropped(std::string_view operation, std::string_view failure)
+    // Never throws: with no memory left even for the line (the failure may be just that), the
+    // line is left out and the game still goes on.
+    static void logDropped(std::string_view operation, std::string_view failure) noexcept
     {
-        if (debugLog)
-            debugLog("VantuSDK." + std::string(operation) + ": the services component failed (" + std::string(failure) +
-                     "); the call is dropped");
+        try {
+            if (debugLog)
+                debugLog("VantuSDK." + std::string(operation) + ": the services component failed (" +
+                         std::string(failure) + "); the call is dropped");
+        } catch (...) {
+        }
     }
 
     // What an operation answers from the component's answer: a flag query is true only for the

@@ -101,6 +101,7 @@ int openWindow(const Settings& settings, const std::string& fontPath)
     options.record = record ? &record->stream() : nullptr;
     options.exitAfterFirstFrame = settings.exitAfterFirstFrame;
     options.adverts = settings.adverts;
+    options.reducedMotion = settings.reducedMotion;
     options.sound = {settings.mute, !settings.noAmbience};
     // The window's class is the game's id, which its desktop file is named after and names as
     // its StartupWMClass, so that a desktop matches the two; a class set from outside stays.

@@ -68,6 +68,9 @@ constexpr std::array kOptions{
            setFlag<&Settings::fullscreen>},
     Option{"trace", '\0', "", kWindow, 0, "write the script driver's trace lines on standard output while playing",
            setFlag<&Settings::trace>},
+    Option{"reduced-motion", '\0', "", kWindow, 0,
+           "less motion on the screen: no lightning flashes and no falling rain, the title's storm drawn "
+           "still (its sound stays)", setFlag<&Settings::reducedMotion>},
     Option{"exit-after-first-frame", '\0', "", kWindow, 0,
            "end as soon as the window has presented its first frame (start-up timing)",
            setFlag<&Settings::exitAfterFirstFrame>},

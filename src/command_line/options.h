@@ -29,6 +29,7 @@ struct Settings {
     bool hidden = false, noServices = false;
     bool mute = false, noAmbience = false;
     bool adverts = false;
+    bool reducedMotion = false;
 };
 
 struct Option {

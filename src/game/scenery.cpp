@@ -17,4 +17,39 @@ bool isScenery(const engine::DisplayObject& object)
     return scenery;
 }
 
+bool onlySceneryPlays(const engine::Timeline& timeline)
+{
+    if (!timeline.isHeld())
+        return false;
+    bool only = true;
+    timeline.forEachChild([&only](const std::shared_ptr<engine::DisplayObject>& child) {
+        const engine::Timeline* clip = child->asTimeline();
+        only = only && (!clip || isScenery(*child) || onlySceneryPlays(*clip));
+    });
+    return only;
+}
+
+void holdSceneryStill(engine::Timeline& timeline)
+{
+    timeline.forEachChild([](const std::shared_ptr<engine::DisplayObject>& child) {
+        engine::Timeline* clip = child->asTimeline();
+        if (!clip)
+            return;
+        if (!isScenery(*child)) {
+            holdSceneryStill(*clip);
+        } else if (!clip->isHeld() || clip->frameNumber() != 1) {
+            clip->holdAt(1);
+        }
+    });
+}
+
+bool isFlash(const engine::DisplayItem& item, const artwork::Artwork& artwork)
+{
+    const artwork::Placement& p = *item.placement;
+    const int quarterSecond = artwork.ticksPerSecond / 4 + 1;
+    return item.isPicture() && p.alphaTo == 0 && p.alphaFrom > 0 && p.lastFrame - p.firstFrame < quarterSecond &&
+           p.rect.x <= 0 && p.rect.y <= 0 && p.rect.x + p.rect.w >= artwork.canvasWidth &&
+           p.rect.y + p.rect.h >= artwork.canvasHeight;
+}
+
 }  // namespace game

@@ -4,10 +4,26 @@
 // pictures.
 #pragma once
 
+#include "artwork/artwork.h"
+#include "engine/display_list.h"
 #include "engine/display_object.h"
 
 namespace game {
 
 bool isScenery(const engine::DisplayObject& object);
+
+// Whether what moves now is scenery alone: the timeline holds, and every clip in it that plays is
+// scenery or inside scenery (the title's storm, while the title waits for the player).
+bool onlySceneryPlays(const engine::Timeline& timeline);
+
+// For a player who asks for less motion: each scenery clip that the timeline places now (and
+// those inside its clips) is shown at its first frame and held there, the storm drawn still. What
+// the game does is untouched (a scenery clip neither acts nor takes a touch), and so is the
+// sound, which keeps its own time.
+void holdSceneryStill(engine::Timeline& timeline);
+
+// A flash of light: a picture over the whole canvas that fades from sight within a quarter of a
+// second (the lightning of the intro). A player who asks for less motion is not shown it.
+bool isFlash(const engine::DisplayItem& item, const artwork::Artwork& artwork);
 
 }  // namespace game

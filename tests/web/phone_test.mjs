@@ -184,3 +184,22 @@ test('a lost WebGL context comes back: the game draws again where it stood and p
   await trace.until('enter 98');
   await page.close();
 });
+
+test('with less motion asked for, the title\'s storm is drawn still: no frame is drawn while the title waits', async () => {
+  const page = await browser.newPage();
+  await page.setViewport(kPhone);
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await countFramesDrawn(page);
+  const trace = traceOf(page);
+  await page.goto(`${server.url}index.html?trace=1`);
+  await trace.until('enter 2');
+  await page.waitForFunction(() => window.escapeResting === true);
+  const drawn = await page.evaluate(() => window.escapeFramesDrawn);
+  await animationFrames(page, 30);
+  assert.equal(await page.evaluate(() => window.escapeFramesDrawn), drawn, 'frames drawn on the still title');
+  writeFileSync(path.join(out, 'phone-title-reduced-motion.png'), await page.screenshot({ type: 'png' }));
+  assert.deepEqual(trace.lines, ['enter 1', 'native showAd 1 8', 'enter 2']);
+  await tap(page, 'q_btn');
+  await trace.until('enter 3');
+  await page.close();
+});

@@ -56,6 +56,8 @@ function play() {
     args.push('--trace');
   if (query.get('adverts') === '1')
     args.push('--adverts');
+  if (matchMedia('(prefers-reduced-motion: reduce)').matches)
+    args.push('--reduced-motion');
   callMain(args);
 }
 

@@ -22,10 +22,23 @@ struct Page {
     std::unique_ptr<sdlfront::WindowGame> game;
     bool firstFrameMarked = false;
     bool resting = false;     // the browser's animation frames are not asked for
+    bool slow = false;        // the loop turns once every kSceneryFrames animation frames
     bool screenLost = false;  // the canvas's WebGL context is lost: nothing is played or drawn
 };
 
 Page* thePage = nullptr;  // the one game of the page, for what the page tells it
+
+// A phone's battery: while scenery alone moves (the title's storm as the title waits), the loop
+// turns, and draws, once every this many of the browser's animation frames (7.5 a second at 60).
+constexpr int kSceneryFrames = 8;
+
+void turnEvery(Page* page, bool slow)
+{
+    if (page->slow == slow)
+        return;
+    page->slow = slow;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, slow ? kSceneryFrames : 1);
+}
 
 // A screen where nothing can change but by the player costs nothing: the loop stops asking for
 // animation frames, and the next event that reaches SDL (a touch, a key, the page shown again)
@@ -33,6 +46,8 @@ Page* thePage = nullptr;  // the one game of the page, for what the page tells i
 int wake(void* arg, SDL_Event*)
 {
     auto* page = static_cast<Page*>(arg);
+    if (!page->screenLost)
+        turnEvery(page, false);  // the player's input is answered at the next animation frame
     if (page->resting && !page->screenLost) {
         page->resting = false;
         escape_tell_resting(false);
@@ -43,8 +58,12 @@ int wake(void* arg, SDL_Event*)
 
 void restIfNothingIsDue(Page* page)
 {
-    if (page->game->loop().nextDue() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
         return;
+    if (page->game->loop().nextDue()) {
+        turnEvery(page, page->game->loop().onlySceneryMoves());
+        return;
+    }
     page->resting = true;
     escape_tell_resting(true);
     emscripten_pause_main_loop();

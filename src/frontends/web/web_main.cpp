@@ -1,9 +1,10 @@
 // The game's entry in a web page. The page (escape_page.js) reads its own address and turns it
 // into arguments:
-//   (none), --trace, --adverts
+//   (none), --trace, --adverts, --reduced-motion
 //                       the live game in the canvas; --trace writes the script driver's trace
 //                       lines to the console while playing, --adverts shows each full-screen
-//                       advert as a placeholder to close
+//                       advert as a placeholder to close, --reduced-motion draws the scenery
+//                       still (the page asks for it when the player's system prefers less motion)
 //   --script FILE       FILE, which the page fetched into the in-memory file system, run through
 //                       the script driver on the virtual clock; each trace line reaches the
 //                       console as one message and main answers the driver's exit code
@@ -29,7 +30,7 @@ namespace {
 const std::filesystem::path kAssets = "/assets";
 
 // The options of the escape binary that the page gives, read by the same table and checks.
-constexpr std::array<std::string_view, 3> kPageOptions = {"script", "trace", "adverts"};
+constexpr std::array<std::string_view, 4> kPageOptions = {"script", "trace", "adverts", "reduced-motion"};
 
 int start(int argc, char** argv)
 {
@@ -55,6 +56,7 @@ int start(int argc, char** argv)
     options.fontPath = (kAssets / game::kFontFile).string();
     options.trace = settings.trace;
     options.adverts = settings.adverts;
+    options.reducedMotion = settings.reducedMotion;
     return web::startInPage(options);
 }
 

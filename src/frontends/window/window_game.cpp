@@ -90,6 +90,7 @@ WindowGame::WindowGame(const WindowOptions& options)
     services_->setMuted(audio_.muted());
     LoopOptions loopOptions;
     loopOptions.exitAfterFirstFrame = options.exitAfterFirstFrame;
+    loopOptions.reducedMotion = options.reducedMotion;
     // Making the sounds takes some tens of milliseconds and opening the audio device a tenth of
     // a second (longer where there is none to be had): the first frame waits for neither, nor for
     // the game controllers.

@@ -2,6 +2,7 @@
 
 #include "frontends/window/key_map.h"
 #include "frontends/window/real_window_size.h"
+#include "game/scenery.h"
 
 #include <SDL.h>
 
@@ -66,6 +67,8 @@ bool WindowLoop::turn()
     }
     if (!clock_.paused()) {
         session_.advanceTo(clock_.gameTimeAt(realNow()));
+        if (options_.reducedMotion)
+            game::holdSceneryStill(session_.scene());
         openRingedField(session_.stage().now());
         draw();
     }
@@ -83,6 +86,8 @@ void WindowLoop::useScreen(SDL_Window* window, SDL_Renderer* target, render::Ren
 }
 
 void WindowLoop::finish() { session_.end(clock_.gameTimeAt(realNow())); }
+
+bool WindowLoop::onlySceneryMoves() const { return game::onlySceneryPlays(session_.scene()); }
 
 std::optional<RealTime> WindowLoop::nextDue() const
 {
@@ -404,6 +409,10 @@ void WindowLoop::draw()
     } else {
         session_.stage().displayList(picture_.shown);
         picture_.over.clear();
+    }
+    if (options_.reducedMotion) {
+        std::erase_if(picture_.shown,
+                      [&](const engine::DisplayItem& item) { return game::isFlash(item, session_.stage().artwork()); });
     }
     const std::vector<components::OverlayItem> services = session_.overlays();
     picture_.over.insert(picture_.over.end(), services.begin(), services.end());

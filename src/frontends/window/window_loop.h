@@ -32,6 +32,7 @@ namespace sdlfront {
 
 struct LoopOptions {
     bool exitAfterFirstFrame = false;  // for start-up measurements
+    bool reducedMotion = false;        // the scenery drawn still
     // What M does; without it M is a key like any other.
     std::function<void()> toggleMute;
     // The controls drawn over everything, which take the taps on them before the game.
@@ -73,6 +74,9 @@ public:
     // When the loop next has something to do by itself, on SDL's clock: the next tick, timer or
     // fade that is due; none while nothing can change but by an event.
     std::optional<RealTime> nextDue() const;
+    // Whether what moves by itself now is scenery alone (the title's storm, game/scenery.h), which
+    // a page may draw less often.
+    bool onlySceneryMoves() const;
 
 private:
     void handle(const SDL_Event& event);

@@ -23,8 +23,9 @@ struct WindowOptions {
     bool trace = false;              // the script driver's trace lines on standard output
     std::ostream* record = nullptr;  // where to write the session as a script
     bool exitAfterFirstFrame = false;
-    bool adverts = false;       // full-screen adverts as placeholders that cover the game, as on a phone
-    sound::SoundOptions sound;  // muted: starts muted (M switches)
+    bool reducedMotion = false;  // the scenery drawn still (game::holdSceneryStill)
+    bool adverts = false;        // full-screen adverts as placeholders that cover the game, as on a phone
+    sound::SoundOptions sound;   // muted: starts muted (M switches)
 };
 
 }  // namespace sdlfront

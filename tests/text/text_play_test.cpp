@@ -141,16 +141,23 @@ std::size_t count(const std::string& out, const std::string& part)
 }
 
 // The terminal front end with its input held open by the test, for what the game does by itself
-// in real time (a timer), which an input that has ended would not wait for.
+// in real time (a timer), which an input that has ended would not wait for. `atATerminal`: the
+// game reads a terminal that script(1) gives it, as a person's typing comes (its lines then end
+// in a carriage return too).
 class HeldInput {
 public:
-    explicit HeldInput(const std::string& lines)
+    enum class Input { Pipe, Terminal };
+    explicit HeldInput(const std::string& lines, Input kind = Input::Pipe)
+        : lineEnd_(kind == Input::Terminal ? "\r" : "")
     {
         int input[2];
         if (pipe2(input, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe failed");
-        game_ = std::make_unique<xvfb_test::Child>(std::vector<std::string>{ESCAPE_BINARY, "--text"},
-                                                   xvfb_test::environment({}), errors_, -1, input[0]);
+        const std::vector<std::string> argv =
+            kind == Input::Terminal
+                ? std::vector<std::string>{"script", "-qec", std::string(ESCAPE_BINARY) + " --text", "/dev/null"}
+                : std::vector<std::string>{ESCAPE_BINARY, "--text"};
+        game_ = std::make_unique<xvfb_test::Child>(argv, xvfb_test::environment({}), errors_, -1, input[0]);
         close(input[0]);
         input_ = input[1];
         type(lines);
@@ -170,7 +177,7 @@ public:
     // Waits for the line, after the one the last wait found; answers whether it came.
     bool waitFor(const std::string& line)
     {
-        const auto seen = game_->waitForLine(line, 30s, from_);
+        const auto seen = game_->waitForLine(line + lineEnd_, 30s, from_);
         if (seen)
             from_ = *seen + 1;
         return seen.has_value();
@@ -186,6 +193,7 @@ public:
 
 private:
     std::string errors_ = testing_support::ownTempPath("held_input_errors.txt");
+    std::string lineEnd_;
     std::unique_ptr<xvfb_test::Child> game_;
     int input_ = -1;
     std::size_t from_ = 0;
@@ -291,14 +299,21 @@ TEST(TextPlay, TheEncounterIsOneLineWithBothChoicesAndTheSecondsLeft)
 
 TEST(TextPlay, WhatAPersonTypesWhileTheSceneMovesIsDroppedNotKeptForALaterScreen)
 {
-    // At a terminal (script(1) gives the game one): Start, then a tap typed during the intro.
-    const std::string command = "{ (printf '1\\n'; sleep 1; printf '1\\n'; sleep 3) | script -qec '" +
-                                std::string(ESCAPE_BINARY) + " --text' /dev/null; }";
-    const auto run = runBinary("", "", command);
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const std::string out = run.out;
-    EXPECT_NE(out.find("Not now: the scene is still moving, so \"1\" is dropped."), std::string::npos) << out;
-    EXPECT_EQ(out.find("You tap Enter"), std::string::npos) << "the dropped tap reaches no later screen:\n" << out;
+    // At a terminal: Start once the title is told, then a tap typed while the intro plays; once
+    // the intro's closing screen is told, a line answered at once shows that nothing was kept.
+    const Road road = roadToTheFirstLocation();
+    HeldInput game("", HeldInput::Input::Terminal);
+    ASSERT_TRUE(game.waitFor(road.title.back())) << game.out();
+    game.type("1\n");
+    ASSERT_TRUE(game.waitFor("You tap " + road.start + ".")) << game.out();
+    game.type("1\n");
+    EXPECT_TRUE(game.waitFor("Not now: the scene is still moving, so \"1\" is dropped.")) << game.out();
+    ASSERT_TRUE(game.waitFor(road.closing.back())) << game.out();
+    game.type("99\n");
+    EXPECT_TRUE(game.waitFor("There is no 99 on this screen.")) << game.out();
+    const std::string out = game.end();
+    EXPECT_EQ(out.find("You tap " + road.enter), std::string::npos) << "the dropped tap reaches no later screen:\n"
+                                                                    << out;
 }
 
 TEST(TextPlay, TheVictoryScreenStaysPutPastTheEncountersTimer)

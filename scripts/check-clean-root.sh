@@ -26,27 +26,34 @@ step() { echo "check-clean-root: $*"; }
 mirror=${ESCAPE_DEBIAN_MIRROR:-$(sed -n 's/^URIs: *\([^ ]*\/debian\)$/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)}
 mirror=${mirror:-http://deb.debian.org/debian}
 
-mounted=()
-unmount() {
-  local i
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || true; done
+# Whatever is mounted under WORK_DIR (a run cut short) is unmounted, deepest first, before any
+# of it is removed; and nothing is removed across a mount.
+unmount_all() {
+  local target
+  findmnt -rn -o TARGET | grep "^$work/" | sort -r | while IFS= read -r target; do umount "$target"; done
+  if findmnt -rn -o TARGET | grep -q "^$work/"; then
+    echo "check-clean-root: cannot unmount what is mounted under $work" >&2
+    exit 1
+  fi
 }
-trap unmount EXIT
-# A root with /proc and /dev of the machine, which Xvfb and the tests need.
+trap unmount_all EXIT
+unmount_all
+# A root with /proc and /dev/pts and /dev/shm of its own (debootstrap made its /dev nodes), which
+# Xvfb and the tests need; never the machine's /dev.
 root_with_mounts() {  # root_with_mounts ROOT
-  mount -t proc proc "$1/proc" && mounted+=("$1/proc")
-  mount --bind /dev "$1/dev" && mounted+=("$1/dev")
-  mount --bind /dev/pts "$1/dev/pts" && mounted+=("$1/dev/pts")
+  mount -t proc proc "$1/proc"
+  mount -t devpts -o newinstance,ptmxmode=0666 devpts "$1/dev/pts"
+  mount -t tmpfs -o mode=1777 tmpfs "$1/dev/shm"
 }
 
 step "building the source package into $work/source"
-rm -rf "$work/source"
+rm -rf --one-file-system "$work/source"
 bash "$source/scripts/build-source-package.sh" "$work/source" "Escape Test <escape-test@example.org>" \
   https://escape.invalid/repository -S -d >"$work/source.log" 2>&1 || { tail -n 30 "$work/source.log"; exit 1; }
 dsc=$(ls "$work"/source/escape_*.dsc)
 
 step "making a clean bookworm root in $work/pristine (from $mirror)"
-rm -rf "$work/pristine" "$work/build-root" "$work/test-root"
+rm -rf --one-file-system "$work/pristine" "$work/build-root" "$work/test-root"
 debootstrap --variant=minbase bookworm "$work/pristine" "$mirror" >"$work/debootstrap.log" 2>&1 ||
   { tail -n 30 "$work/debootstrap.log"; exit 1; }
 cp -a "$work/pristine" "$work/build-root"
@@ -78,8 +85,7 @@ step "built in ${seconds} s: $(grep -E '^[0-9]+% tests passed' "$work/build.log"
 skipped=$(sed -n '/^The following tests did not run:/,/^$/p' "$work/build.log" | grep -c '(Skipped)' || true)
 step "$skipped tests skipped$( ((skipped == 0)) || echo ', for:')"
 grep -hoE '^[0-9]+: (SKIPPED: )?not installed: .*' "$work/build.log" | sed 's/^[0-9]*: /  /' | sort | uniq -c || true
-unmount
-mounted=()
+unmount_all
 
 step "autopkgtest in a second clean root ($work/test-root)"
 changes=$(ls "$root"/build/escape_*_"$(dpkg --print-architecture)".changes)

@@ -30,7 +30,7 @@ mirror=${mirror:-http://deb.debian.org/debian}
 # of it is removed; and nothing is removed across a mount.
 unmount_all() {
   local target
-  findmnt -rn -o TARGET | grep "^$work/" | sort -r | while IFS= read -r target; do umount "$target"; done
+  { findmnt -rn -o TARGET | grep "^$work/" || true; } | sort -r | while IFS= read -r target; do umount "$target"; done
   if findmnt -rn -o TARGET | grep -q "^$work/"; then
     echo "check-clean-root: cannot unmount what is mounted under $work" >&2
     exit 1

@@ -7,6 +7,7 @@
 #include "frontends/exit_codes.h"
 #include "frontends/last_resort.h"
 #include "frontends/script/bridge_calls.h"
+#include "frontends/script/script_arguments.h"
 #include "frontends/script/script_audio.h"
 #include "frontends/script/script_lines.h"
 #include "game/key_names.h"
@@ -20,7 +21,6 @@
 #include "services/vantu_event.h"
 #include "services/vantu_sdk.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <istream>
@@ -41,7 +41,7 @@ namespace {
 
 using game::ScriptError;
 using Token = game::ScriptToken;
-using Args = std::vector<Token>;
+using Args = ScriptArgs;
 
 // A day of game time: more than any script needs, little enough that a typo cannot hang the run.
 constexpr std::chrono::seconds kDay = std::chrono::hours{24};
@@ -55,41 +55,6 @@ public:
 // Thrown by a command's handler for arguments that do not take one of its forms: the line is
 // then refused with the command's usage.
 struct WrongForm {};
-
-// The words of the phone's keys, one after another: "back|menu|..." or "back, menu ... or other".
-std::string keyWords(std::string_view between, std::string_view beforeLast)
-{
-    std::string words;
-    for (const game::KeyName& key : game::kKeyNames) {
-        if (!words.empty())
-            words += &key == &game::kKeyNames[std::size(game::kKeyNames) - 1] ? beforeLast : between;
-        words += key.word;
-    }
-    return words;
-}
-
-// A whole number from low to high; `range` says which, for the message.
-std::int64_t parseWhole(const Token& token, const std::string& what, std::int64_t low, std::int64_t high,
-                        const std::string& range)
-{
-    std::int64_t value{};
-    const char* first = token.value.data();
-    const char* last = first + token.value.size();
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (token.isText || end != last || (ec != std::errc{} && ec != std::errc::result_out_of_range))
-        throw ScriptError(what + " must be a whole number, not " + common::printable(token.value));
-    if (ec == std::errc::result_out_of_range || value < low || value > high)
-        throw ScriptError(what + " must be " + range + "; " + common::printable(token.value) + " is out of range");
-    return value;
-}
-
-std::int32_t parseInt32(const Token& token, const std::string& what)
-{
-    using Limits = std::numeric_limits<std::int32_t>;
-    static const std::string range =
-        "a whole number from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max());
-    return static_cast<std::int32_t>(parseWhole(token, what, Limits::min(), Limits::max(), range));
-}
 
 class ScriptDriver {
 public:
@@ -155,24 +120,6 @@ private:
     std::vector<std::pair<std::string, engine::ListenerPtr>> listeners_;
     std::string notice_;
 };
-
-const std::string& word(const Args& a, std::size_t i, const char* what)
-{
-    if (a[i].isText)
-        throw ScriptError(std::string(what) + " must be a plain word, not a TEXT");
-    return a[i].value;
-}
-
-engine::WireValue parseWireValue(const Token& token)
-{
-    if (token.isText)
-        return engine::Text(token.value);
-    if (token.value == "true" || token.value == "false")
-        return token.value == "true";
-    if (token.value == "null")
-        return engine::Text();
-    return parseInt32(token, "VALUE");
-}
 
 ScriptDriver::ScriptDriver(std::ostream& out, const DriverOptions& options)
     : out_(out), gameTimeLimit_(options.gameTimeLimit),
@@ -378,7 +325,7 @@ void ScriptDriver::erase(const Args& a)
 
 void ScriptDriver::key(const Args& a)
 {
-    const auto key = game::keyOfWord(word(a, 0, "the key"));
+    const auto key = game::keyOfWord(plainWord(a, 0, "the key"));
     if (!key)
         throw ScriptError("unknown key \"" + common::printable(a[0].value) + "\" (" + keyWords(", ", " or ") + ")");
     session_->key(*key, stage().now());
@@ -406,46 +353,25 @@ void ScriptDriver::listen(const Args& a)
 
 void ScriptDriver::call(const Args& a)
 {
-    const BridgeCall* op = findBridgeCall(word(a, 0, "OP"));
+    const BridgeCall* op = findBridgeCall(plainWord(a, 0, "OP"));
     if (!op)
         throw ScriptError("unknown operation \"" + common::printable(a[0].value) + "\"");
-    if (a.size() - 1 != op->args.size())
-        throw ScriptError(a[0].value + " takes " + std::to_string(op->args.size()) + " argument(s)");
-    engine::WireArgs wire;
-    for (std::size_t i = 0; i < op->args.size(); ++i) {
-        const Token& t = a[i + 1];
-        switch (op->args[i]) {
-        case ArgKind::Int:
-            wire.emplace_back(parseInt32(t, "argument " + std::to_string(i + 1)));
-            break;
-        case ArgKind::Text:
-            if (!t.isText && t.value != "null")
-                throw ScriptError("argument " + std::to_string(i + 1) + " must be a TEXT or null");
-            wire.emplace_back(t.isText ? engine::Text(t.value) : engine::Text());
-            break;
-        case ArgKind::Flag:
-            if (t.isText || (t.value != "true" && t.value != "false"))
-                throw ScriptError("argument " + std::to_string(i + 1) + " must be true or false");
-            wire.emplace_back(t.value == "true");
-            break;
-        }
-    }
-    if (auto answer = op->invoke(wire))
+    if (auto answer = op->invoke(parseBridgeArgs(*op, {a.begin() + 1, a.end()})))
         trace_.answer(*answer);
 }
 
 void ScriptDriver::component(const Args& a)
 {
-    const std::string& what = word(a, 0, "the component command");
+    const std::string& what = plainWord(a, 0, "the component command");
     auto& extensions = stage().extensions();
     if (what == "absent" && a.size() == 1) {
         extensions.unregisterComponent(services::kExtensionId);
     } else if (what == "present" && a.size() == 1) {
         extensions.registerComponent(services::kExtensionId, recording_);
     } else if (what == "answer" && a.size() == 3) {
-        recording_->answer(word(a, 1, "FN"), parseWireValue(a[2]));
+        recording_->answer(plainWord(a, 1, "FN"), parseWireValue(a[2]));
     } else if (what == "refuse" && a.size() == 2) {
-        recording_->refuse(word(a, 1, "FN"));
+        recording_->refuse(plainWord(a, 1, "FN"));
     } else {
         throw WrongForm{};
     }
@@ -485,10 +411,10 @@ void ScriptDriver::shown(const Args&)
 
 void ScriptDriver::expect(const Args& a)
 {
-    if (word(a, 0, "expect's subject") != "frame")
+    if (plainWord(a, 0, "expect's subject") != "frame")
         throw WrongForm{};
     const int frame = parseInt32(a[1], "N");
-    const std::string& mode = word(a, 2, "the mode");
+    const std::string& mode = plainWord(a, 2, "the mode");
     if (mode != "held" && mode != "playing")
         throw WrongForm{};
     const engine::Timeline& scene = session_->scene();

@@ -379,6 +379,8 @@ std::vector<OverlayItem> DesktopComponent::overlays(Micros now) const
         const double opacity =
             now < fadeFrom ? 1.0 : std::chrono::duration<double, std::micro>(n->end - now) / kNoticeFade;
         items.push_back(n->inStrip ? layout::stripNotice(n->message, opacity) : layout::notice(n->message, opacity));
+        if (bannerPlace_)
+            layout::shareStrip(items.front(), items.back());
     }
     return items;
 }

@@ -152,4 +152,13 @@ OverlayItem stripNotice(const std::string& message, double opacity)
     return {bannerRect(kBottomCentre), look(Shape::Rect, kNotice, message, kNoticeSize), opacity};
 }
 
+void shareStrip(OverlayItem& banner, OverlayItem& notice)
+{
+    const Rect strip = bannerRect(kBottomCentre);
+    if (banner.rect.y != strip.y || notice.rect.y != strip.y)
+        return;
+    banner.rect.h = notice.rect.h = strip.h / 2;
+    notice.rect.y = strip.y + strip.h / 2;
+}
+
 }  // namespace components::desktop_layout

@@ -47,5 +47,8 @@ OverlayItem notice(const std::string& message, double opacity);
 // A short notice in the bottom strip itself, where adverts are shown and no control of the game
 // lies: over the banner, if there is one.
 OverlayItem stripNotice(const std::string& message, double opacity);
+// A banner and a notice both in the bottom strip share it, the banner's half above the notice's,
+// so that neither covers the other's words; elsewhere they are left as they are.
+void shareStrip(OverlayItem& banner, OverlayItem& notice);
 
 }  // namespace components::desktop_layout

@@ -114,6 +114,18 @@ void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* f
     } else {
         SDL_RenderClear(target_);
     }
+    if (sceneBars_) {
+        const SDL_Rect& c = canvasArea_;
+        const SDL_Rect above{0, 0, size.width, c.y};
+        const SDL_Rect below{0, c.y + c.h, size.width, size.height - c.y - c.h};
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        for (const auto& [bar, top] : {std::pair{above, true}, std::pair{below, false}}) {
+            const std::uint32_t rgb = edgeColour(shown, top);
+            SDL_SetRenderDrawColor(target_, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                   static_cast<Uint8>(rgb), 255);
+            SDL_RenderFillRect(target_, &bar);
+        }
+    }
     // Nothing spills out of the canvas into the bars.
     SDL_RenderSetClipRect(target_, &canvasArea_);
 
@@ -152,6 +164,30 @@ std::optional<std::size_t> Renderer::lastCovering(const engine::DisplayList& sho
             return i;
     }
     return std::nullopt;
+}
+
+std::uint32_t Renderer::edgeColour(const engine::DisplayList& shown, bool top) const
+{
+    const double edge = top ? 0 : canvas_.height;
+    for (std::size_t i = shown.size(); i-- > 0;) {
+        const engine::DisplayItem& item = shown[i];
+        const artwork::Rect& r = item.rect;
+        const artwork::Look& look = item.placement->look;
+        if (item.opacity < 1 || r.x > 0 || r.x + r.w < canvas_.width || (top ? r.y > edge : r.y + r.h < edge))
+            continue;
+        const double v = top ? 0 : 1;
+        const auto corner = [&](double u) {
+            return std::any_of(look.points.begin(), look.points.end(),
+                               [&](const artwork::Point& p) { return p.u == u && p.v == v; });
+        };
+        const bool alongEdge =
+            look.shape == artwork::Shape::Rect || (look.shape == artwork::Shape::Polygon && corner(0) && corner(1));
+        if (!alongEdge)
+            continue;
+        const bool down = look.gradient && look.gradient->direction == artwork::GradientDirection::Down;
+        return down && !top ? look.gradient->to : look.fill;
+    }
+    return 0;
 }
 
 void Renderer::drawLook(const artwork::Look& look, const artwork::Rect& rect, double opacity, const std::string& text,

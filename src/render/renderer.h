@@ -54,6 +54,10 @@ public:
                        const std::vector<components::OverlayItem>& overlays);
     // The next drawIfChanged draws whatever it is given: the window lost what it showed.
     void redrawNext() { lastDrawn_.reset(); }
+    // The bars above and below the canvas take the colours of the scene's own top and bottom
+    // edges (what lies over the whole width there), as a phone's page fills the screen around
+    // the game; otherwise they are black.
+    void setSceneBars(bool on) { sceneBars_ = on; }
 
     // The canvas in the output as it stands: in the output's pixels, whose points are its pixels.
     CanvasFit fit() const;
@@ -75,6 +79,9 @@ private:
     // The last item that is an opaque rect over the whole canvas, if one is: it hides the items
     // under it and the canvas's clearing (a screen often lays a background or two first).
     std::optional<std::size_t> lastCovering(const engine::DisplayList& shown) const;
+    // The colour the scene shows along its top or bottom edge: that of the last opaque item that
+    // lies along the whole edge (a rect, or a polygon through both of its corners); black if none.
+    std::uint32_t edgeColour(const engine::DisplayList& shown, bool top) const;
     // One look: its shape, then its text (a label, a field's text), then a caret if asked for.
     void drawLook(const artwork::Look& look, const artwork::Rect& rect, double opacity, const std::string& text,
                   double textOpacity, TextFlow flow, bool caret);
@@ -91,6 +98,7 @@ private:
     SpanFill spans_;
     std::optional<SurfacePixels> pixels_;  // for the frame being drawn, on the span path
     std::optional<std::uint64_t> lastDrawn_;
+    bool sceneBars_ = false;
 };
 
 }  // namespace render

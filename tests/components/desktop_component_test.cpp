@@ -466,6 +466,29 @@ TEST_F(DesktopTest, EverythingDrawnIsReadableAndEveryChoiceIsAFingerWide)
     }
 }
 
+// The advert's notice over the game's banner in the bottom strip: the two share the strip, so that
+// each one's words can be read; with the notice gone the banner has the strip again.
+TEST_F(DesktopTest, TheAdvertsNoticeAndTheBannerShareTheBottomStripAndNeitherCoversTheOther)
+{
+    fresh(DesktopComponent::Adverts::Notice);
+    now = 5 * kSecond;
+    for (const int place : {8, 7}) {
+        VantuSDK::showAd(1, place);
+        VantuSDK::showAd(2, 102);
+        const OverlayItem* banner = shownItem("Advert banner");
+        const OverlayItem* notice = shownItem(std::string(DesktopComponent::kAdvertNotice));
+        ASSERT_TRUE(banner && notice) << place;
+        const artwork::Rect& b = banner->rect;
+        const artwork::Rect& n = notice->rect;
+        const bool apart = b.y + b.h <= n.y || n.y + n.h <= b.y || b.x + b.w <= n.x || n.x + n.w <= b.x;
+        EXPECT_TRUE(apart) << "banner at " << place << " (" << b.x << ", " << b.y << ", " << b.w << " x " << b.h
+                           << ") under the notice (" << n.x << ", " << n.y << ", " << n.w << " x " << n.h << ")";
+        EXPECT_GE(std::min(b.h, n.h), 1.3 * 28) << "room for a line of words each, at " << place;
+        now += DesktopComponent::kShortNotice;
+        EXPECT_EQ(shownItem("Advert banner")->rect, layout::bannerRect(place)) << "the notice gone, at " << place;
+    }
+}
+
 TEST_F(DesktopTest, ABannerInTheBottomRowKeepsToTheBottomStrip)
 {
     for (int place : {7, 8, 9}) {

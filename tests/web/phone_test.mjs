@@ -203,3 +203,64 @@ test('with less motion asked for, the title\'s storm is drawn still: no frame is
   await trace.until('enter 3');
   await page.close();
 });
+
+test('a phone turned sideways is asked to turn upright, and the game is there again once it is', async () => {
+  const { page, trace } = await openTitle();
+  const upright = () => page.evaluate(() => {
+    const screen = document.getElementById('upright');
+    const middle = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+    return getComputedStyle(screen).display !== 'none' && screen.contains(middle) ? screen.innerText.trim() : null;
+  });
+  assert.equal(await upright(), null, 'held upright, the game shows');
+  await page.setViewport({ ...kPhone, width: kPhone.height, height: kPhone.width, isLandscape: true });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('upright')).display !== 'none');
+  writeFileSync(path.join(out, 'phone-landscape.png'), await page.screenshot({ type: 'png' }));
+  assert.equal(await upright(), 'Turn your phone upright');
+  await page.setViewport(kPhone);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('upright')).display === 'none');
+  await tap(page, 'q_btn');
+  await trace.until('enter 3');
+  await page.close();
+});
+
+test('the bars above and below the game take the scene\'s colours, not black', async () => {
+  const { page } = await openTitle();
+  const shot = await page.screenshot({ type: 'png' });
+  writeFileSync(path.join(out, 'phone-title.png'), shot);
+  const top = await pageFromCanvas(page, 360, 0);
+  const bottom = await pageFromCanvas(page, 360, 1280);
+  assert.ok(top.y > 8 && bottom.y < kPhone.height - 8, 'a 360 x 780 phone should show bars above and below the game');
+  const [above, below] = await page.evaluate(async (data, points) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const sample = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    sample.drawImage(image, 0, 0);
+    const scale = image.width / innerWidth;
+    return points.map(y => [...sample.getImageData(4 * scale, y * scale, 1, 1).data.slice(0, 3)]);
+  }, shot.toString('base64'), [top.y / 2, (bottom.y + kPhone.height) / 2]);
+  // The title's night sky above, its dark hill below.
+  assert.deepEqual(above, [0x0a, 0x0f, 0x2a]);
+  assert.deepEqual(below, [0x0e, 0x1a, 0x14]);
+  await page.close();
+});
+
+test('the sound resumes at every touch until it runs, and stops while the page is hidden', async () => {
+  const { page } = await openTitle();
+  const state = () => page.evaluate(() => Module.SDL2.audioContext.state);
+  for (const round of [1, 2]) {
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    assert.equal(await state(), 'suspended');
+    await page.touchscreen.tap(5, 400);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 10000 });
+    assert.equal(await state(), 'running', `round ${round}`);
+  }
+  const hide = hidden => page.evaluate(h => {
+    Object.defineProperty(document, 'hidden', { get: () => h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { get: () => (h ? 'hidden' : 'visible'), configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended', { timeout: 10000 });
+  await hide(false);
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 10000 });
+  await page.close();
+});

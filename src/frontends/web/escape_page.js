@@ -51,6 +51,7 @@ function play() {
   canvas.focus();
   playBack();
   keepTheScreen();
+  keepTheSound();
   const args = [];
   if (query.get('trace') === '1')
     args.push('--trace');
@@ -144,6 +145,20 @@ function keepTheScreen() {
     Module.ccall('escape_screen_lost', null, [], []);
   });
   canvas.addEventListener('webglcontextrestored', () => Module.ccall('escape_screen_back', null, [], []));
+}
+
+// A phone's browser holds a page's sound back until the player touches the page, and may refuse
+// the first asking; SDL asks once. The page asks again at every touch, click and key until the
+// sound runs, and stops it while the page is hidden (a phone's other app, a locked screen).
+function keepTheSound() {
+  const sound = () => Module.SDL2?.audioContext;
+  const resume = () => {
+    if (sound()?.state === 'suspended' && !document.hidden)
+      sound().resume();
+  };
+  for (const type of ['pointerup', 'touchend', 'click', 'keydown'])
+    addEventListener(type, resume, true);
+  document.addEventListener('visibilitychange', () => (document.hidden ? sound()?.suspend() : resume()));
 }
 
 // Called by the game once the player has left by the quit dialog: a page cannot close itself,

@@ -57,6 +57,7 @@ int start(int argc, char** argv)
     options.trace = settings.trace;
     options.adverts = settings.adverts;
     options.reducedMotion = settings.reducedMotion;
+    options.sceneBars = true;  // a phone's screen around the game shows the scene, not black
     return web::startInPage(options);
 }
 

@@ -80,6 +80,7 @@ WindowGame::WindowGame(const WindowOptions& options)
     feedback_.watch(session_->stage());
 
     fontPath_ = options.fontPath;
+    sceneBars_ = options.sceneBars;
     traced_ = options.trace;
     size_ = options.size.value_or(fittingSize(session_->stage().artwork()));
     windowFlags_ = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -122,6 +123,7 @@ void WindowGame::openScreen()
     const artwork::Artwork& artwork = session_->stage().artwork();
     renderer_ = std::make_unique<render::Renderer>(target_.get(), fontPath_,
                                                    render::CanvasSize{artwork.canvasWidth, artwork.canvasHeight});
+    renderer_->setSceneBars(sceneBars_);
 }
 
 void WindowGame::remakeScreen()

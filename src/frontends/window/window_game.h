@@ -51,6 +51,7 @@ private:
     game::ScreenFeedback feedback_;
     std::unique_ptr<game::PlaySession> session_;
     std::string fontPath_;
+    bool sceneBars_ = false;
     bool traced_ = false;  // --trace: which renderer is taken is told too
     WindowSize size_{0, 0};
     Uint32 windowFlags_ = 0;

@@ -24,6 +24,7 @@ struct WindowOptions {
     std::ostream* record = nullptr;  // where to write the session as a script
     bool exitAfterFirstFrame = false;
     bool reducedMotion = false;  // the scenery drawn still (game::holdSceneryStill)
+    bool sceneBars = false;      // the bars around the game in the scene's colours (a page), not black
     bool adverts = false;        // full-screen adverts as placeholders that cover the game, as on a phone
     sound::SoundOptions sound;   // muted: starts muted (M switches)
 };

@@ -53,7 +53,7 @@ bash "$source/scripts/build-source-package.sh" "$work/source" "Escape Test <esca
 dsc=$(ls "$work"/source/escape_*.dsc)
 
 step "making a clean bookworm root in $work/pristine (from $mirror)"
-rm -rf --one-file-system "$work/pristine" "$work/build-root" "$work/test-root"
+rm -rf --one-file-system "$work/pristine" "$work/build-root" "$work/test-root" "$work/autopkgtest"
 debootstrap --variant=minbase bookworm "$work/pristine" "$mirror" >"$work/debootstrap.log" 2>&1 ||
   { tail -n 30 "$work/debootstrap.log"; exit 1; }
 cp -a "$work/pristine" "$work/build-root"

@@ -9,6 +9,7 @@
 #include "frontends/window/sdl_video.h"
 #include "frontends/window/window_frontend.h"
 #include "game/asset_dir.h"
+#include "game/output_clash.h"
 #include "game/record_file.h"
 #include "game/screen_feedback.h"
 #include "render/screenshot.h"
@@ -20,9 +21,11 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <unistd.h>
 
@@ -79,7 +82,7 @@ std::unique_ptr<game::RecordFile> openRecord(const Settings& settings)
 {
     if (settings.recordPath.empty())
         return nullptr;
-    return std::make_unique<game::RecordFile>(settings.recordPath, settings.artworkPath);
+    return std::make_unique<game::RecordFile>(settings.recordPath);
 }
 
 int playInTerminal(const Settings& settings)
@@ -120,6 +123,28 @@ int openWindow(const Settings& settings, const std::string& fontPath)
     return sdlfront::runWindow(options);
 }
 
+// What the run reads and what it writes, compared before anything is opened: the line that
+// refuses an output that would destroy an input or another output, if one would.
+std::optional<std::string> outputClash(const Settings& settings, const std::string& fontPath)
+{
+    using game::RunFile;
+    std::vector<RunFile> inputs{{"standard input", "standard input", "", STDIN_FILENO},
+                                {"the artwork", "the artwork", settings.artworkPath},
+                                {"the font", "the font", fontPath}};
+    if (!settings.scriptPath.empty() && settings.scriptPath != "-")
+        inputs.push_back({"the script", "the script", settings.scriptPath});
+    std::vector<RunFile> outputs;
+    const auto output = [&](const std::string& path, const std::string& role, const std::string& preposition) {
+        if (!path.empty())
+            outputs.push_back({role + preposition + common::printable(path), role, path});
+    };
+    output(settings.recordPath, "the record", " ");
+    output(settings.screenshotPath, "the screenshot", " ");
+    output(settings.audioPath, "the sound", " to ");
+    outputs.push_back({"standard output", "standard output", "", STDOUT_FILENO});
+    return game::outputClash(inputs, outputs);
+}
+
 int start(int argc, char** argv)
 {
     // Without the C streams underneath, a failed read of standard input is seen as one.
@@ -142,6 +167,10 @@ int start(int argc, char** argv)
     if (settings.artworkPath.empty())
         settings.artworkPath = (assets / game::kArtworkFile).string();
     const std::string fontPath = game::fontPath(assets).string();
+    if (const auto clash = outputClash(settings, fontPath)) {
+        std::cerr << "escape: " << *clash << '\n';
+        return kExitFailed;
+    }
     switch (settings.frontEnd) {
     case command_line::kText:
         return playInTerminal(settings);

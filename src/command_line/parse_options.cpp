@@ -66,7 +66,7 @@ std::optional<Fault> take(const Option& option, std::optional<std::string_view> 
         return Fault{longName(option) + " takes no value"};
     if (takesValue && !value)
         return Fault{longName(option) + " needs a " + std::string(option.argument)};
-    if (takesValue && std::find(given.options.begin(), given.options.end(), &option) != given.options.end())
+    if (std::find(given.options.begin(), given.options.end(), &option) != given.options.end())
         return Fault{longName(option) + " given twice"};
     if (option.selects) {
         if (given.selector && given.selector != &option)

@@ -13,12 +13,6 @@
 
 namespace game {
 
-namespace {
-
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-}  // namespace
-
 // Holds what is written until a flush, then writes it all; the first write empties the file.
 class RecordFile::Buffer : public std::streambuf {
 public:
@@ -81,18 +75,12 @@ private:
     std::string pending_;
 };
 
-RecordFile::RecordFile(const std::string& path, const std::string& artworkPath)
+RecordFile::RecordFile(const std::string& path)
 {
     const std::string named = "the record " + common::printable(path);
     const auto refuse = [&](const std::string& why) { throw RecordError("cannot write " + named + ": " + why); };
     struct stat before {};
     const bool existed = stat(path.c_str(), &before) == 0;
-    if (existed) {
-        struct stat input {};
-        if ((fstat(STDIN_FILENO, &input) == 0 && sameFile(before, input)) ||
-            (stat(artworkPath.c_str(), &input) == 0 && sameFile(before, input)))
-            refuse("it is the game's input");
-    }
     // No O_TRUNC: an earlier record stays whole until this session's first line.
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0)

@@ -1,5 +1,8 @@
 #include "render/png_file.h"
 
+#include "common/output_file.h"
+#include "common/printable.h"
+
 #include <png.h>
 
 #include <cerrno>
@@ -9,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace render {
@@ -23,8 +25,9 @@ struct PngFailure {
 
 void onError(png_structp png, png_const_charp message)
 {
+    // libpng says only "Write Error" where the system said why.
     auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
-    std::snprintf(failure->reason, sizeof failure->reason, "%s", message);
+    std::snprintf(failure->reason, sizeof failure->reason, "%s", errno != 0 ? std::strerror(errno) : message);
     png_longjmp(png, 1);
 }
 
@@ -61,32 +64,28 @@ bool encode(std::FILE* file, int width, int height, int channels, const std::uin
 
 void writePng(const std::string& path, int width, int height, int channels, const std::uint8_t* pixels)
 {
-    // A plain file is written beside its place and moved there once whole, so that a failure
-    // leaves no cut-off picture and an earlier one as it was; a device or a pipe is written as
-    // it is, and never removed.
-    struct stat existing {};
-    const bool special = stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode);
-    const std::string written = special ? path : path + ".partial-" + std::to_string(getpid());
-    const auto fail = [&](const char* reason) {
-        if (!special)
-            std::remove(written.c_str());
-        throw std::runtime_error("cannot write the screenshot " + path + ": " + reason);
-    };
-    std::FILE* file = std::fopen(written.c_str(), "wb");
-    if (!file)
-        fail(std::strerror(errno));
+    // A picture streams, so a pipe that someone reads takes it as well as a file or a device.
+    common::OutputFile output(path, "the screenshot " + common::printable(path), common::OutputFile::Pipes::taken);
+    const int fd = dup(output.descriptor());
+    std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "wb");
+    if (!file) {
+        if (fd >= 0)
+            close(fd);
+        output.fail(std::strerror(errno));
+    }
     PngFailure failure;
+    errno = 0;
     const bool encoded = encode(file, width, height, channels, pixels, failure);
     const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
-    const int flushError = errno;
+    const std::string flushError = common::lastError("a write failed");
+    errno = 0;
     const bool closed = std::fclose(file) == 0;
-    const int closeError = errno;
+    const std::string closeError = common::lastError("a write failed");
     if (!encoded)
-        fail(failure.reason);
+        output.fail(failure.reason);
     if (!flushed || !closed)
-        fail(std::strerror(flushed ? closeError : flushError));
-    if (!special && std::rename(written.c_str(), path.c_str()) != 0)
-        fail(std::strerror(errno));
+        output.fail(flushed ? closeError : flushError);
+    output.keep();
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include "sound/wav_writer.h"
 
-#include <limits>
 #include <string_view>
 
 namespace sound {
 
 namespace {
 
-constexpr std::uint32_t kBytesPerSample = 2;
 constexpr std::uint32_t kChannels = 1;
 constexpr std::uint32_t kPcm = 1;
-constexpr std::uint32_t kHeaderBytesAfterRiffSize = 36;  // "WAVE", the format chunk, the data chunk's head
 constexpr std::streamoff kRiffSizeAt = 4;
 constexpr std::streamoff kDataSizeAt = 40;
 
@@ -45,7 +42,6 @@ WavWriter::WavWriter(std::ostream& out, int sampleRate) : out_(out)
 
 void WavWriter::append(std::span<const std::int16_t> samples)
 {
-    constexpr std::uint32_t kMostDataBytes = std::numeric_limits<std::uint32_t>::max() - kHeaderBytesAfterRiffSize;
     const std::size_t room = (kMostDataBytes - dataBytes_) / kBytesPerSample;
     if (samples.size() > room) {
         overflowed_ = true;

@@ -17,9 +17,15 @@ public:
     // samples are dropped, and the file is no longer complete.
     void append(std::span<const std::int16_t> samples);
     bool complete() const { return !overflowed_; }
+    // The most samples a file holds.
+    static constexpr std::uint32_t mostSamples() { return kMostDataBytes / kBytesPerSample; }
     void finish();
 
 private:
+    static constexpr std::uint32_t kBytesPerSample = 2;
+    static constexpr std::uint32_t kHeaderBytesAfterRiffSize = 36;  // "WAVE", the format chunk, the data chunk's head
+    static constexpr std::uint32_t kMostDataBytes = UINT32_MAX - kHeaderBytesAfterRiffSize;
+
     std::ostream& out_;
     std::uint32_t dataBytes_ = 0;
     bool overflowed_ = false;

@@ -41,6 +41,8 @@ TEST(CommandLine, EachFaultIsOneLineAndThePointerToHelpWithExitTwo)
         {"--size=540", "--size needs WxH, two whole numbers of pixels, such as 540x960"},
         {"--script a --script=b", "--script given twice"},
         {"--script - --artwork a --artwork b", "--artwork given twice"},
+        {"--text --text", "--text given twice"},
+        {"--script - --mute --mute", "--mute given twice"},
         {"--text --script -", "--text and --script are two front ends: pick one"},
         {"--script - --text", "--script and --text are two front ends: pick one"},
         // Options that the chosen front end would not use.

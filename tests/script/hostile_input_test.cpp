@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -218,9 +219,9 @@ TEST(HostileInput, AFileThatCannotBeWrittenEndsTheRunAndLeavesNoPartOfIt)
         {"the terminal's lines to a full device", "--text", tap, "/dev/full", 2,
          "escape: cannot write the game's lines to standard output"},
         {"a screenshot on a full device", "--script - --screenshot /dev/full", tick, "/dev/null", 2,
-         "escape: cannot write the screenshot /dev/full: Write Error"},
+         "escape: cannot write the screenshot /dev/full: No space left on device"},
         {"a sound on a full device", "--script - --audio /dev/full", tick, "/dev/null", 2,
-         "escape: could not write the whole sound to /dev/full"},
+         "escape: cannot write the sound to /dev/full: No space left on device"},
         {"a record that is the input", "--text --record " + record, record, "/dev/null", 2,
          "escape: cannot write the record " + record + ": it is the game's input"},
         {"a record of a start that fails", "--text --artwork /nonexistent/artwork.json --record " + record, tap,
@@ -232,14 +233,108 @@ TEST(HostileInput, AFileThatCannotBeWrittenEndsTheRunAndLeavesNoPartOfIt)
         EXPECT_EQ(script_test::readWholeFile(record), earlier) << c.what << ": the earlier record was touched";
     }
 
-    // A screenshot that the disk cannot hold: no cut-off picture, the earlier one as it was.
-    writeEarlier();
-    const auto run = testing_support::runBounded(fullAfter4KiB + "--script - --screenshot " + picture + "\"", tick,
-                                                 "/dev/null", testing_support::ownTempPath("errors.txt"), 20s);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.errors, "escape: cannot write the screenshot " + picture + ": Write Error\n");
-    EXPECT_EQ(script_test::readWholeFile(picture), earlier);
-    EXPECT_EQ(script_test::readWholeFile(picture + ".partial-" + std::to_string(run.pid)), "");
+    // A screenshot or a sound that the disk cannot hold, or a run that fails: no cut-off file,
+    // the earlier one as it was.
+    const std::string sound = testing_support::ownTempPath("earlier_sound.wav");
+    const std::string bad = testing_support::ownTempPath("bad.txt");
+    std::ofstream(bad) << "tick\nfly\n";
+    struct Kept {
+        const char* what;
+        std::string command, input, file, errors;
+    };
+    const Kept kept[] = {
+        {"a screenshot on a full disk", fullAfter4KiB + "--script - --screenshot " + picture + "\"", tick, picture,
+         "escape: cannot write the screenshot " + picture + ": File too large\n"},
+        {"a sound on a full disk", fullAfter4KiB + "--script - --audio " + sound + "\"",
+         testing_support::ownTempPath("long.txt"), sound,
+         "escape: cannot write the sound to " + sound + ": File too large\n"},
+        {"a screenshot after a bad line", std::string(ESCAPE_BINARY) + " --script - --screenshot " + picture, bad,
+         picture, "script line 2: unknown command \"fly\"\n"},
+        {"a sound after a bad line", std::string(ESCAPE_BINARY) + " --script - --audio " + sound, bad, sound,
+         "script line 2: unknown command \"fly\"\n"},
+        {"a sound of a start that fails",
+         std::string(ESCAPE_BINARY) + " --script - --artwork /nonexistent --audio " + sound, tick, sound,
+         "/nonexistent: cannot open: No such file or directory\n"},
+    };
+    std::ofstream(testing_support::ownTempPath("long.txt")) << "wait 10000\n";
+    for (const Kept& k : kept) {
+        std::ofstream(k.file) << earlier;
+        const auto run = testing_support::runBounded(k.command, k.input, "/dev/null",
+                                                     testing_support::ownTempPath("errors.txt"), 20s);
+        EXPECT_EQ(run.exitCode, 2) << k.what;
+        EXPECT_EQ(run.errors, k.errors) << k.what;
+        EXPECT_EQ(script_test::readWholeFile(k.file), earlier) << k.what << ": the earlier file was touched";
+        EXPECT_FALSE(std::filesystem::exists(k.file + ".partial-" + std::to_string(run.pid))) << k.what;
+    }
+}
+
+TEST(HostileInput, NoOutputIsAnInputOrAnotherOutputAndNoneWaitsForAReader)
+{
+    const std::string script = testing_support::ownTempPath("own_script.txt");
+    const std::string artwork = testing_support::ownTempPath("own_artwork.json");
+    const std::string other = testing_support::ownTempPath("other_output");
+    const std::string fifo = fifoWithoutWriter();
+    const std::string binary = ESCAPE_BINARY;
+    const std::string input = ": it is the game's input";
+    const Hostile cases[] = {
+        {"a sound onto the script", "--script " + script + " --audio " + script, "/dev/null", "/dev/null", 2,
+         "escape: cannot write the sound to " + script + input},
+        {"a sound onto the script on standard input", "--script - --audio " + script, script, "/dev/null", 2,
+         "escape: cannot write the sound to " + script + input},
+        {"a sound onto the artwork", "--script - --artwork " + artwork + " --audio " + artwork, script, "/dev/null", 2,
+         "escape: cannot write the sound to " + artwork + input},
+        {"a screenshot onto the script", "--script " + script + " --screenshot " + script, "/dev/null", "/dev/null", 2,
+         "escape: cannot write the screenshot " + script + input},
+        {"a record onto the artwork", "--text --artwork " + artwork + " --record " + artwork, "/dev/null", "/dev/null",
+         2, "escape: cannot write the record " + artwork + input},
+        {"a sound and a screenshot to one file", "--script - --audio " + other + " --screenshot " + other, script,
+         "/dev/null", 2, "escape: cannot write the sound to " + other + ": the screenshot goes there too"},
+        {"a screenshot onto the trace", "--script - --screenshot " + other, script, other, 2,
+         "escape: cannot write standard output: the screenshot goes there too"},
+        {"a record by another name of the terminal's lines",
+         "--text --record " +
+             (std::filesystem::path(other).parent_path() / "." / std::filesystem::path(other).filename()).string(),
+         "/dev/null", other, 2, "escape: cannot write standard output: the record goes there too"},
+        {"a screenshot into a FIFO that nobody reads", "--script - --screenshot " + fifo, script, "/dev/null", 2,
+         "escape: cannot write the screenshot " + fifo + ": nothing reads from it"},
+        {"a sound into a FIFO", "--script - --audio " + fifo, script, "/dev/null", 2,
+         "escape: cannot write the sound to " + fifo + ": it is not a regular file (a pipe or a socket)"},
+    };
+    for (const Hostile& c : cases) {
+        std::ofstream(script) << "tick\n";
+        std::filesystem::copy_file(ESCAPE_ARTWORK_PATH, artwork, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(other);
+        expectHandled(c);
+        EXPECT_EQ(script_test::readWholeFile(script), "tick\n") << c.what << ": the script was touched";
+        EXPECT_EQ(std::filesystem::file_size(artwork), std::filesystem::file_size(ESCAPE_ARTWORK_PATH)) << c.what;
+    }
+    unlink(fifo.c_str());
+}
+
+TEST(HostileInput, EveryTableAScriptGrowsAndTheSoundItAsksForAreBounded)
+{
+    const std::string many = testing_support::ownTempPath("many_listeners.txt");
+    {
+        std::ofstream out(many);
+        for (int i = 0; i < 1001; ++i)
+            out << "listen type" << i << "\n";
+    }
+    const std::string days = testing_support::ownTempPath("days.txt");
+    std::ofstream(days) << "wait 86400000\nwait 86400000\n";
+    const std::string answer = testing_support::ownTempPath("answer.txt");
+    std::ofstream(answer) << "component answer nosuch 1\ncomponent refuse other\n";
+    const std::string sound = testing_support::ownTempPath("two_days.wav");
+    const Hostile cases[] = {
+        {"1001 listeners", "--script -", many, "/dev/null", 2, "script line 1001: at most 1000 listeners"},
+        // Refused before any of the sound is made: a few seconds' work, no file.
+        {"two days of sound", "--script - --audio " + sound, days, "/dev/null", 2,
+         "script line 2: with --audio at most 97391000 ms of game time can pass, what a WAV file holds"},
+        {"an answer of a function that does not exist", "--script -", answer, "/dev/null", 2,
+         "script line 1: no native function is named \"nosuch\""},
+    };
+    for (const Hostile& c : cases)
+        expectHandled(c);
+    EXPECT_FALSE(std::filesystem::exists(sound));
 }
 
 TEST(HostileInput, ASecondGameCannotRecordToTheFileTheFirstRecordsTo)

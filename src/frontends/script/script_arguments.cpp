@@ -2,7 +2,9 @@
 
 #include "common/printable.h"
 #include "game/key_names.h"
+#include "services/native_signatures.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <limits>
@@ -39,6 +41,15 @@ const std::string& plainWord(const ScriptArgs& args, std::size_t i, const char* 
     if (args[i].isText)
         throw ScriptError(std::string(what) + " must be a plain word, not a TEXT");
     return args[i].value;
+}
+
+const std::string& nativeFunction(const ScriptArgs& args, std::size_t i)
+{
+    const std::string& name = plainWord(args, i, "FN");
+    const auto& signatures = services::nativeSignatures();
+    if (std::none_of(signatures.begin(), signatures.end(), [&](const auto& s) { return s.function == name; }))
+        throw ScriptError("no native function is named \"" + common::printable(name) + "\"");
+    return name;
 }
 
 engine::WireValue parseWireValue(const ScriptToken& token)

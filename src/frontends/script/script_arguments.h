@@ -22,6 +22,8 @@ std::int64_t parseWhole(const game::ScriptToken& token, const std::string& what,
 std::int32_t parseInt32(const game::ScriptToken& token, const std::string& what);
 // Argument i, which must be a plain word and not a TEXT.
 const std::string& plainWord(const ScriptArgs& args, std::size_t i, const char* what);
+// Argument i, a plain word that names one of the native component's functions.
+const std::string& nativeFunction(const ScriptArgs& args, std::size_t i);
 // What a native function may answer: a TEXT, true, false, null (an absent text) or an int.
 engine::WireValue parseWireValue(const game::ScriptToken& token);
 // The arguments of the bridge operation, of the kinds it takes: ints, TEXTs or null, and flags.

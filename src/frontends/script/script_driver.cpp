@@ -46,6 +46,8 @@ using Args = ScriptArgs;
 // A day of game time: more than any script needs, little enough that a typo cannot hang the run.
 constexpr std::chrono::seconds kDay = std::chrono::hours{24};
 constexpr std::chrono::milliseconds kMostWait = kDay;
+// Each `listen` adds one listener for the rest of the run; far more than any test needs.
+constexpr std::size_t kMostListeners = 1000;
 
 class ExpectFailed : public std::runtime_error {
 public:
@@ -64,6 +66,7 @@ public:
     void flush() { out_.flush(); }
     // Completes the sound file, if there is one; throws std::runtime_error if it cannot.
     void finishAudio();
+    void keepAudio();
     const engine::Stage& stage() const { return session_->stage(); }
     // What the last line did that the script should hear of though it went well (a text cut
     // to a field's limit), told once; empty when there is nothing.
@@ -158,6 +161,12 @@ void ScriptDriver::finishAudio()
 {
     if (audio_)
         audio_->finish(stage().now());
+}
+
+void ScriptDriver::keepAudio()
+{
+    if (audio_)
+        audio_->keep();
 }
 
 ScriptDriver::~ScriptDriver()
@@ -255,6 +264,12 @@ void ScriptDriver::checkGameTime(engine::Micros until)
 {
     if (gameTimeLimit_ > std::chrono::milliseconds{0} && until > gameTimeLimit_)
         throw ScriptError("this run lets at most " + std::to_string(gameTimeLimit_.count()) + " ms of game time pass");
+    // Refused before any of it is written: the file could not hold its sound.
+    if (audio_ && until > ScriptAudio::longest())
+        throw ScriptError(
+            "with --audio at most " +
+            std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(ScriptAudio::longest()).count()) +
+            " ms of game time can pass, what a WAV file holds");
 }
 
 void ScriptDriver::click(const Args& a) { session_->tap(shownControl(a[0]), stage().now()); }
@@ -344,6 +359,8 @@ void ScriptDriver::status(const Args& a)
 
 void ScriptDriver::listen(const Args& a)
 {
+    if (listeners_.size() >= kMostListeners)
+        throw ScriptError("at most " + std::to_string(kMostListeners) + " listeners");
     const std::string type = a[0].value;
     auto listener = engine::makeListener(
         [this, type](engine::Event& e) { trace_.event(e.type(), static_cast<const services::VantuEvent&>(e).data); });
@@ -369,9 +386,9 @@ void ScriptDriver::component(const Args& a)
     } else if (what == "present" && a.size() == 1) {
         extensions.registerComponent(services::kExtensionId, recording_);
     } else if (what == "answer" && a.size() == 3) {
-        recording_->answer(plainWord(a, 1, "FN"), parseWireValue(a[2]));
+        recording_->answer(nativeFunction(a, 1), parseWireValue(a[2]));
     } else if (what == "refuse" && a.size() == 2) {
-        recording_->refuse(plainWord(a, 1, "FN"));
+        recording_->refuse(nativeFunction(a, 1));
     } else {
         throw WrongForm{};
     }
@@ -506,11 +523,16 @@ int runLines(std::istream& in, std::ostream& out, std::ostream& err, const Drive
         return kExitFailed;
     }
     const int exitCode = runEachLine(*driver, in, out, err, options);
-    // What sounded until the script stopped, however it stopped. A sound file that cannot be
-    // completed ends the run as any other failure of a front end does.
+    // A run that failed leaves no picture and no sound, and an earlier one as it was; a failed
+    // expect still does, as they show what the script found.
+    if (exitCode == kExitFailed)
+        return exitCode;
+    // A sound file or a picture that cannot be completed ends the run as any other failure of a
+    // front end does.
     driver->finishAudio();
     if (options.atEnd)
         options.atEnd(std::as_const(*driver).stage());
+    driver->keepAudio();
     return exitCode;
 }
 

@@ -42,8 +42,9 @@ struct DriverOptions {
     // When set, told what the game does (frames entered, presses and clicks) so that a picture
     // drawn at the end shows the feedback a player would see then; the trace is the same.
     game::ScreenFeedback* feedback = nullptr;
-    // Run once the script has stopped, however it stopped, with the stage as the script left
-    // it (a screenshot, say). What it throws ends the run in one line with kExitFailed.
+    // Run once the script has stopped, when it ran to its end or an expect failed (not after a
+    // bad line), with the stage as the script left it (a screenshot, say). What it throws ends
+    // the run in one line with kExitFailed.
     std::function<void(const engine::Stage&)> atEnd;
 };
 

@@ -1,31 +1,18 @@
 #include "engine/display_object.h"
 
 #include "common/utf8.h"
-#include "engine/stage.h"
-#include "engine/timeline.h"
 
 #include <algorithm>
 
 namespace engine {
 
-DisplayObject::DisplayObject(Stage& stage, const artwork::Placement* placement, Timeline* container)
-    : stage_(&stage), placement_(placement), container_(container)
+DisplayObject::DisplayObject(DisplayTree& tree, const artwork::Placement* placement, Timeline* container)
+    : tree_(&tree), placement_(placement), container_(container)
 {
 }
 
-bool DisplayObject::isAttached() const
-{
-    const DisplayObject* node = this;
-    while (node->container_)
-        node = node->container_;
-    // Only a root has no placement; anything else without a container was removed.
-    if (node->placement_)
-        return false;
-    return stage_->isAttachedRoot(static_cast<const Timeline&>(*node));
-}
-
-TextField::TextField(Stage& stage, const artwork::Placement& placement, Timeline* container)
-    : DisplayObject(stage, &placement, container), text_(placement.text)
+TextField::TextField(DisplayTree& tree, const artwork::Placement& placement, Timeline* container)
+    : DisplayObject(tree, &placement, container), text_(placement.text)
 {
 }
 

@@ -7,6 +7,7 @@
 
 #include "artwork/artwork.h"
 #include "common/utf8.h"
+#include "engine/display_tree.h"
 #include "engine/handler.h"
 
 #include <cstddef>
@@ -16,14 +17,13 @@
 
 namespace engine {
 
-class Stage;
 class Timeline;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     // placement is null only for a root timeline, which no artwork places; container is the
     // timeline whose artwork places the object (null for a root).
-    DisplayObject(Stage& stage, const artwork::Placement* placement, Timeline* container);
+    DisplayObject(DisplayTree& tree, const artwork::Placement* placement, Timeline* container);
     virtual ~DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
@@ -32,7 +32,7 @@ public:
     artwork::PlacementKind kind() const { return placement_ ? placement_->kind : artwork::PlacementKind::Clip; }
     const artwork::Placement* placement() const { return placement_; }
     Timeline* container() const { return container_; }
-    Stage& stage() const { return *stage_; }
+    DisplayTree& tree() const { return *tree_; }
 
     // The timeline this object is (a clip or a root), or null; no cast needed.
     Timeline* asTimeline() const { return timeline_; }
@@ -48,7 +48,7 @@ public:
 private:
     friend class Timeline;
     static inline const std::string kNoName;
-    Stage* stage_;
+    DisplayTree* tree_;
     const artwork::Placement* placement_;
     Timeline* container_;           // cleared when the container removes it
     Timeline* timeline_ = nullptr;  // set by Timeline's constructor
@@ -64,7 +64,7 @@ public:
     // Whether a text is whole within a field's limit, for front ends that tell of a cut.
     static bool fits(std::string_view text) { return common::utf8::characterCount(text) <= kMostCharacters; }
 
-    TextField(Stage& stage, const artwork::Placement& placement, Timeline* container);
+    TextField(DisplayTree& tree, const artwork::Placement& placement, Timeline* container);
     const std::string& text() const { return text_; }
     // The text, cut to the field's limit.
     void setText(std::string_view text);

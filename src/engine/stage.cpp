@@ -70,7 +70,7 @@ void Stage::registerClass(const std::string& symbol, TimelineFactory factory) { 
 std::shared_ptr<Timeline> Stage::createTimeline(const artwork::Symbol& symbol, const artwork::Placement* placement,
                                                 Timeline* container)
 {
-    TimelineSetup setup{*this, symbol, placement, container};
+    TimelineSetup setup{*this, *this, symbol, placement, container};
     auto found = classes_.find(symbol.name);
     if (found != classes_.end())
         return found->second(setup);

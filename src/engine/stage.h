@@ -9,6 +9,7 @@
 
 #include "artwork/artwork.h"
 #include "engine/display_list.h"
+#include "engine/display_tree.h"
 #include "engine/event_dispatcher.h"
 #include "engine/keys.h"
 #include "engine/native_extension.h"
@@ -27,7 +28,7 @@ namespace engine {
 
 using TimelineFactory = std::function<std::shared_ptr<Timeline>(const TimelineSetup&)>;
 
-class Stage {
+class Stage : public DisplayTree {
 public:
     explicit Stage(artwork::Artwork artwork);
     // On an artwork that several stages share, unchanged, for as long as any of them lives.
@@ -42,14 +43,14 @@ public:
     // without a class get a plain timeline.
     void registerClass(const std::string& symbol, TimelineFactory factory);
     std::shared_ptr<Timeline> createTimeline(const artwork::Symbol& symbol, const artwork::Placement* placement,
-                                             Timeline* container);
+                                             Timeline* container) override;
 
     // Makes a root timeline of the symbol, attaches it to the display or not, and starts it on
     // frame 1, playing. Throws std::invalid_argument for an unknown symbol.
     std::shared_ptr<Timeline> startRoot(const std::string& symbol, bool attached);
     void attach(Timeline& root);  // tells the tree's timelines that they are shown
     void detach(Timeline& root);
-    bool isAttachedRoot(const Timeline& root) const;
+    bool isAttachedRoot(const Timeline& root) const override;
 
     // --- time ---
     // The clock rule for every front end: before an input (a press, a release, a key, typed
@@ -135,10 +136,9 @@ public:
 
 private:
     friend class Timeline;
-    // Told by a timeline before it places, removes or moves objects in paint order.
-    void treeChanged() { ++treeChanges_; }
-    // The symbol that a clip placement instantiates, or null; found by name once per placement.
-    const artwork::Symbol* clipSymbol(const artwork::Placement& clip);
+    void treeChanged() override { ++treeChanges_; }
+    // Found by name once per placement.
+    const artwork::Symbol* clipSymbol(const artwork::Placement& clip) override;
     Micros timeOfTick(std::int64_t tick) const;
     void tickAll();
     void route(DisplayObject& target, bool isClick);

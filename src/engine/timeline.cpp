@@ -1,7 +1,6 @@
 #include "engine/timeline.h"
 
 #include "engine/recycling_allocator.h"
-#include "engine/stage.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,8 +9,21 @@
 
 namespace engine {
 
+// An object's walk up to its root goes through timelines, so it is defined where a timeline is
+// known to be a display object.
+bool DisplayObject::isAttached() const
+{
+    const DisplayObject* node = this;
+    while (node->container_)
+        node = node->container_;
+    // Only a root has no placement; anything else without a container was removed.
+    if (node->placement_)
+        return false;
+    return tree_->isAttachedRoot(static_cast<const Timeline&>(*node));
+}
+
 Timeline::Timeline(const TimelineSetup& setup)
-    : DisplayObject(setup.stage, setup.placement, setup.container), symbol_(&setup.symbol)
+    : DisplayObject(setup.tree, setup.placement, setup.container), stage_(&setup.stage), symbol_(&setup.symbol)
 {
     timeline_ = this;
 }
@@ -115,7 +127,7 @@ void Timeline::applyArtwork(int frame)
     // Most entries place what was there already: then nothing is made, removed or moved.
     if (placesExactly(wanted))
         return;
-    stage().treeChanged();
+    tree().treeChanged();
 
     // An object placed on both the frame left and the frame entered stays: by the same
     // placement, or by another placement of the same name, kind and symbol (the same sameObject
@@ -182,12 +194,12 @@ std::shared_ptr<DisplayObject> Timeline::make(const artwork::Placement& p,
 {
     switch (p.kind) {
     case artwork::PlacementKind::TextField:
-        return std::allocate_shared<TextField>(RecyclingAllocator<TextField>(), stage(), p, this);
+        return std::allocate_shared<TextField>(RecyclingAllocator<TextField>(), tree(), p, this);
     case artwork::PlacementKind::Clip: {
-        const artwork::Symbol* inner = stage().clipSymbol(p);
+        const artwork::Symbol* inner = tree().clipSymbol(p);
         if (!inner)
             throw std::logic_error("clip \"" + p.name + "\" of unknown symbol \"" + p.symbol + "\"");
-        auto clip = stage().createTimeline(*inner, &p, this);
+        auto clip = tree().createTimeline(*inner, &p, this);
         fresh.push_back(clip);
         return clip;
     }
@@ -196,7 +208,7 @@ std::shared_ptr<DisplayObject> Timeline::make(const artwork::Placement& p,
     case artwork::PlacementKind::Picture:
         throw std::logic_error("picture \"" + p.name + "\" made as an object");
     }
-    return std::allocate_shared<DisplayObject>(RecyclingAllocator<DisplayObject>(), stage(), &p, this);
+    return std::allocate_shared<DisplayObject>(RecyclingAllocator<DisplayObject>(), tree(), &p, this);
 }
 
 void Timeline::notifyShown()

@@ -25,8 +25,11 @@
 
 namespace engine {
 
+class Stage;
+
 struct TimelineSetup {
-    Stage& stage;
+    Stage& stage;       // what a game's timeline uses: timers, keys, the log
+    DisplayTree& tree;  // the same stage, as the tree that holds the timeline
     const artwork::Symbol& symbol;
     const artwork::Placement* placement;  // null for a root
     Timeline* container;                  // null for a root
@@ -68,6 +71,8 @@ public:
     void tick();
 
     const artwork::Symbol& symbol() const { return *symbol_; }
+    // The stage that plays this timeline: its timers, key events and debug log.
+    Stage& stage() const { return *stage_; }
     // The objects placed on the current frame (its pictures left out), in paint order.
     std::vector<std::shared_ptr<DisplayObject>> children() const;
     // The same without building a list: visit(const std::shared_ptr<DisplayObject>&) for each.
@@ -107,6 +112,7 @@ private:
     bool isPlaced(std::size_t index) const;
     void notifyShown();
 
+    Stage* stage_;
     const artwork::Symbol* symbol_;
     int current_ = 1;
     bool playing_ = true;

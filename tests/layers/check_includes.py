@@ -35,12 +35,6 @@ LAYERS = {
     "command_line": ["frontends/window", "frontends", "game"],
 }
 
-# Circles not mended yet, each as the files that it joins (sorted); a circle not listed fails, and
-# so does a listed one that is gone, so that the list only shrinks. The display tree's three
-# classes reach one another: an object asks its stage whether it is shown, a timeline has the
-# stage build its clips, and the stage holds the timelines.
-KNOWN_CIRCLES = {("engine/display_object", "engine/stage", "engine/timeline")}
-
 # The programs' mains, which pick a front end from the options: they may include anything.
 ENTRIES = {"main.cpp", "frontends/web/web_main.cpp"}
 
@@ -125,10 +119,7 @@ def circle_faults(found):
     for name, included in found.items():
         graph.setdefault(unit(name), set()).update(unit(i) for i in included if unit(i) != unit(name))
     groups = circles(graph)
-    faults = [f"include circle among {', '.join(g)}" for g in groups if tuple(g) not in KNOWN_CIRCLES]
-    faults += [f"{', '.join(c)} no longer include one another: take them out of KNOWN_CIRCLES"
-               for c in KNOWN_CIRCLES if list(c) not in groups]
-    return faults
+    return [f"include circle among {', '.join(g)}" for g in groups]
 
 
 def main(arguments):

@@ -27,14 +27,13 @@ TREE = {
     "main.cpp": '#include "frontends/text/line_reader.h"\n#include "odd/thing.h"\n',
 }
 
-def run(tree, known=frozenset()):
+def run(tree):
     with tempfile.TemporaryDirectory() as root:
         for name, text in tree.items():
             path = pathlib.Path(root, name)
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text, encoding="utf-8")
         out = io.StringIO()
-        check_includes.KNOWN_CIRCLES = known
         with contextlib.redirect_stdout(out):
             code = check_includes.main([root])
         return code, out.getvalue().splitlines()
@@ -59,9 +58,6 @@ def main():
     code, lines = run(clean)
     if code != 0 or lines:
         faults.append(f"a clean tree: exit code {code}, faults {lines}")
-    code, lines = run(clean, {("engine/stage", "engine/timeline")})
-    if code != 1 or lines != ["engine/stage, engine/timeline no longer include one another: take them out of KNOWN_CIRCLES"]:
-        faults.append(f"a mended circle still listed: exit code {code}, faults {lines}")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

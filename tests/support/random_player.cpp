@@ -255,15 +255,15 @@ void RandomPlayer::callBridge()
     const auto& calls = script::bridgeCalls();
     const script::BridgeCall& call = calls[static_cast<std::size_t>(below(static_cast<int>(calls.size())))];
     engine::WireArgs args;
-    for (const script::ArgKind kind : call.args) {
+    for (const services::WireKind kind : call.args) {
         switch (kind) {
-        case script::ArgKind::Int:
+        case services::WireKind::Int:
             args.emplace_back(randomInt());
             break;
-        case script::ArgKind::Text:
+        case services::WireKind::Text:
             args.emplace_back(chance(10) ? engine::Text() : engine::Text(shortText()));
             break;
-        case script::ArgKind::Flag:
+        case services::WireKind::Flag:
             args.emplace_back(chance(50));
             break;
         }

@@ -19,16 +19,16 @@ namespace {
 using services::VantuSDK;
 
 template <typename Parameter>
-constexpr ArgKind kindOf()
+constexpr services::WireKind kindOf()
 {
     using P = std::remove_cvref_t<Parameter>;
     static_assert(std::is_same_v<P, std::int32_t> || std::is_same_v<P, engine::Text> || std::is_same_v<P, bool>);
     if constexpr (std::is_same_v<P, std::int32_t>)
-        return ArgKind::Int;
+        return services::WireKind::Int;
     else if constexpr (std::is_same_v<P, engine::Text>)
-        return ArgKind::Text;
+        return services::WireKind::Text;
     else
-        return ArgKind::Flag;
+        return services::WireKind::Flag;
 }
 
 // Calls Operation with args converted to its parameter types, after checking their number and

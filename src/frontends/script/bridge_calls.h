@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/native_extension.h"
+#include "services/native_signatures.h"
 
 #include <functional>
 #include <string_view>
@@ -9,11 +10,9 @@
 
 namespace script {
 
-enum class ArgKind { Int, Text, Flag };
-
 struct BridgeCall {
     std::string_view op;
-    std::vector<ArgKind> args;
+    std::vector<services::WireKind> args;  // the kinds of the operation's parameters, in their order
     // Calls the operation with args, which must be of the kinds listed (std::invalid_argument
     // otherwise); answers what a query or isSupported answers, nothing for the others.
     std::function<engine::Answer(const engine::WireArgs&)> invoke;

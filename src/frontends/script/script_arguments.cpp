@@ -72,15 +72,15 @@ engine::WireArgs parseBridgeArgs(const BridgeCall& call, const ScriptArgs& args)
         const ScriptToken& t = args[i];
         const std::string what = "argument " + std::to_string(i + 1);
         switch (call.args[i]) {
-        case ArgKind::Int:
+        case services::WireKind::Int:
             wire.emplace_back(parseInt32(t, what));
             break;
-        case ArgKind::Text:
+        case services::WireKind::Text:
             if (!t.isText && t.value != "null")
                 throw ScriptError(what + " must be a TEXT or null");
             wire.emplace_back(t.isText ? engine::Text(t.value) : engine::Text());
             break;
-        case ArgKind::Flag:
+        case services::WireKind::Flag:
             if (t.isText || (t.value != "true" && t.value != "false"))
                 throw ScriptError(what + " must be true or false");
             wire.emplace_back(t.value == "true");

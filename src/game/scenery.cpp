@@ -52,4 +52,18 @@ bool isFlash(const engine::DisplayItem& item, const artwork::Artwork& artwork)
            p.rect.y + p.rect.h >= artwork.canvasHeight;
 }
 
+void leaveOutMotion(engine::DisplayList& shown, const artwork::Artwork& artwork)
+{
+    std::erase_if(shown, [&](const engine::DisplayItem& item) { return isFlash(item, artwork); });
+    for (engine::DisplayItem& item : shown) {
+        const artwork::Placement& p = *item.placement;
+        // What a root places lies on the canvas as its placement says (a clip's would move with it).
+        if (!item.isPicture() || item.depth != 0 || p.look.shape != artwork::Shape::Line || !p.to ||
+            p.to->y - p.rect.y <= p.rect.h)
+            continue;
+        const artwork::Rect& to = *p.to;
+        item.rect = {(p.rect.x + to.x) / 2, (p.rect.y + to.y) / 2, (p.rect.w + to.w) / 2, (p.rect.h + to.h) / 2};
+    }
+}
+
 }  // namespace game

@@ -26,4 +26,9 @@ void holdSceneryStill(engine::Timeline& timeline);
 // second (the lightning of the intro). A player who asks for less motion is not shown it.
 bool isFlash(const engine::DisplayItem& item, const artwork::Artwork& artwork);
 
+// What a player who asks for less motion is shown of a picture: flashes are left out, and what
+// falls (a line placed by the scene itself that moves down by more than its own length over its
+// span: the intro's rain) is drawn still at the middle of its fall.
+void leaveOutMotion(engine::DisplayList& shown, const artwork::Artwork& artwork);
+
 }  // namespace game

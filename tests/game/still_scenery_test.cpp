@@ -96,4 +96,28 @@ TEST(StillScenery, TheLightningOfTheTitleAndOfTheIntroAreTheFlashesThatLessMotio
         EXPECT_LT(flashFrames[i], 20) << "a flash late in the intro, at frame " << flashFrames[i];
 }
 
+// With less motion the intro shows no flash, and its rain stands still, each drop at the middle of
+// its fall.
+TEST(StillScenery, WithLessMotionTheIntroHasNoFlashAndItsRainStandsStill)
+{
+    game::GameOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    game::PlaySession session(options);
+    testing_support::playSteps(session, "tick\nclick q_btn\n");
+    std::set<std::pair<double, double>> rainAt;  // where the intro's drops are drawn
+    bool flashed = false;
+    for (int tick = 0; tick < 40; ++tick, session.advanceTo(session.stage().nextTickTime())) {
+        engine::DisplayList shown = session.stage().displayList();
+        game::leaveOutMotion(shown, session.stage().artwork());
+        for (const engine::DisplayItem& item : shown) {
+            flashed = flashed || game::isFlash(item, session.stage().artwork());
+            if (item.isPicture() && item.placement->look.shape == artwork::Shape::Line && item.placement->to)
+                rainAt.insert({item.rect.x, item.rect.y});
+        }
+    }
+    EXPECT_FALSE(flashed);
+    EXPECT_FALSE(rainAt.empty()) << "the intro should show its rain";
+    EXPECT_LE(rainAt.size(), 10u) << "ten drops standing still, the same in each stretch of rain";
+}
+
 }  // namespace

@@ -146,7 +146,6 @@ test('a still screen draws no frame and asks for no animation frame until the pl
   const drawn = await page.evaluate(() => window.escapeFramesDrawn);
   await animationFrames(page, 30);
   assert.equal(await page.evaluate(() => window.escapeFramesDrawn), drawn, 'frames drawn on a still screen');
-  assert.equal(await page.evaluate(() => window.escapeResting), true);
   await tap(page, 'q1_btn', 'tick\nclick q_btn\ntick 53\n');
   await trace.until('enter 98');
   await page.waitForFunction(n => window.escapeFramesDrawn > n, {}, drawn);

@@ -130,10 +130,13 @@ function keepBackInThePage() {
   if (history.state?.escape !== 'back')
     history.pushState({ escape: 'back' }, '');
 }
+function backToTheGame() {
+  Module.ccall('escape_back', null, [], []);
+}
 function playBack() {
   addEventListener('pointerdown', keepBackInThePage, true);
   addEventListener('keydown', keepBackInThePage, true);
-  addEventListener('popstate', () => Module.ccall('escape_back', null, [], []));
+  addEventListener('popstate', backToTheGame);
 }
 
 // A phone drops a page's WebGL context under memory pressure or in the background. Unless the
@@ -164,6 +167,10 @@ function keepTheSound() {
 // Called by the game once the player has left by the quit dialog: a page cannot close itself,
 // so it says so and offers the way back in.
 function escapeLeft() {
+  // Back is the browser's again.
+  removeEventListener('pointerdown', keepBackInThePage, true);
+  removeEventListener('keydown', keepBackInThePage, true);
+  removeEventListener('popstate', backToTheGame);
   canvas.hidden = true;
   document.getElementById('left').hidden = false;
 }

@@ -410,10 +410,8 @@ void WindowLoop::draw()
         session_.stage().displayList(picture_.shown);
         picture_.over.clear();
     }
-    if (options_.reducedMotion) {
-        std::erase_if(picture_.shown,
-                      [&](const engine::DisplayItem& item) { return game::isFlash(item, session_.stage().artwork()); });
-    }
+    if (options_.reducedMotion)
+        game::leaveOutMotion(picture_.shown, session_.stage().artwork());
     const std::vector<components::OverlayItem> services = session_.overlays();
     picture_.over.insert(picture_.over.end(), services.begin(), services.end());
     if (const auto ring = session_.servicesFocusRing())

@@ -316,6 +316,11 @@ bool DesktopComponent::back(Micros /*now*/)
     return true;
 }
 
+std::vector<std::string> DesktopComponent::choices() const
+{
+    return modals_.empty() ? std::vector<std::string>{} : modals_.back().choices;
+}
+
 bool DesktopComponent::choose(int number)
 {
     if (modals_.empty() || number < 1 || static_cast<std::size_t>(number) > modals_.back().choices.size())

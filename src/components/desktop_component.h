@@ -82,6 +82,8 @@ public:
     // What is shown now (by the clock), as plain lines, for a terminal: the banner, the advert
     // or dialog on top with its choices numbered from 1, and the notice showing.
     std::vector<std::string> describe() const;
+    // The choices of the advert or dialog on top, the first being number 1; none when none is up.
+    std::vector<std::string> choices() const;
     // Picks the numbered choice of the advert or dialog on top; false when there is no such
     // choice.
     bool choose(int number);

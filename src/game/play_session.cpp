@@ -36,6 +36,11 @@ std::vector<std::string> PlaySession::servicesLines() const
     return services_ ? services_->describe() : std::vector<std::string>{};
 }
 
+std::vector<std::string> PlaySession::servicesChoices() const
+{
+    return services_ ? services_->choices() : std::vector<std::string>{};
+}
+
 bool PlaySession::servicesHoldInput() const { return services_ && services_->takesAllInput(); }
 
 bool PlaySession::wantsToLeave() const { return services_ && services_->wantsToLeave(); }

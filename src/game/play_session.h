@@ -49,6 +49,8 @@ public:
     std::vector<components::OverlayItem> overlays();
     // What the services component shows now as plain lines (see DesktopComponent::describe).
     std::vector<std::string> servicesLines() const;
+    // The choices of the advert or dialog on top (DesktopComponent::choices).
+    std::vector<std::string> servicesChoices() const;
     // An advert or dialog of the services component is up and holds every input.
     bool servicesHoldInput() const;
     // The player chose to leave the game (the quit dialog's Yes).

@@ -55,6 +55,7 @@ public:
 
     // The place on that frame was entered in this session.
     bool seen(int frame) const { return seen_.seen(frame); }
+    const SeenPlaces& seenPlaces() const { return seen_; }
 
 private:
     void markSeenWays(Picture& out) const;

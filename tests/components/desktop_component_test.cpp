@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -199,6 +202,14 @@ TEST_F(DesktopTest, EachCallShowsWhatItAsksFor)
         c.calls();
         EXPECT_EQ(desktop->describe(), c.lines) << c.what;
         EXPECT_EQ(desktop->takesAllInput(), c.modal) << c.what;
+        // The choices, as a page shows them for buttons, are the numbered lines.
+        Lines numbered, choices;
+        std::copy_if(c.lines.begin(), c.lines.end(), std::back_inserter(numbered), [](const std::string& line) {
+            return !line.empty() && std::isdigit(static_cast<unsigned char>(line[0]));
+        });
+        for (const std::string& choice : desktop->choices())
+            choices.push_back(std::to_string(choices.size() + 1) + ". " + choice);
+        EXPECT_EQ(choices, numbered) << c.what;
     }
 }
 

@@ -48,7 +48,6 @@ async function runScript(name) {
 }
 
 function play() {
-  canvas.focus();
   playBack();
   keepTheScreen();
   keepTheSound();
@@ -76,11 +75,13 @@ var Module = {
 // whole text; what the game's field comes to hold otherwise (a desktop's Backspace goes to the
 // game as a key) is shown in the page's field in turn. A desktop's keys reach the game as before.
 let keep = null;  // the bottom of what must stay in sight above the keyboard, in CSS pixels
+let fieldOpen = false;  // the game's field has the focus, and the page's field stands for it
 
 function escapeShowKeyboard(x, y, width, height, keepBottom, text) {
   Object.assign(keyboard.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px` });
   keep = keepBottom;
   escapeKeyboardText(text);
+  fieldOpen = true;
   keyboard.removeAttribute('aria-hidden');
   keyboard.focus({ preventScroll: true });
   keepInSight();
@@ -88,10 +89,11 @@ function escapeShowKeyboard(x, y, width, height, keepBottom, text) {
 
 function escapeHideKeyboard() {
   keep = null;
+  fieldOpen = false;
   keepInSight();
-  keyboard.setAttribute('aria-hidden', 'true');
+  // Whether a screen reader still finds the field is the mirror's to say (escape_mirror.js).
   if (document.activeElement === keyboard)
-    canvas.focus({ preventScroll: true });
+    keyboard.blur();
 }
 
 function escapeKeyboardText(text) {

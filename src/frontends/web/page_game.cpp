@@ -1,6 +1,7 @@
 #include "frontends/web/page_game.h"
 
 #include "frontends/exit_codes.h"
+#include "frontends/web/page_mirror.h"
 #include "frontends/window/sdl_video.h"
 #include "frontends/window/window_game.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 struct Page {
     std::unique_ptr<sdlfront::WindowGame> game;
+    PageMirror mirror;
     bool firstFrameMarked = false;
     bool resting = false;     // the browser's animation frames are not asked for
     bool slow = false;        // the loop turns once every kSceneryFrames animation frames
@@ -85,6 +87,7 @@ void animationFrame(void* arg)
     auto* page = static_cast<Page*>(arg);
     try {
         const bool goesOn = page->game->loop().turn();
+        page->mirror.update(page->game->session(), page->game->feedback().seenPlaces());
         if (!page->firstFrameMarked && page->game->loop().framePresented()) {
             // For measuring the start-up: the time from navigation to the first frame on screen.
             emscripten_run_script("performance.mark('escape-first-frame')");

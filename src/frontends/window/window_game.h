@@ -31,6 +31,8 @@ public:
     WindowGame& operator=(const WindowGame&) = delete;
 
     WindowLoop& loop() { return *loop_; }
+    game::PlaySession& session() { return *session_; }
+    const game::ScreenFeedback& feedback() const { return feedback_; }
     // The window and its renderer made anew, for a screen whose drawing device was lost and is
     // back (a browser's WebGL context): every texture, the text cache's too, is made again, and
     // the game goes on where it stood. Throws std::runtime_error as the constructor does.

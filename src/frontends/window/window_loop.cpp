@@ -1,6 +1,7 @@
 #include "frontends/window/window_loop.h"
 
 #include "frontends/window/key_map.h"
+#include "frontends/window/named_taps.h"
 #include "frontends/window/real_window_size.h"
 #include "game/scenery.h"
 
@@ -146,6 +147,10 @@ void WindowLoop::handle(const SDL_Event& event)
     const WindowSize size = windowSize();
     if (auto pointer = pointer_.read(event, size.width, size.height)) {
         handlePointer(*pointer, timeOf(event.common.timestamp));
+        return;
+    }
+    if (const auto tap = takeNamedTap(event)) {
+        tapNamed(*tap, timeOf(event.common.timestamp));
         return;
     }
     if (const auto text = textInput_.takeFieldText(event)) {
@@ -351,6 +356,19 @@ void WindowLoop::tapFocused(const std::shared_ptr<engine::DisplayObject>& contro
     session_.tap(control, at);
     if (const engine::TextField* field = session_.stage().focusedField(); field && field == control.get())
         openTextInput(*field);
+}
+
+void WindowLoop::tapNamed(const NamedTap& tap, engine::Micros at)
+{
+    if (tap.choice > 0) {
+        session_.choose(tap.choice, at);
+        return;
+    }
+    const auto control = tap.control.lock();
+    if (!control || !control->isAttached())
+        return;  // the screen it was on is gone
+    focus_.putAway();
+    tapFocused(control, at);
 }
 
 void WindowLoop::handlePointer(const PointerEvent& pointer, engine::Micros at)

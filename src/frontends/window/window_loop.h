@@ -4,7 +4,8 @@
 // SDL_WaitEvent until the next event; otherwise it waits only up to the next change. In the
 // background (or minimised, or while another window has the focus) the game's clock stands still
 // and nothing is drawn. Keys and a game controller's buttons move a focus ring over the
-// controls and tap the one it is on, so that the game plays without a pointer.
+// controls and tap the one it is on, so that the game plays without a pointer. A tap that names
+// its control instead of a point (named_taps.h) is taken in its turn as well.
 #pragma once
 
 #include "frontends/overlay/overlay_controls.h"
@@ -29,6 +30,8 @@
 #include <vector>
 
 namespace sdlfront {
+
+struct NamedTap;
 
 struct LoopOptions {
     bool exitAfterFirstFrame = false;  // for start-up measurements
@@ -87,6 +90,9 @@ private:
     void moveFocus(bool forward, engine::Micros at);
     void openRingedField(engine::Micros at);
     void tapFocused(const std::shared_ptr<engine::DisplayObject>& control, engine::Micros at);
+    // A tap that names its control or choice (named_taps.h): as a key's tap on the control,
+    // the ring put away as a pointer's tap puts it.
+    void tapNamed(const NamedTap& tap, engine::Micros at);
     void toggleFullscreen();
     // Where SDL takes the window to be another size than the display server gives it (a switch
     // to full screen that nobody granted), the window's real size is taken.

@@ -1,0 +1,129 @@
+// The screen for a screen reader. The canvas is a picture that a screen reader cannot read, so
+// the page keeps a mirror of each screen beside it, out of sight, from the game's own description
+// of the screen (page_mirror.cpp): the place's name as a heading, what it shows as text, its
+// controls in reading order as buttons that tap them, the door's field as the page's labelled
+// field (escape_page.js), and the choices of an advert or dialog over the game as buttons too. A
+// live region says what is new on each screen. A button's tap goes to the game as a tap naming
+// its control, in its turn with the other input, as a tap on the canvas would.
+'use strict';
+
+const kNewsKept = 4;  // pieces of news kept in the live region
+
+const mirror = {
+  name: document.getElementById('mirror-name'),
+  lines: document.getElementById('mirror-lines'),
+  controls: document.getElementById('mirror-controls'),
+  services: document.getElementById('mirror-services'),
+  news: document.getElementById('mirror-news'),
+  told: null,      // the screen last mirrored, as the game described it
+  fieldTap: null,  // taps the door's field, while the screen has one
+};
+
+function mirrorButton(caption, tap) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.textContent = caption;
+  button.addEventListener('click', tap);
+  return button;
+}
+
+function mirrorTexts(lines) {
+  return lines.map(line => {
+    const p = document.createElement('p');
+    p.textContent = line;
+    return p;
+  });
+}
+
+// The door's field is the page's own field, which the phone's keyboard types into: a place in
+// the mirror's reading order stands for it.
+function mirrorField(index, serial) {
+  const place = document.createElement('div');
+  place.setAttribute('aria-owns', keyboard.id);
+  mirror.fieldTap = () => Module.ccall('escape_mirror_tap', null, ['number', 'number'], [serial, index]);
+  return place;
+}
+
+// What the screen reader meets: the controls only while the scene holds the screen and nothing
+// of the services component stands over it, the choices of that instead.
+function mirrorControls(now) {
+  mirror.fieldTap = null;
+  if (!now.held || now.modal)
+    return [];
+  return now.screen.controls.map((control, index) => control.kind === 'field'
+    ? mirrorField(index, now.serial)
+    : mirrorButton(control.seen ? `${control.caption} (seen)` : control.caption,
+                   () => Module.ccall('escape_mirror_tap', null, ['number', 'number'], [now.serial, index])));
+}
+
+function mirrorServices(now) {
+  return [...mirrorTexts(now.services.lines),
+          ...now.services.choices.map((choice, i) => mirrorButton(choice, () =>
+            Module.ccall('escape_mirror_choose', null, ['number'], [i + 1])))];
+}
+
+// What the live region says: a new screen whole, what is new on the same one (the start-up
+// screen shows the title's words, which the title does not say again), and what the services
+// component has come to show (its banner is said once, not with every screen).
+function newsOf(before, now) {
+  const texts = told => [told.screen.name, ...told.screen.lines].filter(text => text);
+  const sameScreen = before && before.screen.name === now.screen.name;
+  const screen = sameScreen ? texts(now).filter(text => !texts(before).includes(text)) : texts(now);
+  const services = now.services.lines.filter(line => !before?.services.lines.includes(line));
+  return [...screen, ...services];
+}
+
+// Called by the game whenever what it shows has changed. Only the parts that changed are made
+// again, so that a reader's place on a button stays while a notice comes and goes or the field's
+// text changes.
+function escapeMirror(json) {
+  const now = JSON.parse(json);
+  const before = mirror.told;
+  const changed = part => !before || JSON.stringify(part(before)) !== JSON.stringify(part(now));
+  const whole = document.getElementById('mirror');
+  const focusWasHere = whole.contains(document.activeElement);
+  if (changed(told => told.screen.name)) {
+    mirror.name.textContent = now.screen.name;
+    mirror.name.hidden = !now.screen.name;
+  }
+  if (changed(told => told.screen.lines))
+    mirror.lines.replaceChildren(...mirrorTexts(now.screen.lines));
+  if (changed(told => [told.serial, told.held, told.modal, told.screen.controls.map(c => [c.caption, c.seen])]))
+    mirror.controls.replaceChildren(...mirrorControls(now));
+  if (changed(told => [told.modal, told.services]))
+    mirror.services.replaceChildren(...mirrorServices(now));
+  const field = now.screen.controls.find(control => control.kind === 'field');
+  if (field && document.activeElement !== keyboard)
+    escapeKeyboardText(field.text);
+  // A screen without a field has none for a reader or the Tab key to find.
+  if (mirror.fieldTap) {
+    keyboard.removeAttribute('aria-hidden');
+    keyboard.removeAttribute('tabindex');
+  } else if (document.activeElement !== keyboard) {
+    keyboard.setAttribute('aria-hidden', 'true');
+    keyboard.tabIndex = -1;
+  }
+  // A button that took the screen with it leaves the reader on the new screen's name.
+  if (focusWasHere && !whole.contains(document.activeElement))
+    (mirror.name.hidden ? whole.querySelector('button') : mirror.name)?.focus({ preventScroll: true });
+  // Each piece of news is added, so that none is lost to the next one coming soon after.
+  const news = newsOf(before, now);
+  if (news.length > 0)
+    mirror.news.append(...mirrorTexts([news.join(' ')]));
+  while (mirror.news.childElementCount > kNewsKept)
+    mirror.news.firstElementChild.remove();
+  mirror.told = now;
+}
+
+// A reader that comes to the door's field taps it, as a finger would, so that the game's field
+// takes what is typed; the game gives the page's field the focus itself after a tap on the canvas.
+keyboard.addEventListener('focus', () => {
+  if (!fieldOpen && mirror.fieldTap)
+    mirror.fieldTap();
+});
+
+// Enter or Space on a focused button is that button's own: the game's keys do not see it.
+document.getElementById('mirror').addEventListener('keydown', event => {
+  if (event.key === 'Enter' || event.key === ' ' || event.key === 'Tab')
+    event.stopPropagation();
+});

@@ -68,4 +68,12 @@ std::string jsonQuoted(std::string_view text)
     return out + "\"";
 }
 
+std::string jsonList(const std::vector<std::string>& texts)
+{
+    std::string out = "[";
+    for (const std::string& text : texts)
+        out += (out.size() > 1 ? "," : "") + jsonQuoted(text);
+    return out + "]";
+}
+
 }  // namespace common

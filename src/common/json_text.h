@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -11,5 +12,7 @@ namespace common {
 // \u00xx); every other character as it is. Bytes that are not UTF-8 are written as U+FFFD, one
 // for each broken character (utf8::brokenSequenceLength), so that the literal is always valid.
 std::string jsonQuoted(std::string_view text);
+// The texts as a JSON array of such literals.
+std::string jsonList(const std::vector<std::string>& texts);
 
 }  // namespace common

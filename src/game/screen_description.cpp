@@ -1,7 +1,8 @@
 #include "game/screen_description.h"
 
+#include "common/json_text.h"
+
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 namespace game {
@@ -163,14 +164,15 @@ void markSeenWays(ScreenDescription& screen, int frame, const SeenPlaces& seen)
 
 std::string toJson(const ScreenDescription& screen)
 {
-    nlohmann::json controls = nlohmann::json::array();
-    for (const ScreenControl& control : screen.controls)
-        controls.push_back({{"kind", control.isField() ? "field" : "tap"},
-                            {"caption", control.caption},
-                            {"text", control.text},
-                            {"seen", control.seen}});
-    const nlohmann::json described = {{"name", screen.name}, {"lines", screen.lines}, {"controls", controls}};
-    return described.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string controls;
+    for (const ScreenControl& control : screen.controls) {
+        controls +=
+            std::string(controls.empty() ? "" : ",") + "{\"kind\":" + (control.isField() ? "\"field\"" : "\"tap\"") +
+            ",\"caption\":" + common::jsonQuoted(control.caption) + ",\"text\":" + common::jsonQuoted(control.text) +
+            ",\"seen\":" + (control.seen ? "true" : "false") + "}";
+    }
+    return "{\"name\":" + common::jsonQuoted(screen.name) + ",\"lines\":" + common::jsonList(screen.lines) +
+           ",\"controls\":[" + controls + "]}";
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 namespace {
 
+using common::jsonList;
 using common::jsonQuoted;
 
 std::string libraryQuoted(const std::string& text)
@@ -65,6 +66,12 @@ TEST(JsonText, SameBytesAsTheJsonLibraryForAnyBytes)
             text += alphabet[pick(random)];
         ASSERT_EQ(jsonQuoted(text), libraryQuoted(text)) << "run " << run;
     }
+}
+
+TEST(JsonText, AListIsAnArrayOfTheQuotedTexts)
+{
+    EXPECT_EQ(jsonList({}), "[]");
+    EXPECT_EQ(jsonList({"a \"b\"", "", "\n"}), R"(["a \"b\"","","\n"])");
 }
 
 }  // namespace

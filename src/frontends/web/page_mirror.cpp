@@ -3,9 +3,11 @@
 #include "frontends/window/named_taps.h"
 #include "game/screen_description.h"
 
-#include <algorithm>
+#include "common/json_text.h"
+
 #include <emscripten.h>
-#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace web {
 
@@ -17,7 +19,7 @@ EM_JS(void, escape_mirror_show, (const char* json), { escapeMirror(UTF8ToString(
 
 // What the services component shows, its choices apart from the lines it reads out (a choice's
 // line is "N. choice", as the terminal numbers them).
-nlohmann::json servicesShown(const game::PlaySession& session)
+std::string servicesShown(const game::PlaySession& session)
 {
     const std::vector<std::string> choices = session.servicesChoices();
     std::vector<std::string> lines;
@@ -28,7 +30,7 @@ nlohmann::json servicesShown(const game::PlaySession& session)
         if (!isChoice)
             lines.push_back(line);
     }
-    return {{"lines", lines}, {"choices", choices}};
+    return "{\"lines\":" + common::jsonList(lines) + ",\"choices\":" + common::jsonList(choices) + "}";
 }
 
 }  // namespace
@@ -45,11 +47,9 @@ void PageMirror::update(const game::PlaySession& session, const game::SeenPlaces
 {
     game::ScreenDescription screen = game::describeScreen(session.stage());
     game::markSeenWays(screen, session.scene().frameNumber(), seen);
-    const nlohmann::json services = servicesShown(session);
     std::string now = std::string("\"held\":") + (session.scene().isHeld() ? "true" : "false") +
                       ",\"modal\":" + (session.servicesHoldInput() ? "true" : "false") +
-                      ",\"screen\":" + game::toJson(screen) +
-                      ",\"services\":" + services.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "}";
+                      ",\"screen\":" + game::toJson(screen) + ",\"services\":" + servicesShown(session) + "}";
     if (now == told_)
         return;
     told_ = std::move(now);

@@ -17,6 +17,7 @@
 #include <SDL_main.h>  // on a phone, SDL's own start-up calls this main
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -149,6 +150,9 @@ int start(int argc, char** argv)
 {
     // Without the C streams underneath, a failed read of standard input is seen as one.
     std::ios::sync_with_stdio(false);
+    // A reader that goes away (`escape --text | head`) is a failed write, which every front end
+    // tells in one line and ends on with its record closed, not a death without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     auto parsed = command_line::parse(std::span<const char* const>(argv + 1, argv + argc));
     if (const auto* fault = std::get_if<command_line::Fault>(&parsed)) {
         std::cerr << "escape: " << fault->message << "\nTry 'escape --help' for more information.\n";

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -102,12 +103,16 @@ public:
             int status = 0;
             waitpid(pid_, &status, 0);
         }
-        close(out_);
+        if (out_ >= 0)
+            close(out_);
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
     pid_t pid() const { return pid_; }
+    // Stops reading its standard output, as a reader that goes away (`| head`): its next write
+    // finds no reader.
+    void closeOutput() { close(std::exchange(out_, -1)); }
 
     // Reads what has come, and waits up to `timeout` for the line `want` at or after line
     // number `from`; answers its index.
@@ -194,6 +199,8 @@ public:
 private:
     bool readSome(std::chrono::milliseconds timeout)
     {
+        if (out_ < 0)
+            return false;
         pollfd p{out_, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(timeout.count())) <= 0)
             return false;

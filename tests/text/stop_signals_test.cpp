@@ -51,4 +51,29 @@ TEST(StopSignals, EachStopSignalEndsTheSessionWithItsRecordClosed)
     }
 }
 
+TEST(StopSignals, AReaderThatGoesAwayEndsTheSessionInOneLineWithExitTwoAndItsRecordClosed)
+{
+    // `escape --text --record FILE | head`: once the greeting has come the test stops reading,
+    // and a line typed makes the game write again, to a pipe that nobody reads.
+    const std::string record = testing_support::ownTempPath("reader_gone_record.txt");
+    const std::string errors = testing_support::ownTempPath("reader_gone_errors.txt");
+    int input[2];
+    ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+    xvfb_test::Child game({ESCAPE_BINARY, "--text", "--record", record}, xvfb_test::environment({}), errors, -1,
+                          input[0]);
+    close(input[0]);
+    for (int i = 0; i < 400 && game.lines().empty(); ++i)
+        game.drain(50ms);
+    ASSERT_FALSE(game.lines().empty()) << "no greeting in 20 s";
+    game.closeOutput();
+    ASSERT_EQ(write(input[1], "help\n", 5), 5);
+    EXPECT_EQ(game.waitForExit(20s), std::optional<int>(2)) << "killed by SIGPIPE, or it went on";
+    close(input[1]);
+    EXPECT_EQ(script_test::readWholeFile(errors), "escape: cannot write the game's lines to standard output\n");
+    const auto lines = script_test::lines(script_test::readWholeFile(record));
+    ASSERT_GE(lines.size(), 2u) << "the record is cut off or empty";
+    EXPECT_EQ(lines.back().rfind("wait ", 0), 0u)
+        << "the record ends with the time up to the end, not " << lines.back();
+}
+
 }  // namespace

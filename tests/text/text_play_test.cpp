@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -190,6 +191,7 @@ public:
         return block(game_->lines());
     }
     std::string out() const { return block(game_->lines()); }
+    pid_t pid() const { return game_->pid(); }
 
 private:
     std::string errors_ = testing_support::ownTempPath("held_input_errors.txt");
@@ -295,6 +297,28 @@ TEST(TextPlay, TheEncounterIsOneLineWithBothChoicesAndTheSecondsLeft)
     const std::string out = game.end();
     for (const char* bare : {"\n3\n", "\n2\n", "\n1\n"})
         EXPECT_EQ(out.find(bare), std::string::npos) << "no bare countdown digits:\n" << out;
+}
+
+TEST(TextPlay, TheEncountersClockStandsStillWhileTheGameIsStopped)
+{
+    // Ctrl-Z (SIGTSTP) as the encounter begins, kept stopped for longer than the encounter
+    // lasts, then fg (SIGCONT): the countdown goes on from where it stood. A game that counted
+    // the time stopped would bring the enemy at once, with no second left to tell. A plain
+    // SIGSTOP, which cannot be caught, is left out from the clock's last reading on.
+    for (const int stop : {SIGTSTP, SIGSTOP}) {
+        HeldInput game(terminalInputFor(script_test::kToEncounter));
+        const std::string choices = " left: 1. Run for the stairs, or 2. Face it.";
+        ASSERT_TRUE(game.waitFor("3 seconds" + choices)) << game.out();
+        ASSERT_EQ(kill(game.pid(), stop), 0);
+        // Stopped, the game cannot run on however long this takes: a busy machine only makes
+        // the stop longer, which the clock must leave out all the same.
+        std::this_thread::sleep_for(scene::kEncounterTime + 1s);
+        ASSERT_EQ(kill(game.pid(), SIGCONT), 0);
+        EXPECT_TRUE(game.waitFor("1 second" + choices)) << "signal " << stop << ": the countdown did not go on:\n"
+                                                        << game.out();
+        EXPECT_TRUE(game.waitFor("...")) << game.out();
+        game.end();
+    }
 }
 
 TEST(TextPlay, WhatAPersonTypesWhileTheSceneMovesIsDroppedNotKeptForALaterScreen)

@@ -5,6 +5,7 @@
 #include "engine/display_object.h"
 #include "frontends/exit_codes.h"
 #include "frontends/stop_signals.h"
+#include "frontends/stopped_time.h"
 #include "frontends/text/encounter_text.h"
 #include "frontends/text/line_reader.h"
 #include "frontends/text/screen_telling.h"
@@ -37,7 +38,6 @@ using frontends::kExitOk;
 namespace {
 
 using engine::Micros;
-using Clock = std::chrono::steady_clock;
 
 class TextFrontend {
 public:
@@ -47,8 +47,9 @@ public:
 private:
     engine::Stage& stage() { return session_->stage(); }
     const engine::Timeline& scene() const { return session_->scene(); }
-    // Real time since the start, in whole milliseconds, as the stage's clock.
-    Micros elapsed() const;
+    // Real time since the start, less the time the process was stopped, in whole milliseconds,
+    // as the stage's clock.
+    Micros elapsed();
     void catchUp() { stage().advanceTo(std::max(stage().now(), elapsed())); }
 
     void say(std::string_view line)
@@ -70,6 +71,7 @@ private:
     ScreenSnapshot snapshot();
     ScreenKnown known() const;
     int finish(int exitCode);
+    int play();
 
     void apply(const Command& c);
     Answer perform(const Move& move);
@@ -79,7 +81,7 @@ private:
     frontends::StopSignals signals_;
     LineReader reader_;
     bool interactive_;  // a person types at a terminal
-    Clock::time_point start_;
+    frontends::RunningClock clock_;
     std::unique_ptr<game::SessionRecorder> recorder_;
     std::unique_ptr<game::PlaySession> session_;
 
@@ -97,7 +99,7 @@ private:
 };
 
 TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& options)
-    : out_(out), reader_(input, signals_.wakeFd()), interactive_(isatty(input) != 0), start_(Clock::now())
+    : out_(out), reader_(input, signals_.wakeFd()), interactive_(isatty(input) != 0)
 {
     auto desktop = std::make_shared<components::DesktopComponent>(
         // Its notes are left out: the terminal already tells in words what it shows and what
@@ -119,9 +121,25 @@ TextFrontend::TextFrontend(int input, std::ostream& out, const TextOptions& opti
     stage().setLogSink([this](const std::string& line) { say(logLine(line)); });
 }
 
-Micros TextFrontend::elapsed() const { return std::chrono::floor<std::chrono::milliseconds>(Clock::now() - start_); }
+Micros TextFrontend::elapsed() { return std::chrono::floor<std::chrono::milliseconds>(clock_.sinceStart()); }
 
+// Whatever ends the session, standard output closed under it (SIGPIPE is ignored, so that a
+// write tells) among them, the record is closed with the time up to the end.
 int TextFrontend::run()
+{
+    try {
+        return play();
+    } catch (...) {
+        try {
+            session_->end(stage().now());
+        } catch (const std::exception&) {
+            // The record itself failed: the first failure is the one told.
+        }
+        throw;
+    }
+}
+
+int TextFrontend::play()
 {
     say(kGreeting);
     for (;;) {

@@ -75,7 +75,19 @@ int runWindow(const WindowOptions& options)
     }
     const QuitOnSignals quitOnSignals;
     handleDisplayFaults([&game] { game->loop().finish(); });
-    game->loop().run();
+    try {
+        game->loop().run();
+    } catch (...) {
+        // The trace's reader gone (SIGPIPE is ignored, so that the write tells) or any other
+        // failure: the record is still closed with the time up to the end.
+        handleDisplayFaults({});
+        try {
+            game->loop().finish();
+        } catch (const std::exception&) {
+            // The record itself failed: the first failure is the one told.
+        }
+        throw;
+    }
     handleDisplayFaults({});
     return 0;
 }

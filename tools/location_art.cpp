@@ -29,8 +29,8 @@ Way wayTo(const std::string& word)
 constexpr double kClueHeight = 110;
 constexpr double kTallyHeight = 70;  // the marks scratched below the code
 
-// The code scratched into the far wall, in a patch where the plaster is scraped off, and a
-// tally of days beside it.
+// The code scratched into the far wall as the door takes it (the six digits, nothing between
+// them), in a patch where the plaster is scraped off, and a tally of days beside it.
 void drawClue(std::vector<Placement>& out, Span span, const Rect& place, const Palette& p, std::string_view doorCode)
 {
     const Rect patch{place.x, place.y, place.w, kClueHeight};
@@ -41,7 +41,7 @@ void drawClue(std::vector<Placement>& out, Span span, const Rect& place, const P
     }
     out.push_back(
         line(span, {patch.x + 18, patch.y + patch.h + 50}, {patch.x + 96, patch.y + patch.h + 24}, 3, 0xd8d0c0));
-    artwork::Look scraped = labelled(scratchedCode(doorCode), darker(p.farWall, 0.62), 60, artwork::Shape::Polygon);
+    artwork::Look scraped = labelled(std::string(doorCode), darker(p.farWall, 0.62), 60, artwork::Shape::Polygon);
     scraped.points = {{0.02, 0.2}, {0.3, 0.02}, {0.7, 0.08},  {0.98, 0.0}, {0.95, 0.7},
                       {1.0, 0.95}, {0.6, 1.0},  {0.25, 0.92}, {0.0, 0.98}, {0.05, 0.6}};
     scraped.ink = 0xf0e8d8;
@@ -49,12 +49,6 @@ void drawClue(std::vector<Placement>& out, Span span, const Rect& place, const P
 }
 
 }  // namespace
-
-std::string scratchedCode(std::string_view doorCode)
-{
-    const std::size_t half = doorCode.size() / 2;
-    return std::string(doorCode.substr(0, half)) + "-" + std::string(doorCode.substr(half));
-}
 
 double depthOf(scene::LocationKind kind, std::size_t exits)
 {

@@ -16,9 +16,6 @@ namespace art {
 inline constexpr int kCabinetLocation = 112;  // a side view early in the first wing
 inline constexpr int kClueLocation = 280;     // a side view just off the shortest way to the door
 
-// "316-907" for the code "316907".
-std::string scratchedCode(std::string_view doorCode);
-
 // How deep a place's room reaches: a side view is a shallow nook, a passage a long corridor.
 double depthOf(scene::LocationKind kind, std::size_t exits);
 

@@ -2,8 +2,8 @@
 
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
+#include "scene/ways_back.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -19,12 +19,6 @@ constexpr std::array<std::string_view, 4> kPassageWords = {"Stairs", "Passage", 
 constexpr std::array<std::string_view, 6> kJunctionWords = {"Hallway", "Gallery", "Cellar",
                                                             "Library", "Crypt",   "Tower"};
 
-bool leadsTo(const scene::HeldFrame& location, int target)
-{
-    return std::any_of(location.bindings.begin(), location.bindings.end(),
-                       [&](const scene::Binding& binding) { return binding.target == target; });
-}
-
 }  // namespace
 
 MapNames::MapNames(const std::vector<scene::HeldFrame>& table)
@@ -33,49 +27,10 @@ MapNames::MapNames(const std::vector<scene::HeldFrame>& table)
         throw std::runtime_error("the location table is empty");
     const scene::HeldFrame& root = table.front();
 
-    // The root's ways into the map start its wings; every other location's parent is the one
-    // location of its own wing, below it in frame order, that leads to it.
-    std::vector<int> wingStarts;
-    for (const scene::Binding& binding : root.bindings) {
-        if (binding.target > root.frame && binding.target <= scene::kLastLocation)
-            wingStarts.push_back(binding.target);
-    }
-    std::sort(wingStarts.begin(), wingStarts.end());
-    const auto wingOf = [&](int frame) {
-        const auto after = std::upper_bound(wingStarts.begin(), wingStarts.end(), frame);
-        return after == wingStarts.begin() ? 0 : *(after - 1);
-    };
-    for (const scene::HeldFrame& location : table) {
-        if (location.frame == root.frame)
-            continue;
-        if (std::binary_search(wingStarts.begin(), wingStarts.end(), location.frame)) {
-            parents_[location.frame] = root.frame;
-            continue;
-        }
-        std::vector<int> candidates;
-        for (const scene::HeldFrame& other : table) {
-            if (other.frame != root.frame && other.frame < location.frame &&
-                wingOf(other.frame) == wingOf(location.frame) && leadsTo(other, location.frame))
-                candidates.push_back(other.frame);
-        }
-        if (candidates.size() != 1)
-            throw std::runtime_error("location " + std::to_string(location.frame) + " has " +
-                                     std::to_string(candidates.size()) + " parent locations, not one");
-        parents_[location.frame] = candidates.front();
-    }
-
-    parents_[root.frame] = scene::kStartupFrame;  // the way the player came in
-    for (const scene::HeldFrame& location : table) {
-        int back = parents_.at(location.frame);
-        while (!leadsTo(location, back)) {
-            const auto up = parents_.find(back);
-            if (up == parents_.end())
-                throw std::runtime_error("location " + std::to_string(location.frame) +
-                                         " has no way back toward the start");
-            back = up->second;
-        }
-        waysBack_[location.frame] = back;
-    }
+    scene::WaysBack ways = scene::findWaysBack(table);
+    if (!ways.fault.empty())
+        throw std::runtime_error(ways.fault);
+    waysBack_ = std::move(ways.back);
     names_[scene::kStartupFrame] = "the title screen";
     names_[scene::kDoorFrame] = "Code door";
     names_[root.frame] = "Hall";

@@ -26,8 +26,7 @@ public:
 
     const std::string& nameOf(int frame) const;  // throws std::out_of_range for an unnamed frame
     const Place& placeOf(int location) const;    // throws std::out_of_range for a non-location
-    // Where the location's way back leads: to the frame the player comes to it from (the title
-    // screen for the hall), or, where no button leads there, to the nearest place before that.
+    // Where the location's way back leads (scene::findWaysBack).
     int wayBackOf(int location) const;
     // "Back to <name>" for the way back, "To <name>" for any other way.
     std::string label(int location, int target) const;
@@ -35,7 +34,6 @@ public:
 private:
     std::map<int, std::string> names_;
     std::map<int, Place> places_;
-    std::map<int, int> parents_;
     std::map<int, int> waysBack_;
 };
 

@@ -1,5 +1,8 @@
 #include "story_art.h"
 
+#include "location_art.h"
+#include "scene/location_table.h"
+#include "scene/ways_back.h"
 #include "story_screens.h"
 
 #include <algorithm>
@@ -16,7 +19,7 @@ struct Screen {
 constexpr Screen kScreens[] = {
     {2, {"Escape", "A storm, a hill, and a house that waits."}},
     {97, {"The front door", "It locks behind you. Find another way out."}},
-    {349, {"Code door", "Six digits open this door.", "Look for them in an alcove on the way."}},
+    {349, {"Code door", "Six digits open this door."}},
     {350, {"Behind the door", "Something breathes in the dark ahead."}},
     {351, {"It is here!", "Run for the stairs before it gets you!"}},
     {386, {"Caught", "It drags you back behind the door."}},
@@ -40,7 +43,41 @@ constexpr ButtonLabel kButtonLabels[] = {
     {"q664_btn", "Leave the house"},
 };
 
+// Where the code is written, by names the signs show: the alcove, the room that leads into it,
+// and the hall's way toward both.
+struct Whereabouts {
+    std::string alcove, offRoom, fromHall;
+};
+
+Whereabouts whereTheCodeIs(const MapNames& names)
+{
+    const int room = names.wayBackOf(kClueLocation);
+    // The room lies on the shortest way to the door when the door is beyond it by ways on.
+    const auto& beyondRoom = scene::placesBeyond(room);
+    if (std::find(beyondRoom.begin(), beyondRoom.end(), scene::kDoorFrame) == beyondRoom.end())
+        throw std::runtime_error("the code's alcove is not beside the way to the door");
+    for (const scene::Binding& way : scene::locationTable().front().bindings) {
+        const auto& beyond = scene::placesBeyond(way.target);
+        if (std::find(beyond.begin(), beyond.end(), kClueLocation) != beyond.end())
+            return {names.nameOf(kClueLocation), names.nameOf(room), names.nameOf(way.target)};
+    }
+    throw std::runtime_error("no way from the hall leads to the code's alcove");
+}
+
 }  // namespace
+
+std::string frontDoorHint(const MapNames& names)
+{
+    const Whereabouts at = whereTheCodeIs(names);
+    return "A code opens the way out. It is scratched in " + at.alcove + ", off " + at.offRoom + ", beyond " +
+           at.fromHall + ".";
+}
+
+std::string codeDoorHint(const MapNames& names)
+{
+    const Whereabouts at = whereTheCodeIs(names);
+    return "They are scratched in " + at.alcove + ", off " + at.offRoom + ", on the way here from the hall.";
+}
 
 const ScreenWords& wordsOf(int heldFrame)
 {

@@ -13,13 +13,19 @@ namespace art {
 
 using Placements = std::vector<artwork::Placement>;
 
-// The title and caption of a held screen of the story, and a second line under the caption.
+// The title and caption of a held screen of the story.
 struct ScreenWords {
     std::string_view title;
     std::string_view caption;  // empty: none
-    std::string_view hint = {};
 };
 const ScreenWords& wordsOf(int heldFrame);
+
+// The line that tells, on the front door and on the code door, where the code is written: the
+// alcove by name, the room it opens off and the hall's way toward them, no digit of it. Throws
+// std::runtime_error if the alcove is not just off the shortest way from the hall to the door,
+// where the words say it is.
+std::string frontDoorHint(const MapNames& names);
+std::string codeDoorHint(const MapNames& names);
 
 // The label of a story button, saying where it leads.
 std::string storyLabel(const scene::Binding& binding, const MapNames& names);

@@ -159,6 +159,7 @@ void markSeenWays(ScreenDescription& screen, int frame, const SeenPlaces& seen)
     for (ScreenControl& control : screen.controls) {
         const auto object = control.object.lock();
         control.seen = object && !control.isField() && seen.leadsToSeen(frame, object->name());
+        control.allSeen = control.seen && seen.leadsToAllSeen(frame, object->name());
     }
 }
 
@@ -166,10 +167,11 @@ std::string toJson(const ScreenDescription& screen)
 {
     std::string controls;
     for (const ScreenControl& control : screen.controls) {
-        controls +=
-            std::string(controls.empty() ? "" : ",") + "{\"kind\":" + (control.isField() ? "\"field\"" : "\"tap\"") +
-            ",\"caption\":" + common::jsonQuoted(control.caption) + ",\"text\":" + common::jsonQuoted(control.text) +
-            ",\"seen\":" + (control.seen ? "true" : "false") + "}";
+        controls += std::string(controls.empty() ? "" : ",") +
+                    "{\"kind\":" + (control.isField() ? "\"field\"" : "\"tap\"") +
+                    ",\"caption\":" + common::jsonQuoted(control.caption) +
+                    ",\"text\":" + common::jsonQuoted(control.text) + ",\"seen\":" + (control.seen ? "true" : "false") +
+                    ",\"allSeen\":" + (control.allSeen ? "true" : "false") + "}";
     }
     return "{\"name\":" + common::jsonQuoted(screen.name) + ",\"lines\":" + common::jsonList(screen.lines) +
            ",\"controls\":[" + controls + "]}";

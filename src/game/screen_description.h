@@ -26,8 +26,9 @@ struct ScreenControl {
     // window never draws, so it serves only as this caption), or the texts drawn inside it; for
     // a field, what it shows while empty. The control's name where there is none of these.
     std::string caption;
-    std::string text;   // what a field holds
-    bool seen = false;  // a way out to a place already seen (see markSeenWays)
+    std::string text;      // what a field holds
+    bool seen = false;     // a way out to a place already seen (see markSeenWays)
+    bool allSeen = false;  // ... and everything beyond it seen too
     // Its place among the screen's controls and fields in paint order, from 0.
     std::size_t painted = 0;
     std::weak_ptr<engine::DisplayObject> object;
@@ -49,12 +50,14 @@ struct ScreenDescription {
 
 ScreenDescription describeScreen(const engine::Stage& stage);
 
-// Marks the controls of the screen on `frame` that are ways out to a place already seen.
+// Marks the controls of the screen on `frame` that are ways out to a place already seen, and
+// those beyond which everything was seen.
 void markSeenWays(ScreenDescription& screen, int frame, const SeenPlaces& seen);
 
 // The description as one JSON object, for the page:
 //   {"name": "...", "lines": ["...", ...],
-//    "controls": [{"kind": "tap" or "field", "caption": "...", "text": "...", "seen": false}, ...]}
+//    "controls": [{"kind": "tap" or "field", "caption": "...", "text": "...", "seen": false,
+//                   "allSeen": false}, ...]}
 // with the controls in reading order, so that the page can name one by its index; bytes that
 // are not UTF-8 become U+FFFD.
 std::string toJson(const ScreenDescription& screen);

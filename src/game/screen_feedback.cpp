@@ -21,11 +21,16 @@ using engine::Micros;
 // label drawn again over that so that it stays as sharp as before.
 constexpr double kPressedLight = 0.3;
 
-// The seen mark: a tick on a small dark disc at the top right corner of the sign.
+// The seen mark: a tick on a small dark disc at the top right corner of the sign. Where
+// everything beyond was seen too, the sign is dimmed and its disc, a little wider, holds two
+// ticks: nothing new lies that way.
 constexpr double kMarkSize = 34;
+constexpr double kAllSeenMarkWidth = 58;
 constexpr std::uint32_t kMarkDisc = 0x1b1410;
 constexpr std::uint32_t kMarkTick = 0xa8d890;
 constexpr double kMarkOpacity = 0.85;
+constexpr std::uint32_t kDimming = 0x000000;
+constexpr double kDimmingOpacity = 0.3;
 
 // The focus ring: a bright band this far outside the control's sign, between dark edges, so
 // that it shows on dark walls and on light or golden ones (the door's plate) alike.
@@ -34,6 +39,9 @@ constexpr double kRingWidth = 6;
 constexpr double kRingEdge = 3;
 constexpr std::uint32_t kRingColour = 0xffd23f;
 constexpr std::uint32_t kRingEdgeColour = 0x101010;
+
+// The door's fade: its texts are gone by this part of it.
+constexpr double kTextsGone = 0.4;
 
 // The refused code: the field swings this far to each side, three times, dying away.
 constexpr double kShakeReach = 16;
@@ -107,10 +115,16 @@ void ScreenFeedback::picture(const engine::Stage& stage, Picture& out, const eng
     if (focus)
         ringAround(*focus, out);
     if (fadeFrom_ && now < *fadeFrom_ + kDoorFade) {
-        const double left = 1.0 - std::chrono::duration<double, std::micro>(now - *fadeFrom_) / kDoorFade;
+        // The door's texts go first, while the door still hides the next screen; then the door
+        // fades, and the next screen's texts come in with the rest of it.
+        const double t = std::chrono::duration<double, std::micro>(now - *fadeFrom_) / kDoorFade;
+        const double textsLeft = std::max(0.0, 1.0 - t / kTextsGone);
+        const double shapesLeft = std::min(1.0, (1.0 - t) / (1.0 - kTextsGone));
         for (OverlayItem item : doorPicture_) {
-            item.opacity *= left;
-            out.over.push_back(std::move(item));
+            const bool text = item.look.shape == artwork::Shape::None;
+            item.opacity *= text ? textsLeft : shapesLeft;
+            if (item.opacity > 0)
+                out.over.push_back(std::move(item));
         }
     }
 }
@@ -132,18 +146,35 @@ void ScreenFeedback::markSeenWays(Picture& out) const
     for (const engine::DisplayItem& item : out.shown) {
         if (item.isPicture() || !seen_.leadsToSeen(frame_, item.placement->name))
             continue;
+        const bool allSeen = seen_.leadsToAllSeen(frame_, item.placement->name);
         const artwork::Rect sign = signRect(item.placement->look, item.rect);
-        const artwork::Rect disc{sign.x + sign.w - kMarkSize * 0.75, sign.y - kMarkSize * 0.25, kMarkSize, kMarkSize};
+        if (allSeen) {
+            artwork::Look dim = item.placement->look;
+            dim.label.clear();
+            dim.fill = kDimming;
+            dim.gradient.reset();
+            out.over.push_back({item.rect, dim, item.opacity * kDimmingOpacity});
+        }
+        const double width = allSeen ? kAllSeenMarkWidth : kMarkSize;
+        const artwork::Rect disc{sign.x + sign.w - width + kMarkSize * 0.25, sign.y - kMarkSize * 0.25, width,
+                                 kMarkSize};
         artwork::Look round;
-        round.shape = artwork::Shape::Ellipse;
+        round.shape = allSeen ? artwork::Shape::RoundRect : artwork::Shape::Ellipse;
+        round.radius = kMarkSize / 2;
         round.fill = kMarkDisc;
-        artwork::Look tick;
-        tick.shape = artwork::Shape::Line;
-        tick.fill = kMarkTick;
-        tick.width = 4;
-        tick.points = {{0.26, 0.52}, {0.44, 0.70}, {0.76, 0.32}};
         out.over.push_back({disc, round, item.opacity * kMarkOpacity});
-        out.over.push_back({disc, tick, item.opacity * kMarkOpacity});
+        // One tick fills the disc; two share the wider one, side by side.
+        const int ticks = allSeen ? 2 : 1;
+        for (int t = 0; t < ticks; ++t) {
+            artwork::Look tick;
+            tick.shape = artwork::Shape::Line;
+            tick.fill = kMarkTick;
+            tick.width = 4;
+            tick.points = {{0.26, 0.52}, {0.44, 0.70}, {0.76, 0.32}};
+            const double tickWidth = width / ticks + (ticks - 1) * 4;
+            const artwork::Rect at{disc.x + t * (width - tickWidth), disc.y, tickWidth, disc.h};
+            out.over.push_back({at, tick, item.opacity * kMarkOpacity});
+        }
     }
 }
 
@@ -229,7 +260,16 @@ void ScreenFeedback::keepDoorPicture(const engine::Stage& stage)
             drawn.look.label.clear();
         if (const auto* field = dynamic_cast<const engine::TextField*>(item.object); field && !field->text().empty())
             drawn.look.label = field->text();
-        doorPicture_.push_back(std::move(drawn));
+        // Its text, if any, apart from its shape, to fade on its own.
+        if (!drawn.look.label.empty() && drawn.look.shape != artwork::Shape::None) {
+            OverlayItem text = drawn;
+            text.look.shape = artwork::Shape::None;
+            drawn.look.label.clear();
+            doorPicture_.push_back(std::move(drawn));
+            doorPicture_.push_back(std::move(text));
+        } else {
+            doorPicture_.push_back(std::move(drawn));
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 // What the front ends that draw add to the artwork's picture, so that a player sees what each
 // input did:
 // - the control under the pointer looks pressed while the pointer is down on it;
-// - a way out whose place was already seen in this session carries a small tick;
+// - a way out whose place was already seen in this session carries a small tick, and one
+//   beyond which everything was seen is dimmed and carries two;
 // - the door's field shakes for a moment when the door refuses its code (an empty one too);
-// - the door fades into the screen behind it when the code opens it;
+// - the door fades into the screen behind it when the code opens it, its texts gone before the
+//   next screen's show, so that the two never lie on top of each other;
 // - a ring stands around the control that keys have reached.
 // None of it changes the game or holds it up: a click moves on to the next screen at once, and
 // the fade lies over that screen while it can already be played. What was seen is kept in memory

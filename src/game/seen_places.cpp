@@ -2,6 +2,7 @@
 
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
+#include "scene/ways_back.h"
 
 #include <algorithm>
 
@@ -31,14 +32,23 @@ void SeenPlaces::entered(int frame)
         seen_.insert(frame);
 }
 
-bool SeenPlaces::leadsToSeen(int frame, std::string_view control) const
+int SeenPlaces::seenPlaceBehind(int frame, std::string_view control) const
 {
     const scene::HeldFrame* screen = screenRecord(frame);
     if (!screen)
-        return false;
+        return 0;
     const auto way = std::find_if(screen->bindings.begin(), screen->bindings.end(),
                                   [control](const scene::Binding& b) { return b.control == control; });
-    return way != screen->bindings.end() && isPlace(way->target) && seen(way->target);
+    return way != screen->bindings.end() && isPlace(way->target) && seen(way->target) ? way->target : 0;
+}
+
+bool SeenPlaces::leadsToSeen(int frame, std::string_view control) const { return seenPlaceBehind(frame, control) != 0; }
+
+bool SeenPlaces::leadsToAllSeen(int frame, std::string_view control) const
+{
+    const int place = seenPlaceBehind(frame, control);
+    const auto& beyond = scene::placesBeyond(place);
+    return place != 0 && std::all_of(beyond.begin(), beyond.end(), [this](int p) { return seen(p); });
 }
 
 }  // namespace game

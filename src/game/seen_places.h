@@ -15,8 +15,13 @@ public:
     bool seen(int frame) const { return seen_.contains(frame); }
     // The control of that name is, on the screen of `frame`, a way out to a place already seen.
     bool leadsToSeen(int frame, std::string_view control) const;
+    // ... to a place seen, beyond which every place its ways on lead to (and theirs, the ways
+    // back left out) was seen too: nothing new lies that way.
+    bool leadsToAllSeen(int frame, std::string_view control) const;
 
 private:
+    int seenPlaceBehind(int frame, std::string_view control) const;
+
     std::unordered_set<int> seen_;
 };
 

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,32 +119,47 @@ TEST(ScreenDescription, TheJsonHoldsEveryPartAndReplacesBytesThatAreNotUtf8)
     game::ScreenDescription screen;
     screen.name = "Hall \"1\"";
     screen.lines = {"Line one", "Bad \xff byte"};
-    screen.controls.push_back({game::ScreenControl::Kind::Tap, "To Cellar 7", "", true, 0, {}});
-    screen.controls.push_back({game::ScreenControl::Kind::Field, "Tap to type", "31\n6", false, 1, {}});
+    screen.controls.push_back({game::ScreenControl::Kind::Tap, "To Cellar 7", "", true, true, 0, {}});
+    screen.controls.push_back({game::ScreenControl::Kind::Field, "Tap to type", "31\n6", false, false, 1, {}});
 
     const nlohmann::json got = nlohmann::json::parse(game::toJson(screen));
     EXPECT_EQ(got, nlohmann::json::parse(R"({"name": "Hall \"1\"", "lines": ["Line one", "Bad \ufffd byte"],
-        "controls": [{"kind": "tap", "caption": "To Cellar 7", "text": "", "seen": true},
-                     {"kind": "field", "caption": "Tap to type", "text": "31\n6", "seen": false}]})"));
+        "controls": [{"kind": "tap", "caption": "To Cellar 7", "text": "", "seen": true, "allSeen": true},
+                     {"kind": "field", "caption": "Tap to type", "text": "31\n6", "seen": false,
+                      "allSeen": false}]})"));
 }
 
-TEST(ScreenDescription, TheWaysOutToPlacesSeenAreMarked)
+TEST(ScreenDescription, TheWaysOutToPlacesSeenAndToBranchesAllSeenAreMarked)
 {
     game::GameOptions options;
     options.artworkPath = ESCAPE_ARTWORK_PATH;
     game::SeenPlaces seen;
     options.sceneEntered = [&seen](int frame) { seen.entered(frame); };
     game::PlaySession session(options);
-    // Into the hall and on to the hallway: only the way back to the hall leads somewhere seen.
+    const auto marked = [&] {
+        game::ScreenDescription screen = game::describeScreen(session.stage());
+        game::markSeenWays(screen, session.scene().frameNumber(), seen);
+        std::pair<Lines, Lines> got;  // seen, all seen
+        for (const game::ScreenControl& control : screen.controls) {
+            if (control.seen)
+                got.first.push_back(control.object.lock()->name());
+            if (control.allSeen)
+                got.second.push_back(control.object.lock()->name());
+        }
+        std::sort(got.first.begin(), got.first.end());
+        std::sort(got.second.begin(), got.second.end());
+        return got;
+    };
+    // Into the hall and on to the hallway (99): only the way back to the hall leads somewhere
+    // seen, and most of the house lies beyond the hall.
     testing_support::playSteps(session, script_test::kToFirstLocation + "click q8_btn\n");
-    game::ScreenDescription screen = game::describeScreen(session.stage());
-    game::markSeenWays(screen, session.scene().frameNumber(), seen);
-    std::vector<std::string> marked;
-    for (const game::ScreenControl& control : screen.controls) {
-        if (control.seen)
-            marked.push_back(control.object.lock()->name());
-    }
-    EXPECT_EQ(marked, Lines{"q10_btn"});
+    EXPECT_EQ(marked(), (std::pair<Lines, Lines>{{"q10_btn"}, {}}));
+    // Into the stairs (100) and the nook beyond them (101), and back: nothing new lies that way.
+    // Into the passage (102) but not the nook beyond it: seen, not all seen.
+    testing_support::playSteps(session, "click q3_btn\nclick q9_btn\nclick q12_btn\nclick q11_btn\n"
+                                        "click q4_btn\nclick q13_btn\n");
+    ASSERT_EQ(session.scene().frameNumber(), 99);
+    EXPECT_EQ(marked(), (std::pair<Lines, Lines>{{"q10_btn", "q3_btn", "q4_btn"}, {"q3_btn"}}));
 }
 
 }  // namespace

@@ -135,13 +135,36 @@ TEST_F(ScreenFeedbackTest, TheOpeningDoorFadesOverTheScreenBehindItWhichCanBePla
     play(script_test::kThroughDoor);
     ASSERT_EQ(session_->scene().frameNumber(), scene::kBehindDoorFrame) << "the click goes through at once";
     const Micros opened = session_->stage().now();
-    const std::size_t doorItems = picture().over.size();
-    EXPECT_GT(doorItems, 10u) << "the door's picture lies over the new screen";
-    wait(ScreenFeedback::kDoorFade / 2);
-    const auto half = picture();
-    const auto fading =
-        std::count_if(half.over.begin(), half.over.end(), [](const auto& i) { return i.opacity <= 0.5; });
-    EXPECT_GT(fading, 10) << "the door's picture, half gone";
+    const auto isText = [](const components::OverlayItem& i) {
+        return i.look.shape == artwork::Shape::None && !i.look.label.empty();
+    };
+    const auto shapesOf = [&](const game::Picture& p) {
+        std::vector<double> opacities;
+        for (const auto& i : p.over) {
+            if (!isText(i))
+                opacities.push_back(i.opacity);
+        }
+        return opacities;
+    };
+    const auto opening = picture();
+    EXPECT_GT(opening.over.size(), 10u) << "the door's picture lies over the new screen";
+    EXPECT_TRUE(std::any_of(opening.over.begin(), opening.over.end(), [](const auto& i) {
+        return i.rect == artwork::Rect{0, 0, 720, 1280} && i.opacity == 1;
+    })) << "and hides it";
+    // A fifth of the way: the door's texts fading, the door itself still whole over the next
+    // screen, whose texts do not show yet.
+    wait(ScreenFeedback::kDoorFade / 5);
+    const auto early = picture();
+    EXPECT_TRUE(std::any_of(early.over.begin(), early.over.end(), [&](const auto& i) {
+        return isText(i) && i.opacity > 0 && i.opacity < 1;
+    })) << "the door's texts, fading";
+    EXPECT_EQ(shapesOf(early), shapesOf(opening)) << "the door, still whole";
+    // Past half way: the door's texts gone, the rest of it fading into the next screen.
+    wait(ScreenFeedback::kDoorFade * 2 / 5);
+    const auto late = picture();
+    EXPECT_TRUE(std::none_of(late.over.begin(), late.over.end(), isText)) << "the door's texts, gone";
+    const auto fading = std::count_if(late.over.begin(), late.over.end(), [](const auto& i) { return i.opacity < 1; });
+    EXPECT_GT(fading, 10) << "the door's picture, fading";
     EXPECT_LE(feedback_->nextChange(session_->stage().now()), opened + ScreenFeedback::kDoorFade);
 
     tap("q661_btn");  // the screen behind the door takes taps while the fade lies over it

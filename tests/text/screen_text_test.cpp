@@ -16,9 +16,9 @@ using game::ScreenControl;
 using Lines = std::vector<std::string>;
 using namespace std::chrono_literals;
 
-ScreenControl tap(std::string caption, std::size_t painted, bool seen = false)
+ScreenControl tap(std::string caption, std::size_t painted, bool seen = false, bool allSeen = false)
 {
-    return {ScreenControl::Kind::Tap, std::move(caption), "", seen, painted, {}};
+    return {ScreenControl::Kind::Tap, std::move(caption), "", seen, allSeen, painted, {}};
 }
 
 TEST(ScreenText, NameTextsFieldThenTheControlsNumberedAsPainted)
@@ -26,12 +26,13 @@ TEST(ScreenText, NameTextsFieldThenTheControlsNumberedAsPainted)
     game::ScreenDescription screen;
     screen.name = "Code door";
     screen.lines = {"Six digits open this door."};
-    screen.controls = {{ScreenControl::Kind::Field, "Tap to type", "12\"", false, 1, {}},
+    screen.controls = {{ScreenControl::Kind::Field, "Tap to type", "12\"", false, false, 1, {}},
                        tap("Back to Archway", 2, true),
+                       tap("To Alcove", 3, true, true),
                        tap("Open", 0)};
     EXPECT_EQ(textfront::screenLines(screen),
               (Lines{"== Code door ==", "Six digits open this door.", "Text field: \"12\\\"\" (type TEXT to change it)",
-                     "1. Open", "2. Back to Archway (seen)"}));
+                     "1. Open", "2. Back to Archway (seen)", "3. To Alcove (all seen)"}));
     EXPECT_EQ(textfront::captionLines(screen), (Lines{"Code door", "Six digits open this door."}));
 }
 

@@ -92,7 +92,8 @@ test('from the title through the door by the accessibility tree alone, with the 
     node.children?.forEach(walk);
   };
   walk(await page.accessibility.snapshot());
-  assert.deepEqual(order, ['Door code', 'Open', 'Back to Archway 14 (seen)']);
+  // Nothing lies beyond Archway 14 but this door: its way back says so.
+  assert.deepEqual(order, ['Door code', 'Open', 'Back to Archway 14 (all seen)']);
 
   // Coming to the field taps it, so that what the reader's keyboard types reaches the game.
   await (await field.elementHandle()).focus();

@@ -12,14 +12,20 @@
 // - marks: sees a tick on each sign whose place it has seen, and otherwise remembers only what
 //   a forgetful player does, and the way to the door once found;
 // - forgetful: no marks, and remembers only the last few places it has seen;
+// - both marks: a forgetful player who also sees, on each sign, whether everything beyond it was
+//   seen: it takes a sign without a tick first, then a ticked one with something new beyond it,
+//   and goes back only when every sign there says all seen;
 // each of them with the door's old words (none about the code: at the door without it the
-// player goes on exploring) or its new line (the code is scratched on a wall in an alcove just
-// off the way to the door: the player walks back toward the hall and looks into each alcove on
-// the way that it has not seen).
+// player goes on exploring), its old line (the code is scratched in an alcove on the way: the
+// player walks back toward the hall and looks into each alcove on the way that it has not seen),
+// or the words the front door and the door say now: the alcove's name, the room it opens off and
+// the hall's way toward them. Read at the front door, they send the player from the hall that
+// way, and into the room or the alcove as soon as a sign names it.
 #include "location_art.h"
 #include "location_names.h"
 #include "scene/location_table.h"
 #include "scene/story_frames.h"
+#include "scene/ways_back.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,7 +104,8 @@ struct Map {
     }
 };
 
-enum class Player { Memory, Marks, Forgetful };
+enum class Player { Memory, Marks, Forgetful, BothMarks };
+enum class Hint { None, OldLine, Names };
 
 struct Try {
     long moves = 0;
@@ -107,7 +114,7 @@ struct Try {
 
 class Explorer {
 public:
-    Explorer(const Map& map, Player player, bool hint, std::mt19937& dice)
+    Explorer(const Map& map, Player player, Hint hint, std::mt19937& dice)
         : map_(map), player_(player), hint_(hint), dice_(dice)
     {
     }
@@ -124,7 +131,7 @@ public:
                 doorSeen_ = true;
                 doorFirst_ = !knowsCode_;
                 moves_ += 2;  // through the door's sign, and back
-                if (hint_ && !knowsCode_)
+                if (hint_ == Hint::OldLine && !knowsCode_)
                     searchAlcovesOnTheWay();
                 continue;
             }
@@ -137,7 +144,15 @@ private:
     bool inMind(int place) const { return std::find(recent_.begin(), recent_.end(), place) != recent_.end(); }
     bool seemsSeen(int place) const
     {
-        return player_ == Player::Forgetful ? inMind(place) : seen_.contains(place);  // remembered, or ticked
+        const bool forgets = player_ == Player::Forgetful;
+        return forgets ? inMind(place) : seen_.contains(place);  // remembered, or ticked
+    }
+    // The sign to `place` says that everything beyond it was seen.
+    bool allSeenBeyond(int place) const
+    {
+        const auto& beyond = scene::placesBeyond(place);
+        return std::all_of(beyond.begin(), beyond.end(),
+                           [this](int p) { return seen_.contains(p) || (p == scene::kDoorFrame && doorSeen_); });
     }
 
     void see(int place)
@@ -187,6 +202,15 @@ private:
     // sign without a tick shows; a forgetful player starts again from any way.
     void step()
     {
+        if (hint_ == Hint::Names && !knowsCode_) {
+            for (int named : {art::kClueLocation, map_.back.at(art::kClueLocation), firstWayToCode()}) {
+                const auto& ways = map_.waysOf(at_);
+                if (std::find(ways.begin(), ways.end(), named) != ways.end() && !seen_.contains(named)) {
+                    moveTo(named);
+                    return;
+                }
+            }
+        }
         const std::vector<int> fresh = freshWaysOf(at_);
         if (!fresh.empty()) {
             wandering_ = false;
@@ -198,6 +222,18 @@ private:
                 at_, [this](int q) { return seen_.contains(q); }, [this](int q) { return !freshWaysOf(q).empty(); });
             for (int p : steps)
                 moveTo(p);
+            return;
+        }
+        if (player_ == Player::BothMarks) {
+            std::vector<int> unfinished;
+            for (int to : map_.waysOf(at_)) {
+                if (!allSeenBeyond(to))
+                    unfinished.push_back(to);
+            }
+            if (!unfinished.empty())
+                moveTo(anyOf(unfinished));
+            else
+                moveTo(map_.back.at(at_));
             return;
         }
         wandering_ = wandering_ || at_ == kHall;
@@ -233,9 +269,20 @@ private:
         }
     }
 
+    // The hall's way toward the code's alcove, which the front door names.
+    int firstWayToCode() const
+    {
+        for (int way : map_.waysOf(kHall)) {
+            const auto& beyond = scene::placesBeyond(way);
+            if (std::find(beyond.begin(), beyond.end(), art::kClueLocation) != beyond.end())
+                return way;
+        }
+        return 0;
+    }
+
     const Map& map_;
     Player player_;
-    bool hint_;
+    Hint hint_;
     std::mt19937& dice_;
     int at_ = kHall;
     long moves_ = 0;
@@ -293,15 +340,21 @@ int main(int argc, char** argv)
     struct Row {
         const char* name;
         Player player;
-        bool hint;
+        Hint hint;
     };
     const Row rows[] = {
-        {"memory, no marks, old door", Player::Memory, false},
-        {"marks, old door", Player::Marks, false},
-        {"forgetful, no marks, old door", Player::Forgetful, false},
-        {"memory, no marks, door's line", Player::Memory, true},
-        {"marks, door's line", Player::Marks, true},
-        {"forgetful, no marks, door's line", Player::Forgetful, true},
+        {"memory, no marks, old door", Player::Memory, Hint::None},
+        {"marks, old door", Player::Marks, Hint::None},
+        {"forgetful, no marks, old door", Player::Forgetful, Hint::None},
+        {"both marks, old door", Player::BothMarks, Hint::None},
+        {"memory, no marks, old line", Player::Memory, Hint::OldLine},
+        {"marks, old line", Player::Marks, Hint::OldLine},
+        {"forgetful, no marks, old line", Player::Forgetful, Hint::OldLine},
+        {"both marks, old line", Player::BothMarks, Hint::OldLine},
+        {"memory, no marks, names", Player::Memory, Hint::Names},
+        {"marks, names", Player::Marks, Hint::Names},
+        {"forgetful, no marks, names", Player::Forgetful, Hint::Names},
+        {"both marks, names", Player::BothMarks, Hint::Names},
     };
     for (const Row& row : rows) {
         std::mt19937 dice(seed);  // every player meets the same throws

@@ -17,6 +17,11 @@ std::vector<game::ScreenControl> inPaintOrder(const game::ScreenDescription& scr
     return found;
 }
 
+std::string seenNote(const game::ScreenControl& control)
+{
+    return control.allSeen ? " (all seen)" : control.seen ? " (seen)" : "";
+}
+
 }  // namespace
 
 std::vector<game::ScreenControl> numberedControls(const game::ScreenDescription& screen)
@@ -37,7 +42,7 @@ std::vector<std::string> screenLines(const game::ScreenDescription& screen)
     }
     const std::vector<game::ScreenControl> controls = numberedControls(screen);
     for (std::size_t i = 0; i < controls.size(); ++i)
-        lines.push_back(std::to_string(i + 1) + ". " + controls[i].caption + (controls[i].seen ? " (seen)" : ""));
+        lines.push_back(std::to_string(i + 1) + ". " + controls[i].caption + seenNote(controls[i]));
     return lines;
 }
 

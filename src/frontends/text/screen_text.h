@@ -17,7 +17,8 @@ std::vector<game::ScreenControl> numberedControls(const game::ScreenDescription&
 std::vector<game::ScreenControl> fields(const game::ScreenDescription& screen);
 
 // "== Name ==", the texts, `Text field: "what it holds" ...` for each field, then "N. caption"
-// for each control, with " (seen)" after a way out to a place already seen.
+// for each control, with " (seen)" after a way out to a place already seen, " (all seen)"
+// after one beyond which everything was seen.
 std::vector<std::string> screenLines(const game::ScreenDescription& screen);
 // The texts alone, the name first, as an animation's captions are told.
 std::vector<std::string> captionLines(const game::ScreenDescription& screen);

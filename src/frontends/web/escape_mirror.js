@@ -52,7 +52,7 @@ function mirrorControls(now) {
     return [];
   return now.screen.controls.map((control, index) => control.kind === 'field'
     ? mirrorField(index, now.serial)
-    : mirrorButton(control.seen ? `${control.caption} (seen)` : control.caption,
+    : mirrorButton(control.caption + (control.allSeen ? ' (all seen)' : control.seen ? ' (seen)' : ''),
                    () => Module.ccall('escape_mirror_tap', null, ['number', 'number'], [now.serial, index])));
 }
 
@@ -88,7 +88,7 @@ function escapeMirror(json) {
   }
   if (changed(told => told.screen.lines))
     mirror.lines.replaceChildren(...mirrorTexts(now.screen.lines));
-  if (changed(told => [told.serial, told.held, told.modal, told.screen.controls.map(c => [c.caption, c.seen])]))
+  if (changed(told => [told.serial, told.held, told.modal, told.screen.controls.map(c => [c.caption, c.seen, c.allSeen])]))
     mirror.controls.replaceChildren(...mirrorControls(now));
   if (changed(told => [told.modal, told.services]))
     mirror.services.replaceChildren(...mirrorServices(now));

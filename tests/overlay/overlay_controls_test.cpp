@@ -38,8 +38,8 @@ TEST(OverlayControls, APressOnOneAndItsLiftAreTakenFromTheGameAndALiftOnTheSameO
     for (const Case& c : cases) {
         std::string tapped;
         overlay::Controls controls({
-            {{0, 0, 100, 100}, [] { return std::vector<components::OverlayItem>{}; }, [&] { tapped += 'A'; }},
-            {{110, 0, 100, 100}, [] { return std::vector<components::OverlayItem>{}; }, [&] { tapped += 'B'; }},
+            {{0, 0, 100, 100}, [] { return std::vector<components::OverlayItem>{}; }, [&] { tapped += 'A'; }, {}},
+            {{110, 0, 100, 100}, [] { return std::vector<components::OverlayItem>{}; }, [&] { tapped += 'B'; }, {}},
         });
         for (std::size_t i = 0; i < c.touches.size(); ++i) {
             const Touch& t = c.touches[i];
@@ -49,7 +49,7 @@ TEST(OverlayControls, APressOnOneAndItsLiftAreTakenFromTheGameAndALiftOnTheSameO
     }
 }
 
-TEST(OverlayControls, TheirLooksComeAfterWhatIsDrawnAlreadyInTheirOrderAsTheyStandNow)
+TEST(OverlayControls, TheirLooksAndWordsComeInTheirOrderAsTheyStandNow)
 {
     bool on = true;
     const auto look = [](std::uint32_t fill) {
@@ -57,13 +57,21 @@ TEST(OverlayControls, TheirLooksComeAfterWhatIsDrawnAlreadyInTheirOrderAsTheySta
         item.look.fill = fill;
         return std::vector<components::OverlayItem>{item};
     };
+    std::string tapped;
     overlay::Controls controls({
-        {{0, 0, 10, 10}, [&] { return look(on ? 1 : 2); }, [] {}},
-        {{20, 0, 10, 10}, [&] { return look(3); }, [] {}},
+        {{0, 0, 10, 10}, [&] { return look(on ? 1 : 2); }, [&] { tapped += 'A'; }, [&] { return on ? "on" : "off"; }},
+        {{20, 0, 10, 10}, [&] { return look(3); }, [&] { tapped += 'B'; }, [] { return "B"; }},
     });
+    // What a screen reader says for each, as it stands now, and a tap by place, as the page's
+    // mirror of the screen gives one.
+    EXPECT_EQ(controls.words(), (std::vector<std::string>{"on", "B"}));
+    controls.tap(1);
+    controls.tap(2);
+    EXPECT_EQ(tapped, "B") << "a place past the last is no control";
     std::vector<components::OverlayItem> over = look(9);
     controls.appendLooks(over);
     on = false;
+    EXPECT_EQ(controls.words(), (std::vector<std::string>{"off", "B"}));
     controls.appendLooks(over);
     std::vector<std::uint32_t> fills;
     for (const auto& item : over)

@@ -83,7 +83,8 @@ test('from the title through the door by the accessibility tree alone, with the 
   await inTree(page, 'heading', 'Code door');
   assert.match(await news(page), /Six digits open this door\./, 'the door is said on arrival');
 
-  // The field is the page's labelled field, in the mirror's reading order before Open.
+  // The field is the page's labelled field, in the mirror's reading order before Open; the sound
+  // switch comes last.
   const field = await inTree(page, 'textbox', 'Door code');
   const order = [];
   const walk = node => {
@@ -93,7 +94,7 @@ test('from the title through the door by the accessibility tree alone, with the 
   };
   walk(await page.accessibility.snapshot());
   // Nothing lies beyond Archway 14 but this door: its way back says so.
-  assert.deepEqual(order, ['Door code', 'Open', 'Back to Archway 14 (all seen)']);
+  assert.deepEqual(order, ['Door code', 'Open', 'Back to Archway 14 (all seen)', 'Turn the sound off']);
 
   // Coming to the field taps it, so that what the reader's keyboard types reaches the game.
   await (await field.elementHandle()).focus();
@@ -120,5 +121,14 @@ test('the quit dialog over the game is read out and answered from the tree', asy
   await press(page, 'No');
   await press(page, 'Start');
   await trace.until('enter 3');
+  await page.close();
+});
+
+test('the sound switch is a button of the tree that says which way it turns the sound', async () => {
+  const { page } = await openTitle();
+  await press(page, 'Turn the sound off');
+  await inTree(page, 'button', 'Turn the sound on');
+  await press(page, 'Turn the sound on');
+  await inTree(page, 'button', 'Turn the sound off');
   await page.close();
 });

@@ -7,7 +7,8 @@ namespace overlay {
 std::vector<Control> gameOverlays(const Actions& actions)
 {
     return {
-        {kSoundSwitchRect, [soundOn = actions.soundOn] { return soundSwitchItems(soundOn()); }, actions.toggleSound},
+        {kSoundSwitchRect, [soundOn = actions.soundOn] { return soundSwitchItems(soundOn()); }, actions.toggleSound,
+         [soundOn = actions.soundOn] { return std::string(soundOn() ? "Turn the sound off" : "Turn the sound on"); }},
     };
 }
 

@@ -26,6 +26,20 @@ void Controls::appendLooks(std::vector<components::OverlayItem>& over) const
     }
 }
 
+std::vector<std::string> Controls::words() const
+{
+    std::vector<std::string> said;
+    for (const Control& control : controls_)
+        said.push_back(control.words());
+    return said;
+}
+
+void Controls::tap(std::size_t index)
+{
+    if (index < controls_.size())
+        controls_[index].tapped();
+}
+
 std::optional<std::size_t> Controls::under(double canvasX, double canvasY) const
 {
     for (std::size_t i = 0; i < controls_.size(); ++i) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Control {
     artwork::Rect target;                                        // canvas pixels: where it takes taps
     std::function<std::vector<components::OverlayItem>()> look;  // what to draw, as it stands now
     std::function<void()> tapped;
+    std::function<std::string()> words;  // what a screen reader says for it, as it stands now
 };
 
 class Controls {
@@ -31,6 +33,9 @@ public:
     bool takes(bool down, double canvasX, double canvasY);
     // Their looks, in paint order, after what is there already.
     void appendLooks(std::vector<components::OverlayItem>& over) const;
+    // What a screen reader says for each, in paint order, and a tap on one by its place there.
+    std::vector<std::string> words() const;
+    void tap(std::size_t index);
 
 private:
     std::optional<std::size_t> under(double canvasX, double canvasY) const;

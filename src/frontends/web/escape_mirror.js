@@ -2,8 +2,9 @@
 // the page keeps a mirror of each screen beside it, out of sight, from the game's own description
 // of the screen (page_mirror.cpp): the place's name as a heading, what it shows as text, its
 // controls in reading order as buttons that tap them, the door's field as the page's labelled
-// field (escape_page.js), and the choices of an advert or dialog over the game as buttons too. A
-// live region says what is new on each screen. A button's tap goes to the game as a tap naming
+// field (escape_page.js), the choices of an advert or dialog over the game as buttons too, and
+// the page's own controls over the game (the sound switch) last. A live region says what is new
+// on each screen. A button's tap goes to the game as a tap naming
 // its control, in its turn with the other input, as a tap on the canvas would.
 'use strict';
 
@@ -14,6 +15,7 @@ const mirror = {
   lines: document.getElementById('mirror-lines'),
   controls: document.getElementById('mirror-controls'),
   services: document.getElementById('mirror-services'),
+  overlays: document.getElementById('mirror-overlays'),
   news: document.getElementById('mirror-news'),
   told: null,      // the screen last mirrored, as the game described it
   fieldTap: null,  // taps the door's field, while the screen has one
@@ -62,6 +64,16 @@ function mirrorServices(now) {
             Module.ccall('escape_mirror_choose', null, ['number'], [i + 1])))];
 }
 
+// The controls over the game keep their buttons: only what they say changes (the sound switch's
+// button says which way it turns the sound), so that a reader stays on the one just pressed.
+function mirrorOverlays(overlays) {
+  overlays.forEach((words, index) => {
+    const button = mirror.overlays.children[index] ?? mirror.overlays.appendChild(mirrorButton('', () =>
+      Module.ccall('escape_mirror_overlay', null, ['number'], [index])));
+    button.textContent = words;
+  });
+}
+
 // What the live region says: a new screen whole, what is new on the same one (the start-up
 // screen shows the title's words, which the title does not say again), and what the services
 // component has come to show (its banner is said once, not with every screen).
@@ -92,6 +104,8 @@ function escapeMirror(json) {
     mirror.controls.replaceChildren(...mirrorControls(now));
   if (changed(told => [told.modal, told.services]))
     mirror.services.replaceChildren(...mirrorServices(now));
+  if (changed(told => told.overlays))
+    mirrorOverlays(now.overlays);
   const field = now.screen.controls.find(control => control.kind === 'field');
   if (field && document.activeElement !== keyboard)
     escapeKeyboardText(field.text);

@@ -43,13 +43,15 @@ PageMirror::~PageMirror()
         theMirror = nullptr;
 }
 
-void PageMirror::update(const game::PlaySession& session, const game::SeenPlaces& seen)
+void PageMirror::update(const game::PlaySession& session, const game::SeenPlaces& seen,
+                        const std::vector<std::string>& overlays)
 {
     game::ScreenDescription screen = game::describeScreen(session.stage());
     game::markSeenWays(screen, session.scene().frameNumber(), seen);
     std::string now = std::string("\"held\":") + (session.scene().isHeld() ? "true" : "false") +
                       ",\"modal\":" + (session.servicesHoldInput() ? "true" : "false") +
-                      ",\"screen\":" + game::toJson(screen) + ",\"services\":" + servicesShown(session) + "}";
+                      ",\"screen\":" + game::toJson(screen) + ",\"services\":" + servicesShown(session) +
+                      ",\"overlays\":" + common::jsonList(overlays) + "}";
     if (now == told_)
         return;
     told_ = std::move(now);
@@ -87,4 +89,6 @@ EMSCRIPTEN_KEEPALIVE void escape_mirror_tap(long serial, int index)
 }
 
 EMSCRIPTEN_KEEPALIVE void escape_mirror_choose(int number) { sdlfront::pushNamedTap({{}, number}); }
+
+EMSCRIPTEN_KEEPALIVE void escape_mirror_overlay(int index) { sdlfront::pushNamedTap({{}, 0, index}); }
 }

@@ -1,8 +1,9 @@
 // The page's mirror of the screen for screen readers (escape_mirror.js). After each turn of the
 // game, the screen's description (its ways out already seen marked), whether the main scene holds
-// it, and what the services component shows are handed to the page as one JSON text, whenever it
-// changed; the mirror's buttons come back as taps that name their control or choice, which the
-// window's loop takes in their turn, as a key's tap on the control.
+// it, what the services component shows and what the controls drawn over the game say are handed
+// to the page as one JSON text, whenever it changed; the mirror's buttons come back as taps that
+// name their control or choice, which the window's loop takes in their turn, as a key's tap on
+// the control.
 #pragma once
 
 #include "engine/display_object.h"
@@ -26,10 +27,11 @@ public:
 
     // Tells the page what the screen is now, if that changed since it last told it:
     //   {"serial": N, "held": true, "modal": false, "screen": {the description as game::toJson},
-    //    "services": {"lines": ["..."], "choices": ["..."]}}
+    //    "services": {"lines": ["..."], "choices": ["..."]}, "overlays": ["Turn the sound off"]}
     // N counts the sets of controls told, so that a button names the screen it was made for
     // (a notice that comes and goes, or the field's text, leaves the controls as they were).
-    void update(const game::PlaySession& session, const game::SeenPlaces& seen);
+    void update(const game::PlaySession& session, const game::SeenPlaces& seen,
+                const std::vector<std::string>& overlays);
 
     // The mirror's button for control `index` of the screen told as `serial`: queued as a tap
     // on that control; nothing once the page has been told of a newer screen.

@@ -360,6 +360,10 @@ void WindowLoop::tapFocused(const std::shared_ptr<engine::DisplayObject>& contro
 
 void WindowLoop::tapNamed(const NamedTap& tap, engine::Micros at)
 {
+    if (tap.overlay >= 0) {
+        overlays_.tap(static_cast<std::size_t>(tap.overlay));
+        return;
+    }
     if (tap.choice > 0) {
         session_.choose(tap.choice, at);
         return;

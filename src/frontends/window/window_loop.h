@@ -74,6 +74,7 @@ public:
     // on with these, and draws its next frame whatever it shows.
     void useScreen(SDL_Window* window, SDL_Renderer* target, render::Renderer& renderer);
     bool framePresented() const { return framePresented_; }
+    const overlay::Controls& overlays() const { return overlays_; }
     // When the loop next has something to do by itself, on SDL's clock: the next tick, timer or
     // fade that is due; none while nothing can change but by an event.
     std::optional<RealTime> nextDue() const;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -67,8 +68,13 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUsage = "usage: make_artwork OUT.json\nWrites the game's artwork as a JSON file.\n";
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc != 2) {
-        std::cerr << "usage: make_artwork OUT.json\n";
+        std::cerr << kUsage;
         return 2;
     }
     try {

@@ -48,6 +48,13 @@ constexpr double kShakeReach = 16;
 constexpr int kShakeSwings = 3;
 // What lies just around the field, as a frame of it, is at most this much larger than it.
 constexpr double kFrameArea = 1.5;
+// The words of a refused code: on a plaque as wide as the field, just above the plate it sits
+// in, over the foot of the door.
+constexpr double kRefusedHeight = 64;
+constexpr double kRefusedAbove = 96;  // from the field's top to the plaque's
+constexpr std::uint32_t kRefusedPlaque = 0x5a1a14;
+constexpr std::uint32_t kRefusedInk = 0xfff4dc;
+constexpr int kRefusedFont = 32;
 
 // Where the sign itself lies in a control's rect: the outline its points draw, or the whole
 // rect.
@@ -110,6 +117,8 @@ void ScreenFeedback::picture(const engine::Stage& stage, Picture& out, const eng
     if (frame_ == scene::kDoorFrame)
         shakeField(out.shown, now);
     markSeenWays(out);
+    if (frame_ == scene::kDoorFrame)
+        sayRefused(out, now);
     if (const engine::DisplayObject* pressed = stage.pressedControl())
         showPressed(*pressed, out);
     if (focus)
@@ -137,6 +146,11 @@ std::optional<Micros> ScreenFeedback::nextChange(Micros now) const
             const Micros step = std::min(now + kStep, *from + length);
             next = next ? std::min(*next, step) : step;
         }
+    }
+    // The refused code's words go at once when their time is up.
+    if (shakeFrom_ && now < *shakeFrom_ + kRefusedWords) {
+        const Micros gone = *shakeFrom_ + kRefusedWords;
+        next = next ? std::min(*next, gone) : gone;
     }
     return next;
 }
@@ -248,6 +262,26 @@ void ScreenFeedback::shakeField(engine::DisplayList& shown, Micros now) const
         if (&item == &*field || around)
             item.rect.x += dx;
     }
+}
+
+void ScreenFeedback::sayRefused(Picture& out, Micros now) const
+{
+    if (!shakeFrom_ || now >= *shakeFrom_ + kRefusedWords)
+        return;
+    const auto field = std::find_if(out.shown.begin(), out.shown.end(), [](const engine::DisplayItem& i) {
+        return i.placement->name == scene::kDoorField;
+    });
+    if (field == out.shown.end())
+        return;
+    const artwork::Rect& f = field->placement->rect;  // where it rests, not where the shake has it
+    artwork::Look plaque;
+    plaque.shape = artwork::Shape::RoundRect;
+    plaque.radius = 16;
+    plaque.fill = kRefusedPlaque;
+    plaque.ink = kRefusedInk;
+    plaque.fontSize = kRefusedFont;
+    plaque.label = std::string(kRefused);
+    out.over.push_back({{f.x, f.y - kRefusedAbove, f.w, kRefusedHeight}, plaque, 1.0});
 }
 
 void ScreenFeedback::keepDoorPicture(const engine::Stage& stage)

@@ -3,7 +3,8 @@
 // - the control under the pointer looks pressed while the pointer is down on it;
 // - a way out whose place was already seen in this session carries a small tick, and one
 //   beyond which everything was seen is dimmed and carries two;
-// - the door's field shakes for a moment when the door refuses its code (an empty one too);
+// - the door's field shakes for a moment when the door refuses its code (an empty one too), and
+//   words above it say why for a little longer;
 // - the door fades into the screen behind it when the code opens it, its texts gone before the
 //   next screen's show, so that the two never lie on top of each other;
 // - a ring stands around the control that keys have reached.
@@ -33,7 +34,9 @@ struct Picture {
 
 class ScreenFeedback {
 public:
-    static constexpr engine::Micros kShake = std::chrono::milliseconds{400};     // a refused code
+    static constexpr engine::Micros kShake = std::chrono::milliseconds{400};          // a refused code
+    static constexpr engine::Micros kRefusedWords = std::chrono::milliseconds{2000};  // and what says so
+    static constexpr std::string_view kRefused = "That is not the code.";
     static constexpr engine::Micros kDoorFade = std::chrono::milliseconds{500};  // the door opening
     static constexpr engine::Micros kStep{16'667};  // how often a moving picture is redrawn: 60 a second
 
@@ -64,6 +67,7 @@ private:
     void showPressed(const engine::DisplayObject& pressed, Picture& out) const;
     static void ringAround(const engine::DisplayObject& focus, Picture& out);
     void shakeField(engine::DisplayList& shown, engine::Micros now) const;
+    void sayRefused(Picture& out, engine::Micros now) const;
     void keepDoorPicture(const engine::Stage& stage);
 
     int frame_ = 0;

@@ -103,9 +103,14 @@ TEST_F(ScreenFeedbackTest, AControlLooksPressedOnlyWhileThePointerIsDownOnIt)
     EXPECT_EQ(feedback_->nextChange(session_->stage().now()), std::nullopt) << "nothing moves by itself";
 }
 
-TEST_F(ScreenFeedbackTest, ARefusedCodeShakesTheFieldBrieflyAndLeavesItsText)
+TEST_F(ScreenFeedbackTest, ARefusedCodeShakesTheFieldBrieflySaysSoAndLeavesItsText)
 {
     play(script_test::kToDoor);
+    const auto saysRefused = [](const game::Picture& p) {
+        return std::any_of(p.over.begin(), p.over.end(),
+                           [](const auto& item) { return item.look.label == ScreenFeedback::kRefused; });
+    };
+    EXPECT_FALSE(saysRefused(picture())) << "nothing refused yet";
     const artwork::Rect still = rectOf(std::string(scene::kDoorField));
     const auto fieldIn = [](const game::Picture& p) {
         return std::find_if(p.shown.begin(), p.shown.end(),
@@ -121,8 +126,13 @@ TEST_F(ScreenFeedbackTest, ARefusedCodeShakesTheFieldBrieflyAndLeavesItsText)
         wait(ScreenFeedback::kShake / 12);  // a quarter of the first swing
         EXPECT_NE(fieldIn(picture()).x, still.x) << "\"" << code << "\"";
         EXPECT_EQ(rectOf(std::string(scene::kDoorField)), still) << "only the picture moves";
+        EXPECT_TRUE(saysRefused(picture())) << "\"" << code << "\"";
         wait(ScreenFeedback::kShake);
         EXPECT_EQ(fieldIn(picture()), still);
+        EXPECT_TRUE(saysRefused(picture())) << "the words stay after the shake";
+        EXPECT_EQ(feedback_->nextChange(session_->stage().now()), at + ScreenFeedback::kRefusedWords);
+        wait(ScreenFeedback::kRefusedWords);
+        EXPECT_FALSE(saysRefused(picture()));
         EXPECT_EQ(feedback_->nextChange(session_->stage().now()), std::nullopt);
         const auto field =
             std::dynamic_pointer_cast<engine::TextField>(session_->stage().findShown(std::string(scene::kDoorField)));

@@ -217,6 +217,14 @@ TEST(TextPlay, FromTheTitleThroughTheIntroToTheFirstLocation)
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "no terminal escapes";
 }
 
+TEST(TextPlay, AnEmptyInputShowsTheTitleBeforeTheGameEnds)
+{
+    const Road road = roadToTheFirstLocation();
+    const auto run = runBinary("--text", "");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectInOrder(run.out, {block(road.title)});
+}
+
 TEST(TextPlay, WithAdvertsTheFullScreenAdvertCoversTheGameUntilClosed)
 {
     const Road road = roadToTheFirstLocation();

@@ -313,17 +313,28 @@ void report(const char* name, std::vector<Try> tries)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUsage =
+        "usage: explore_map [--tries N] [--seed S]\n"
+        "How many moves kinds of player need from the hall to the code door with its code known:\n"
+        "N tries each (10000), the ways taken in an order thrown from seed S (1).\n";
     int tries = 10000;
     unsigned seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool understood = true;
+    for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--tries")
+        if (option == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (i + 1 < argc && option == "--tries")
             tries = std::atoi(argv[i + 1]);
-        else if (option == "--seed")
+        else if (i + 1 < argc && option == "--seed")
             seed = static_cast<unsigned>(std::atoi(argv[i + 1]));
+        else
+            understood = false;
     }
-    if (tries < 1) {
-        std::cerr << "usage: explore_map [--tries N] [--seed S]\n";
+    if (tries < 1 || !understood) {
+        std::cerr << kUsage;
         return 2;
     }
     const art::MapNames names(scene::locationTable());

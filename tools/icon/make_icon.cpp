@@ -123,9 +123,17 @@ std::vector<std::uint8_t> withAlpha(const std::vector<std::uint8_t>& overBlack,
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUsage =
+        "usage: make_icon [--page] FONT OUT_DIR\n"
+        "Draws the game's icon into OUT_DIR: the desktop theme's sizes and an SVG, or with --page the\n"
+        "page's PNG icons.\n";
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     const bool page = argc == 4 && std::string(argv[1]) == "--page";
     if (argc != 3 && !page) {
-        std::cerr << "usage: make_icon [--page] FONT OUT_DIR\n";
+        std::cerr << kUsage;
         return 2;
     }
     const std::string font = argv[argc - 2];

@@ -35,7 +35,7 @@ def write_text(path, text):
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     for option in ('dist', 'icons', 'brotli', 'gzip'):
         parser.add_argument(f'--{option}', required=True)
     parser.add_argument('files', nargs='+')

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the page's font: the labels' font cut down to the characters the game can show.
 
-    subset_font.py ARTWORK FONT OUT SOURCE_DIR...
+usage: subset_font.py ARTWORK FONT OUT SOURCE_DIR...
 
 Those are every character of the artwork's labels and texts, every character of the string
 literals in the C++ sources under each SOURCE_DIR (the front ends' own words: dialogs, notices,
@@ -12,8 +12,6 @@ import json
 import pathlib
 import re
 import sys
-
-from fontTools import subset
 
 # A C++ string literal, escapes kept whole so that a \" does not end it.
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
@@ -40,6 +38,9 @@ def source_texts(folder):
 
 
 def main(argv):
+    if argv[1:] == ['--help']:
+        print(__doc__.strip())
+        return 0
     if len(argv) < 5:
         print('usage: subset_font.py ARTWORK FONT OUT SOURCE_DIR...', file=sys.stderr)
         return 2
@@ -52,6 +53,7 @@ def main(argv):
         for text in source_texts(folder):
             shown.update(text)
     shown.discard('\n')
+    from fontTools import subset  # only here, so that --help needs no fontTools
     options = subset.Options()
     options.hinting = True
     options.notdef_outline = True  # a character outside the set still shows as a box

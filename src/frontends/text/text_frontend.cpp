@@ -87,6 +87,7 @@ private:
 
     std::deque<Command> waiting_;
     bool inputEnded_ = false;
+    bool shownAScreen_ = false;  // a screen that waits for the player was told
 
     long entries_ = 0;         // frames the main scene has entered
     long inputs_ = 0;          // taps, keys and typing applied
@@ -152,6 +153,7 @@ int TextFrontend::play()
         }
         say(tell(told_, snapshot()));
         const bool held = scene().isHeld();
+        shownAScreen_ = shownAScreen_ || held;
         if (!waiting_.empty() && dropsWhilePlaying(waiting_.front(), interactive_, held)) {
             say(droppedLine(waiting_.front()));
             waiting_.pop_front();
@@ -168,7 +170,9 @@ int TextFrontend::play()
         }
         const std::optional<Micros> wake = session_->nextChange();
         if (inputEnded_) {
-            if (waiting_.empty() || !wake)
+            // With nothing left to do, the game still comes to its first screen and tells it
+            // (an empty input shows the title) before it ends.
+            if ((waiting_.empty() && shownAScreen_) || !wake)
                 return finish(kExitOk);
             signals_.sleepFor(std::chrono::ceil<std::chrono::milliseconds>(*wake - elapsed()));
             continue;

@@ -27,8 +27,9 @@ std::filesystem::path fontPath(const std::filesystem::path& assets)
 {
     const std::filesystem::path beside = assets / kFontFile;
 #if defined(ESCAPE_SYSTEM_FONT)
+    // Where neither is there, the font the assets folder lacks is the one a message names.
     std::error_code error;
-    if (!std::filesystem::exists(beside, error))
+    if (!std::filesystem::exists(beside, error) && std::filesystem::exists(ESCAPE_SYSTEM_FONT, error))
         return ESCAPE_SYSTEM_FONT;
 #endif
     return beside;

@@ -185,26 +185,31 @@ TEST(WindowDialogKeys, EscapeOnTheTitleThenTabAndEnterLeaveByTheQuitDialogsYes)
     VirtualDisplay display;
     const std::string record = testing_support::ownTempPath("window_dialog_keys_record.txt");
     const std::string errors = testing_support::ownTempPath("window_dialog_keys_errors.txt");
-    Child game({ESCAPE_BINARY, "--size", "360x640", "--mute", "--trace", "--record", record}, display.environment(),
-               errors);
-    ASSERT_TRUE(game.waitForLine("enter 2", 20s)) << script_test::readWholeFile(errors);
-    std::string window = display.xdotool("search --sync --name '^Escape$'");
-    window = window.substr(0, window.find('\n'));
-    display.xdotool("windowfocus --sync " + window);
-    display.xdotool("key Escape");
-    ASSERT_TRUE(game.waitForLine("native onQuit", 5s)) << "Back on the title asks for the quit dialog";
-    // The first Tab shows the ring on the dialog's first choice, Yes; Enter picks it.
-    display.xdotool("key Tab Return");
-    EXPECT_EQ(game.waitForExit(20s), std::optional<int>(0)) << "the Yes ends the window";
-    // Under a virtual X server GL can only rasterise in software, which is known without GL.
-    EXPECT_EQ(script_test::readWholeFile(errors),
-              "window: drawing on x11 with software on the window's framebuffer (the display offers no GPU)\n"
-              "services: quit dialog: Yes\n")
-        << "the renderer taken, and the component's note, as on a tap";
-    const auto lines = script_test::lines(script_test::readWholeFile(record));
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "key back") << "the dialog's keys reach neither the game nor the record";
-    EXPECT_EQ(lines.back().rfind("wait ", 0), 0u) << "the record ends on " << lines.back();
+    // The window's ending raced a wake-up that SDL sends on a connection of its own (on a busy
+    // machine 1 run in about 80 ended with Xlib's report of a BadWindow): a few runs here, and
+    // by hand --gtest_repeat=100 with both of two cores busy.
+    for (int run = 0; run < 3; ++run) {
+        Child game({ESCAPE_BINARY, "--size", "360x640", "--mute", "--trace", "--record", record}, display.environment(),
+                   errors);
+        ASSERT_TRUE(game.waitForLine("enter 2", 20s)) << script_test::readWholeFile(errors);
+        std::string window = display.xdotool("search --sync --name '^Escape$'");
+        window = window.substr(0, window.find('\n'));
+        display.xdotool("windowfocus --sync " + window);
+        display.xdotool("key Escape");
+        ASSERT_TRUE(game.waitForLine("native onQuit", 5s)) << "Back on the title asks for the quit dialog";
+        // The first Tab shows the ring on the dialog's first choice, Yes; Enter picks it.
+        display.xdotool("key Tab Return");
+        EXPECT_EQ(game.waitForExit(20s), std::optional<int>(0)) << "run " << run << ": the Yes ends the window";
+        // Under a virtual X server GL can only rasterise in software, which is known without GL.
+        EXPECT_EQ(script_test::readWholeFile(errors),
+                  "window: drawing on x11 with software on the window's framebuffer (the display offers no GPU)\n"
+                  "services: quit dialog: Yes\n")
+            << "run " << run << ": the renderer taken, and the component's note, as on a tap";
+        const auto lines = script_test::lines(script_test::readWholeFile(record));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], "key back") << "the dialog's keys reach neither the game nor the record";
+        EXPECT_EQ(lines.back().rfind("wait ", 0), 0u) << "the record ends on " << lines.back();
+    }
 }
 
 // The window point over the middle of the title's Start, for the window's size of 360 x 640.

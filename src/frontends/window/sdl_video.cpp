@@ -1,5 +1,7 @@
 #include "frontends/window/sdl_video.h"
 
+#include "frontends/window/display_faults.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -52,6 +54,7 @@ std::optional<std::string> startVideo()
         return std::string(noServer ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : "SDL has no video driver");
     if (!asked)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.list.c_str());
+    handleDisplayFaultsPastSdl();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return noServer ? std::string("neither DISPLAY nor WAYLAND_DISPLAY is set") : std::string(SDL_GetError());
     return std::nullopt;

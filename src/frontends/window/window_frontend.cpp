@@ -88,7 +88,8 @@ int runWindow(const WindowOptions& options)
         }
         throw;
     }
-    handleDisplayFaults({});
+    // From here on the display's refusals about the window are its own ending catching up.
+    windowEnding();
     return 0;
 }
 

@@ -56,8 +56,14 @@ void Screenshooter::prepare(int width, int height, CanvasSize canvas)
         return;
     renderer_.reset();
     software_.reset();
-    large_.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, width * kSupersample, height * kSupersample, 32, SDL_PIXELFORMAT_RGB888));
+    large_.reset();
+    const int largeWidth = width * kSupersample, largeHeight = height * kSupersample;
+    const int pitch = largeWidth * 4;
+    largePixels_ = LargePixels(static_cast<std::size_t>(pitch) * largeHeight);
+    if (!largePixels_.data())
+        throw std::runtime_error("cannot make a surface for the screenshot: out of memory");
+    large_.reset(SDL_CreateRGBSurfaceWithFormatFrom(largePixels_.data(), largeWidth, largeHeight, 32, pitch,
+                                                    SDL_PIXELFORMAT_RGB888));
     if (!large_)
         throw std::runtime_error(std::string("cannot make a surface for the screenshot: ") + SDL_GetError());
     software_.reset(SDL_CreateSoftwareRenderer(large_.get()));

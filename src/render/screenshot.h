@@ -4,6 +4,7 @@
 
 #include "components/overlay.h"
 #include "engine/stage.h"
+#include "render/large_pixels.h"
 #include "render/renderer.h"
 #include "render/sdl_handles.h"
 
@@ -42,6 +43,7 @@ private:
     std::string fontPath_;
     int width_ = 0, height_ = 0;
     CanvasSize canvas_;
+    LargePixels largePixels_;  // large_'s pixels
     SurfacePtr large_;
     RendererPtr software_;
     std::unique_ptr<Renderer> renderer_;

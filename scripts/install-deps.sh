@@ -20,8 +20,9 @@ packages=(cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchma
   # the window, its renderer and the font it draws labels in; libpng writes screenshots
   libsdl2-dev libx11-dev libsdl2-ttf-dev fonts-dejavu-core libpng-dev
   # the window's tests: a virtual X server, a pointer and keyboard driven from the test, and xwd
-  # (x11-apps) to read what the window shows
-  xvfb xdotool x11-apps
+  # (x11-apps) to read what the window shows; netpbm cuts the window out of it for
+  # scripts/make-screens.sh
+  xvfb xdotool x11-apps netpbm
   # the window's test under Wayland: a headless compositor and grim to read its output, and what
   # the test's own keyboard and pointer for it are built with
   sway grim libwayland-dev libxkbcommon-dev pkg-config

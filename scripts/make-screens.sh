@@ -94,24 +94,33 @@ click q664_btn
 tick $t"
 done
 
-# The focus ring that keys move over the controls: the one state no script reaches, so it is
-# taken from the window on a virtual X server, where Xvfb, xdotool, xwd and netpbm are at hand.
+# The focus rings that keys move: on the title's button after Tab, and on the quit dialog's No,
+# where the keys start as Escape opens it. The one state no script reaches, so each is taken
+# from the window on a virtual X server, where Xvfb, xdotool, xwd and netpbm are at hand.
 ring_tools="Xvfb xdotool xwd xwdtopnm pnmcut pnmtopng"
-if command -v $ring_tools >/dev/null; then
-  display=:$((90 + RANDOM % 100))
+shoot_window() {  # shoot_window NAME KEY: the window's picture after that key
+  local display=:$((90 + RANDOM % 100)) xvfb game window
   Xvfb "$display" -screen 0 800x1400x24 >/dev/null 2>&1 &
   xvfb=$!
   sleep 1
   DISPLAY=$display "$escape" --size 720x1280 --mute >/dev/null 2>&1 &
   game=$!
   window=$(DISPLAY=$display xdotool search --sync --name '^Escape$' | head -1)
-  DISPLAY=$display xdotool windowfocus --sync "$window" key Tab
+  DISPLAY=$display xdotool windowfocus --sync "$window" key "$2"
   sleep 1
   eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
   DISPLAY=$display xwd -silent -root | xwdtopnm 2>/dev/null | pnmcut "$X" "$Y" "$WIDTH" "$HEIGHT" |
-    pnmtopng >"$out/focus-ring.png"
+    pnmtopng >"$out/$1.png"
   kill "$game" "$xvfb"
-  echo "$out/focus-ring.png"
+  echo "$out/$1.png"
+}
+have_ring_tools() {
+  local tool
+  for tool in $ring_tools; do command -v "$tool" >/dev/null || return 1; done
+}
+if have_ring_tools; then
+  shoot_window focus-ring Tab
+  shoot_window quit-dialog Escape
 else
-  echo "focus-ring.png left as it is: it needs $ring_tools" >&2
+  echo "focus-ring.png and quit-dialog.png left as they are: they need $ring_tools" >&2
 fi

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <stdexcept>
@@ -41,6 +42,16 @@ constexpr std::string_view kQuitTitle = "Leave the game?";
 const std::vector<std::string> kQuitChoices = {"Yes", "No"};
 const std::vector<std::string> kAdvertChoices = {"Close", "Open the advert"};
 constexpr std::string_view kAlertFallbackButton = "OK";
+// The choices that leave things as they were, where keys start: Enter at once does no harm.
+constexpr std::array<std::string_view, 3> kSafeChoices = {"no", "cancel", "close"};
+
+bool isSafe(std::string_view choice)
+{
+    return std::any_of(kSafeChoices.begin(), kSafeChoices.end(), [choice](std::string_view safe) {
+        return std::equal(choice.begin(), choice.end(), safe.begin(), safe.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    });
+}
 
 constexpr std::array<std::string_view, 9> kPlaceNames = {"top left",    "top centre",    "top right",
                                                          "middle left", "centre",        "middle right",
@@ -133,7 +144,7 @@ Answer DesktopComponent::showAd(const std::string& asked, const WireArgs& args)
             notes_(asked + ": the advert is already up");
             return std::nullopt;
         }
-        modals_.push_back({ModalKind::Advert, "", "", kAdvertChoices, true});
+        open({ModalKind::Advert, "", "", kAdvertChoices, true});
         report(VantuEvent::ON_AD_SHOW, kAdvertLevel);
     } else {
         notes_(asked + ": no advert mode " + std::to_string(mode) + ", nothing shown");
@@ -168,7 +179,7 @@ Answer DesktopComponent::closeBanner(const std::string& /*asked*/, const WireArg
 Answer DesktopComponent::onQuit(const std::string& /*asked*/, const WireArgs& /*args*/)
 {
     if (!showing(ModalKind::Quit))
-        modals_.push_back({ModalKind::Quit, std::string(kQuitTitle), "", kQuitChoices, true});
+        open({ModalKind::Quit, std::string(kQuitTitle), "", kQuitChoices, true});
     return std::nullopt;
 }
 
@@ -200,8 +211,8 @@ Answer DesktopComponent::alertDialog(const std::string& /*asked*/, const WireArg
     }
     if (buttons.empty())
         buttons.emplace_back(kAlertFallbackButton);
-    modals_.push_back({ModalKind::Alert, textAt(args, Title).value_or(""), textAt(args, Message).value_or(""),
-                       std::move(buttons), flagAt(args, Cancelable)});
+    open({ModalKind::Alert, textAt(args, Title).value_or(""), textAt(args, Message).value_or(""), std::move(buttons),
+          flagAt(args, Cancelable)});
     return std::nullopt;
 }
 
@@ -239,6 +250,15 @@ layout::Modal DesktopComponent::drawn(const Modal& modal)
 bool DesktopComponent::showing(ModalKind kind) const
 {
     return std::any_of(modals_.begin(), modals_.end(), [kind](const Modal& m) { return m.kind == kind; });
+}
+
+void DesktopComponent::open(Modal modal)
+{
+    const auto safe = std::find_if(modal.choices.begin(), modal.choices.end(), isSafe);
+    modal.safe = safe != modal.choices.end() ? static_cast<std::size_t>(safe - modal.choices.begin()) : 0;
+    if (keysInUse_)
+        modal.focused = modal.safe;  // the ring shows as it opens
+    modals_.push_back(std::move(modal));
 }
 
 bool DesktopComponent::takesAllInput() const { return !modals_.empty(); }
@@ -288,8 +308,9 @@ bool DesktopComponent::tap(double canvasX, double canvasY, Micros /*now*/)
     const auto holds = [&](const artwork::Rect& r) {
         return canvasX >= r.x && canvasX < r.x + r.w && canvasY >= r.y && canvasY < r.y + r.h;
     };
+    keysInUse_ = false;  // the pointer took over from the keys
     if (!modals_.empty()) {
-        modals_.back().focused.reset();  // the pointer took over from the keys
+        modals_.back().focused.reset();
         const layout::Modal shown = drawn(modals_.back());
         const auto hit = std::find_if(shown.targets.begin(), shown.targets.end(), holds);
         if (hit != shown.targets.end())
@@ -333,11 +354,12 @@ bool DesktopComponent::moveFocus(int by)
 {
     if (modals_.empty())
         return false;
+    keysInUse_ = true;
     Modal& top = modals_.back();
     const auto count = static_cast<std::ptrdiff_t>(top.choices.size());
-    const std::ptrdiff_t next =
-        top.focused ? (static_cast<std::ptrdiff_t>(*top.focused) + by + count) % count : (by > 0 ? 0 : count - 1);
-    top.focused = static_cast<std::size_t>(next);
+    top.focused = top.focused
+                      ? static_cast<std::size_t>((static_cast<std::ptrdiff_t>(*top.focused) + by + count) % count)
+                      : top.safe;
     return true;
 }
 
@@ -345,10 +367,11 @@ bool DesktopComponent::pickFocused()
 {
     if (modals_.empty())
         return false;
+    keysInUse_ = true;
     if (const auto focused = modals_.back().focused)
         pick(*focused);
     else
-        modals_.back().focused = 0;
+        modals_.back().focused = modals_.back().safe;
     return true;
 }
 

@@ -90,13 +90,18 @@ public:
 
     // Playing without a pointer: keys move a focus over the choices of the advert or dialog on
     // top, in reading order (a dialog's buttons from the left, the advert's Close before its
-    // body). The first key shows it on the first choice (going back, the last), then it goes
-    // round; a tap puts it away. Each advert or dialog keeps its own. `by` is +1 (the next) or
-    // -1 (the one before). False when none is up.
+    // body). It starts on the safe choice, the one that leaves things as they were (No, Cancel,
+    // Close; else the first), shown by the first key, or at once when the advert or dialog opens
+    // while keys are in use (since the last tap); then it goes round. A tap puts it away. Each
+    // advert or dialog keeps its own. `by` is +1 (the next) or -1 (the one before). False when
+    // none is up.
     bool moveFocus(int by);
     // Picks the focused choice as a tap on it would; with none focused yet, shows the focus on
-    // the first. False when no advert or dialog is up.
+    // the safe choice. False when no advert or dialog is up.
     bool pickFocused();
+    // The player pressed a key (of the game's, or one that moves the game's focus): an advert or
+    // dialog that opens from now until the next tap shows its ring at once.
+    void keyPressed() { keysInUse_ = true; }
     // What the focus ring goes around, while keys stand on a choice.
     std::optional<artwork::Rect> focusRing() const;
 
@@ -110,6 +115,7 @@ private:
         std::vector<std::string> choices;
         bool cancelable;
         std::optional<std::size_t> focused = std::nullopt;  // the choice keys stand on
+        std::size_t safe = 0;                               // where they start
     };
     struct Notice {
         std::string message;
@@ -135,6 +141,7 @@ private:
     engine::Answer answerNoText(const std::string& asked, const engine::WireArgs& args);
 
     static desktop_layout::Modal drawn(const Modal& modal);  // where it lies and what it shows
+    void open(Modal modal);                                  // puts it on top
     bool showing(ModalKind kind) const;
     void pick(std::size_t choice);
     void close(std::string_view how);  // takes the top modal away
@@ -150,6 +157,7 @@ private:
     std::vector<Notice> notices_;  // one at a time, each after the one before
     bool muted_ = false;
     bool leaving_ = false;
+    bool keysInUse_ = false;  // a key was pressed since the last tap
 };
 
 }  // namespace components

@@ -78,6 +78,13 @@ public:
     bool pickServicesFocus(engine::Micros at);
     // What the focus ring goes around on the advert or dialog on top, while keys stand on it.
     std::optional<artwork::Rect> servicesFocusRing() const;
+    // A front end with a keyboard tells each key press before it acts on it: an advert or
+    // dialog that opens while keys are in use shows its ring at once (DesktopComponent).
+    void keyPressed()
+    {
+        if (services_)
+            services_->keyPressed();
+    }
 
     InputOutcome key(engine::Key key, engine::Micros at);
     // Typing and pasting into the field that has the focus, and Backspace there. A byte of the

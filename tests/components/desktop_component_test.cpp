@@ -534,20 +534,29 @@ struct AfterPick {
     bool operator==(const AfterPick&) const = default;
 };
 
-TEST_F(DesktopTest, KeysMoveOverEachModalsChoicesInReadingOrderAndPickThemAsATapWould)
+TEST_F(DesktopTest, KeysStartOnEachModalsSafeChoiceGoRoundInReadingOrderAndPickAsATapWould)
 {
     struct Modal {
         const char* what;
         std::function<void()> show;
-        Lines labels;  // what each choice shows, in reading order
+        Lines labels;      // what each choice shows, in reading order
+        std::size_t safe;  // where the keys start: the choice that leaves things as they were
     };
     const Modal modals[] = {
-        {"the quit dialog", [] { VantuSDK::onQuit(); }, {"Yes", "No"}},
+        {"the quit dialog", [] { VantuSDK::onQuit(); }, {"Yes", "No"}, 1},
         {"an alert with three buttons",
          [] { VantuSDK::showAlertDialog("Title", std::string(600, 'w'), "Left", "Centre", "Right", false); },
-         {"Left", "Centre", "Right"}},
-        {"an alert without buttons", [] { VantuSDK::showAlertDialog("Title", "Message", "", "", "", true); }, {"OK"}},
-        {"the advert placeholder", [] { VantuSDK::showAd(2, 102); }, {"Close", "Tap to open it"}},
+         {"Left", "Centre", "Right"},
+         0},
+        {"an alert with a Cancel",
+         [] { VantuSDK::showAlertDialog("Title", "Message", "Delete", "", "CANCEL", true); },
+         {"Delete", "CANCEL"},
+         1},
+        {"an alert without buttons",
+         [] { VantuSDK::showAlertDialog("Title", "Message", "", "", "", true); },
+         {"OK"},
+         0},
+        {"the advert placeholder", [] { VantuSDK::showAd(2, 102); }, {"Close", "Tap to open it"}, 0},
     };
     const auto holdsMiddleOf = [](const artwork::Rect& ring, const artwork::Rect& r) {
         const double x = r.x + r.w / 2, y = r.y + r.h / 2;
@@ -555,35 +564,36 @@ TEST_F(DesktopTest, KeysMoveOverEachModalsChoicesInReadingOrderAndPickThemAsATap
     };
     for (const Modal& modal : modals) {
         SCOPED_TRACE(modal.what);
-        fresh();
-        modal.show();
-        EXPECT_EQ(desktop->focusRing(), std::nullopt) << "no ring before the first key";
-        std::optional<artwork::Rect> before;
-        for (const std::string& label : modal.labels) {
-            ASSERT_TRUE(desktop->moveFocus(+1));
-            const auto ring = desktop->focusRing();
-            ASSERT_TRUE(ring);
-            const OverlayItem* shown = shownItem(label);
-            ASSERT_NE(shown, nullptr) << label;
-            EXPECT_TRUE(holdsMiddleOf(*ring, shown->rect)) << "the ring should stand on " << label;
-            if (before) {
-                const bool sameRow = std::abs(ring->y - before->y) < 1;
-                EXPECT_TRUE(sameRow ? ring->x > before->x : ring->y > before->y) << label << " comes in reading order";
-            }
-            before = ring;
+        const std::size_t count = modal.labels.size();
+        for (std::size_t i = 1; i < count; ++i) {
+            fresh();
+            modal.show();
+            const artwork::Rect before = shownItem(modal.labels[i - 1])->rect, r = shownItem(modal.labels[i])->rect;
+            const bool sameRow = std::abs(r.y - before.y) < 1;
+            EXPECT_TRUE(sameRow ? r.x > before.x : r.y > before.y) << modal.labels[i] << " comes in reading order";
         }
-        const auto first = [&] { return shownItem(modal.labels.front())->rect; };
-        const auto last = [&] { return shownItem(modal.labels.back())->rect; };
-        desktop->moveFocus(+1);
-        EXPECT_TRUE(holdsMiddleOf(*desktop->focusRing(), first())) << "on from the last goes round to the first";
-        desktop->moveFocus(-1);
-        EXPECT_TRUE(holdsMiddleOf(*desktop->focusRing(), last())) << "and back from the first to the last";
-        EXPECT_TRUE(desktop->tap(5, 5, now));
-        EXPECT_TRUE(desktop->takesAllInput());
-        EXPECT_EQ(desktop->focusRing(), std::nullopt) << "a tap puts the ring away";
+        for (const int by : {+1, -1}) {
+            fresh();
+            modal.show();
+            EXPECT_EQ(desktop->focusRing(), std::nullopt) << "no ring before the first key";
+            // The first key shows the ring on the safe choice; each one after goes on, round.
+            for (std::size_t step = 0; step <= count; ++step) {
+                ASSERT_TRUE(desktop->moveFocus(by));
+                const auto n = static_cast<std::ptrdiff_t>(count);
+                const auto on = static_cast<std::size_t>(
+                    ((static_cast<std::ptrdiff_t>(modal.safe) + by * static_cast<std::ptrdiff_t>(step)) % n + n) % n);
+                const auto ring = desktop->focusRing();
+                ASSERT_TRUE(ring);
+                EXPECT_TRUE(holdsMiddleOf(*ring, shownItem(modal.labels[on])->rect))
+                    << "key " << step + 1 << " by " << by << " should stand on " << modal.labels[on];
+            }
+            EXPECT_TRUE(desktop->tap(5, 5, now));
+            EXPECT_TRUE(desktop->takesAllInput());
+            EXPECT_EQ(desktop->focusRing(), std::nullopt) << "a tap puts the ring away";
+        }
 
         // Each choice picked by keys does what a tap on it does, and nothing more.
-        for (std::size_t choice = 0; choice < modal.labels.size(); ++choice) {
+        for (std::size_t choice = 0; choice < count; ++choice) {
             SCOPED_TRACE(modal.labels[choice]);
             const auto after = [this] {
                 return AfterPick{std::exchange(notes, {}), reports(), desktop->takesAllInput(),
@@ -593,7 +603,7 @@ TEST_F(DesktopTest, KeysMoveOverEachModalsChoicesInReadingOrderAndPickThemAsATap
             modal.show();
             ASSERT_TRUE(desktop->pickFocused());
             EXPECT_TRUE(desktop->takesAllInput()) << "Enter before any other key only shows the ring";
-            for (std::size_t i = 0; i < choice; ++i)
+            for (std::size_t i = 0; i < (choice + count - modal.safe) % count; ++i)
                 desktop->moveFocus(+1);
             ASSERT_TRUE(desktop->pickFocused());
             const AfterPick byKeys = after();
@@ -602,6 +612,21 @@ TEST_F(DesktopTest, KeysMoveOverEachModalsChoicesInReadingOrderAndPickThemAsATap
             ASSERT_TRUE(tapOn(modal.labels[choice]));
             EXPECT_EQ(byKeys, after());
         }
+
+        // Opened while keys are in use, it shows its ring on the safe choice at once; after a
+        // tap, the keys are no longer in use.
+        fresh();
+        desktop->keyPressed();
+        modal.show();
+        ASSERT_TRUE(desktop->focusRing());
+        EXPECT_TRUE(holdsMiddleOf(*desktop->focusRing(), shownItem(modal.labels[modal.safe])->rect));
+        ASSERT_TRUE(desktop->pickFocused());
+        EXPECT_FALSE(desktop->wantsToLeave()) << "Enter at once never leaves the game";
+        fresh();
+        desktop->keyPressed();
+        EXPECT_FALSE(desktop->tap(5, 5, now)) << "nothing up: the tap is the game's";
+        modal.show();
+        EXPECT_EQ(desktop->focusRing(), std::nullopt) << "opened after a tap: no ring until a key";
     }
 
     fresh();
@@ -613,11 +638,11 @@ TEST_F(DesktopTest, KeysMoveOverEachModalsChoicesInReadingOrderAndPickThemAsATap
 TEST_F(DesktopTest, EachModalKeepsItsOwnFocusUnderTheOneOnTop)
 {
     VantuSDK::showAd(2, 102);
-    desktop->moveFocus(-1);  // on the advert's body
+    desktop->moveFocus(-1);  // on the advert's Close, where the keys start
+    desktop->moveFocus(-1);  // and back round to its body
     const auto onBody = desktop->focusRing();
     VantuSDK::onQuit();
-    EXPECT_EQ(desktop->focusRing(), std::nullopt) << "the dialog on top has no ring of its own yet";
-    desktop->moveFocus(+1);
+    ASSERT_TRUE(desktop->focusRing()) << "opened while keys are in use: its ring at once";
     EXPECT_NE(desktop->focusRing(), onBody);
     EXPECT_TRUE(desktop->back(now));
     EXPECT_EQ(desktop->focusRing(), onBody) << "the advert's ring is back where it was";

@@ -215,6 +215,17 @@ TEST_F(WindowSession, TheSoundSwitchShowsTheSoundAndItsTapsReachNeitherTheGameNo
     EXPECT_EQ(script_test::lines(replay.out), game->lines()) << "the record:\n" << recorded;
 }
 
+TEST_F(WindowSession, EscapeThenEnterKeepsTheGameTheQuitDialogsKeysStartOnNo)
+{
+    ASSERT_NO_FATAL_FAILURE(start({"--trace"}));
+    key("Escape");
+    const auto asked = game->waitForLine("native onQuit", 5s);
+    ASSERT_TRUE(asked);
+    key("Return");  // No, where the ring stood as the dialog opened: the dialog goes
+    key("Escape");  // so Back reaches the game again, which asks again
+    EXPECT_TRUE(game->waitForLine("native onQuit", 5s, *asked + 1)) << script_test::readWholeFile(errors);
+}
+
 TEST_F(WindowSession, YesOnTheQuitDialogEndsTheGame)
 {
     ASSERT_NO_FATAL_FAILURE(start({"--trace"}));

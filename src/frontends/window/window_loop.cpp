@@ -290,6 +290,7 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
 
 void WindowLoop::act(const KeyMeaning& meaning, engine::Micros at, bool repeat)
 {
+    session_.keyPressed();
     if (meaning.action == WindowAction::Activate) {
         // An advert or dialog of the services component has the keys while it is up.
         if (session_.pickServicesFocus(at))

@@ -109,23 +109,25 @@ Placement tween(Span span, Rect rect, Rect to, double alphaFrom, double alphaTo,
     return placement;
 }
 
-void fadeIn(std::vector<Placement>& scene, std::size_t from, Span fade)
+void slideIn(std::vector<Placement>& scene, std::size_t from, Span slide, Vec offset)
 {
-    const auto ramp = [fade](int frame) {
-        return static_cast<double>(frame - fade.first + 1) / static_cast<double>(fade.last - fade.first + 1);
+    const auto at = [slide, offset](const Placement& p, int frame) {
+        const double left = 1 - static_cast<double>(frame - slide.first + 1) / (slide.last - slide.first + 1);
+        Rect r = p.rectAt(frame);
+        r.x += offset.x * left;
+        r.y += offset.y * left;
+        return r;
     };
     for (std::size_t i = from; i < scene.size(); ++i) {
         Placement& whole = scene[i];
-        if (whole.kind != PlacementKind::Picture || !whole.look.label.empty() || whole.firstFrame > fade.last)
+        if (whole.kind != PlacementKind::Picture || whole.firstFrame > slide.last)
             continue;
         const Placement original = whole;
-        const int cut = std::min(original.lastFrame, fade.last);
+        const int cut = std::min(original.lastFrame, slide.last);
         whole.lastFrame = cut;
-        whole.rect = original.rectAt(original.firstFrame);
-        if (original.to)
-            whole.to = original.rectAt(cut);
-        whole.alphaFrom = original.alphaAt(original.firstFrame) * ramp(original.firstFrame);
-        whole.alphaTo = original.alphaAt(cut) * ramp(cut);
+        whole.rect = at(original, original.firstFrame);
+        whole.to = at(original, cut);
+        whole.alphaTo = original.alphaAt(cut);
         if (cut == original.lastFrame)
             continue;
         Placement rest = original;

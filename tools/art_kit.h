@@ -72,10 +72,10 @@ artwork::Placement picture(Span span, artwork::Rect rect, artwork::Look look);
 artwork::Placement tween(Span span, artwork::Rect rect, artwork::Rect to, double alphaFrom, double alphaTo,
                          artwork::Look look);
 
-// The pictures from index `from` on, which start with `fade`, come in over it: each is cut where
-// the fade ends, and its part within the fade goes from clear to its own opacity. Labels are
-// left as they are: they are always shown whole.
-void fadeIn(std::vector<artwork::Placement>& scene, std::size_t from, Span fade);
+// The pictures from index `from` on, which start with `slide`, come in over it: each is cut
+// where the slide ends, and its part within the slide moves from `offset` away to where it is
+// placed.
+void slideIn(std::vector<artwork::Placement>& scene, std::size_t from, Span slide, Vec offset);
 
 // The smallest rect around the points.
 artwork::Rect boundsOf(const std::vector<Vec>& points);

@@ -62,6 +62,33 @@ void drawStairwell(Placements& scene, Span span)
     scene.push_back(polygon(span, archPoints({300, 230, 120, 200}, 60), blend(0xfff8e0, 0xffd890)));
 }
 
+// The staircase seen from the side as it swings into view, from `from` to `to` over the span:
+// each step a riser in shadow under a tread that catches the light, the lowest nearest.
+void drawDodgeStairs(Placements& scene, Span span, const Rect& from, const Rect& to)
+{
+    constexpr int kSideSteps = 5;
+    constexpr double kTread = 0.035;  // of the staircase's height
+    constexpr double kRail = 0.12;    // how far the banister's rail stands above the treads
+    constexpr std::uint32_t kBanister = 0x3a2414;
+    const auto part = [](const Rect& box, double u, double v, double w, double h) {
+        return Rect{box.x + u * box.w, box.y + v * box.h, w * box.w, h * box.h};
+    };
+    const auto add = [&](double u, double v, double w, double h, artwork::Look look) {
+        scene.push_back(tween(span, part(from, u, v, w, h), part(to, u, v, w, h), 1, 1, std::move(look)));
+    };
+    for (int s = 0; s < kSideSteps; ++s) {
+        const double left = 0.2 * s, top = std::max(0.0, 0.85 - 0.2 * s);
+        const std::uint32_t wood = mix(0x2a1a0e, 0xa07850, 0.35 + 0.12 * s);
+        add(left, top, 1 - left, 1 - top, blend(darker(wood, 0.2), darker(wood, 0.6)));  // the riser and below
+        add(left, top, 1 - left, kTread, plain(lighter(wood, 0.35)));                    // the tread's edge
+        add(left, top, 0.012, 1 - top, plain(darker(wood, 0.7)));                        // the riser's corner
+        if (top > 0)
+            add(left + 0.1, top - kRail, 0.012, kRail, plain(kBanister));  // a post of the banister
+    }
+    // the banister's rail, over the middle of each tread
+    add(0, 0, 1, 0.85 - kRail + 0.1, lineLook({{0, 1}, {0.85 - kRail + 0.1, 0}}, 6, kBanister));
+}
+
 void drawSteps(Placements& scene, Span span)
 {
     for (int s = 0; s < kSteps; ++s)
@@ -79,20 +106,7 @@ void addEscape(Placements& scene, const MapNames& names)
                             blend(0x08070c, 0x1e1a26, GradientDirection::Right)));
     scene.push_back(polygon(dodge, {{720, 0}, {460, 380}, {460, 900}, {720, 1280}},
                             blend(0x1e1a26, 0x08070c, GradientDirection::Right)));
-    scene.push_back(tween(dodge, {-420, 520, 420, 700}, {20, 420, 420, 700}, 1, 1,
-                          polygonLook({{0, 1},
-                                       {0, 0.85},
-                                       {0.2, 0.85},
-                                       {0.2, 0.65},
-                                       {0.4, 0.65},
-                                       {0.4, 0.45},
-                                       {0.6, 0.45},
-                                       {0.6, 0.25},
-                                       {0.8, 0.25},
-                                       {0.8, 0},
-                                       {1, 0},
-                                       {1, 1}},
-                                      0x5a3e24)));
+    drawDodgeStairs(scene, dodge, {-420, 520, 420, 700}, {20, 420, 420, 700});
     addFigure(scene, dodge, {150, 280, 420, 760}, {760, 160, 500, 900}, 1, 0.4);
     scene.push_back(caption(dodge, "You dodge past it!"));
 
@@ -142,19 +156,17 @@ void addEnding(Placements& scene)
     const Span ending = spanOf(scene::kEndingFrames);
     const Span climb = spanOf(scene::kEndingClimb);
     const Span morning{scene::kEndingMorningFrame, scene::kLastActionFrame};
-    // The stairs dissolve into the morning, under a glare that comes and goes: every frame of
-    // it shows something of one or the other.
+    // The stairs give way to the morning, under a glare that comes and goes.
     const Span dawn{morning.first, morning.first + 40};
     const Span stairs{climb.first, dawn.last};
     const Span glareUp{scene::kEndingLightFrame, dawn.first}, glareDown{dawn.first + 1, dawn.last + 20};
     const Span words{morning.first + 90, morning.first + 300};
-    const Span rising{words.last + 1, words.last + 120};
-    const Span thanks{rising.last + 1, ending.last};
+    const Span thanks{words.last + 1, ending.last};
 
     // Up the stairs: the steps come down to meet each footfall, the light grows.
     drawStairwell(scene, stairs);
     scene.push_back(
-        tween(stairs, {300, 230, 120, 200}, {-200, -150, 1120, 1200}, 0.2, 0.7, plain(0xfff0c0, Shape::Ellipse)));
+        tween(stairs, {300, 230, 120, 200}, {-200, -150, 1120, 1200}, 0.2, 0.5, plain(0xfff0c0, Shape::Ellipse)));
     for (int first = stairs.first; first <= stairs.last; first += kClimbStroke) {
         const Span stroke{first, std::min(first + kClimbStroke - 1, stairs.last)};
         // the step below the lowest comes into view from under the canvas
@@ -163,28 +175,41 @@ void addEnding(Placements& scene)
     }
     scene.push_back(caption(climb, "Up the stairs, toward the light."));
     constexpr std::uint32_t kGlare = 0xfff8e8;
-    constexpr double kGlareMost = 0.45;  // the stairs and the morning still show through it
+    constexpr double kGlareMost = 0.3;  // the stairs and the morning still show through it
     scene.push_back(tween(glareUp, kFullCanvas, kFullCanvas, 0, kGlareMost, plain(kGlare)));
 
     // Out into the morning.
     const std::size_t morningStarts = scene.size();
     scene.push_back(picture(morning, kFullCanvas, blend(0x3a6aa8, 0xffb878)));
-    scene.push_back(tween(morning, {280, 900, 160, 160}, {280, 260, 160, 160}, 1, 1, plain(0xffe070, Shape::Ellipse)));
-    scene.push_back(polygon(morning, {{0, 900}, {200, 820}, {420, 860}, {720, 780}, {720, 1280}, {0, 1280}},
-                            blend(0x4a7a3a, 0x1a3a18)));
-    addHouse(scene, morning, {330, 560, 360, 300}, {330, 560, 360, 300},
-             0x3f6e34);  // behind, on its hill
-    scene.push_back(polygon(morning, {{500, 860}, {530, 860}, {300, 1280}, {120, 1280}}, plain(0x8a7a58)));
-    scene.push_back(tween(morning, {505, 850, 12, 30}, {250, 1010, 50, 120}, 1, 1, plain(0x2a2020, Shape::RoundRect)));
-    fadeIn(scene, morningStarts, dawn);
+    // The sun rises from behind the hills on the left, in a soft halo, into the sky beside the
+    // house and below the closing words.
+    const Rect sunLow{90, 900, 140, 140}, sunHigh{90, 440, 140, 140};
+    const auto grown = [](const Rect& r, double by) { return Rect{r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; };
+    for (const double by : {90.0, 55.0, 25.0})  // rings of light, brighter inward
+        scene.push_back(
+            tween(morning, grown(sunLow, by), grown(sunHigh, by), 0.16, 0.16, plain(0xfff0b0, Shape::Ellipse)));
+    scene.push_back(tween(morning, sunLow, sunHigh, 1, 1, plain(0xffe070, Shape::Ellipse)));
+    // The far hills, pale in the haze; then the near land, rising to the house.
+    scene.push_back(polygon(morning, {{0, 850}, {150, 790}, {330, 820}, {520, 770}, {720, 800}, {720, 1280}, {0, 1280}},
+                            blend(0x7a9a78, 0x4a6a40)));
+    scene.push_back(polygon(
+        morning,
+        {{0, 930}, {180, 860}, {330, 770}, {430, 716}, {520, 708}, {620, 716}, {720, 750}, {720, 1280}, {0, 1280}},
+        blend(0x4a7a3a, 0x1a3a18)));
+    addHouse(scene, morning, {330, 560, 360, 300}, {330, 560, 360, 300}, std::nullopt);  // behind
+    // the path from its door down to the player walking away
+    scene.push_back(polygon(morning, {{505, 720}, {520, 720}, {300, 1280}, {120, 1280}}, blend(0x9a8a68, 0x6a5a40)));
+    scene.push_back(tween(morning, {506, 724, 10, 24}, {250, 1010, 50, 120}, 1, 1, plain(0x2a2020, Shape::RoundRect)));
+    // It comes down over the stairs as the player looks up out of the doorway: every frame of
+    // the change shows one picture or the other whole, never both washed together.
+    slideIn(scene, morningStarts, dawn, {0, -kCanvasHeight});
     scene.push_back(tween(glareDown, kFullCanvas, kFullCanvas, kGlareMost, 0, plain(kGlare)));
     scene.push_back(caption(words, "You are free. The sun comes up."));
-    const Rect thanksAt{kMargin, 240, kCanvasWidth - 2 * kMargin, 2 * kTargetSize};
-    const artwork::Look thanksLook = labelled("Thank you for playing", colour::kCaption, 40);
-    scene.push_back(tween(rising, {kMargin, 900, thanksAt.w, thanksAt.h}, thanksAt, 1, 1, thanksLook));
-    scene.push_back(picture(thanks, thanksAt, thanksLook));
+    // The closing words in the sky above the sun and the house, hiding neither.
+    const Rect thanksAt{kMargin, 80, kCanvasWidth - 2 * kMargin, 112};
+    scene.push_back(picture(thanks, thanksAt, labelled("Thank you for playing", colour::kCaption, 40)));
     scene.push_back(picture({scene::kEndingTheEndFrame, scene::kLastActionFrame},
-                            {kMargin, 540, kCanvasWidth - 2 * kMargin, 2 * kTargetSize},
+                            {kMargin, thanksAt.y + thanksAt.h + 16, thanksAt.w, 130},
                             labelled("The End", colour::kPlaque, 64)));
 }
 

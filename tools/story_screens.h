@@ -5,6 +5,7 @@
 #include "prop_art.h"
 #include "scene/story_frames.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +39,12 @@ artwork::Placement caption(Span span, std::string_view text, const artwork::Rect
 
 Span spanOf(scene::FrameSpan frames);
 
-// Drawings more than one part uses: the house on its hill of colour `hill` (its shape is 720 x
-// 600 and fills `box`, moving to `grown` over the span), and the pale figure that hunts the player,
-// tweened from one rect to another.
-void addHouse(Placements& scene, Span span, const artwork::Rect& box, const artwork::Rect& grown, std::uint32_t hill);
+// Drawings more than one part uses: the house on its hill of colour `hill` with the path down
+// from its door (its shape is 720 x 600 and fills `box`, moving to `grown` over the span), or,
+// with no hill, the house alone, standing on land drawn around it with its base 320 down the
+// shape; and the pale figure that hunts the player, tweened from one rect to another.
+void addHouse(Placements& scene, Span span, const artwork::Rect& box, const artwork::Rect& grown,
+              std::optional<std::uint32_t> hill);
 void addFigure(Placements& scene, Span span, const artwork::Rect& from, const artwork::Rect& to, double alphaFrom,
                double alphaTo);
 

@@ -79,7 +79,7 @@ void addClouds(Placements& scene, Span span, double drift)
 }  // namespace
 
 // Roofs, a tower, lit windows and an open door, on top of the hill.
-void addHouse(Placements& scene, Span span, const Rect& box, const Rect& grown, std::uint32_t hill)
+void addHouse(Placements& scene, Span span, const Rect& box, const Rect& grown, std::optional<std::uint32_t> hill)
 {
     const auto part = [&](double x, double y, double w, double h) {
         const double sx = box.w / 720, sy = box.h / 600, gx = grown.w / 720, gy = grown.h / 600;
@@ -92,7 +92,9 @@ void addHouse(Placements& scene, Span span, const Rect& box, const Rect& grown, 
                                    : tween(span, from, to, 1, 1, std::move(look)));
     };
     // the hill, then the house on it
-    add(0, 300, 720, 300, polygonLook({{0, 0.45}, {0.3, 0.08}, {0.5, 0}, {0.72, 0.1}, {1, 0.5}, {1, 1}, {0, 1}}, hill));
+    if (hill)
+        add(0, 300, 720, 300,
+            polygonLook({{0, 0.45}, {0.3, 0.08}, {0.5, 0}, {0.72, 0.1}, {1, 0.5}, {1, 1}, {0, 1}}, *hill));
     add(230, 120, 260, 200, blend(0x2a2230, 0x141018, GradientDirection::Right));
     add(204, 34, 312, 98, polygonLook({{0, 1}, {0.5, 0}, {1, 1}}, 0x4a3c52));  // the roof's edge
     add(210, 40, 300, 90, polygonLook({{0, 1}, {0.5, 0}, {1, 1}}, 0x2e2434));
@@ -103,7 +105,8 @@ void addHouse(Placements& scene, Span span, const Rect& box, const Rect& grown, 
         add(x, 160, 40, 44, plain(0xffd070));
     add(456, 70, 36, 40, plain(0xffc050));
     add(345, 230, 40, 90, plain(0xffc860));  // the open door, lit from within
-    add(300, 320, 130, 280, polygonLook({{0.35, 0}, {0.65, 0}, {1, 1}, {0, 1}}, 0x2a2a22));
+    if (hill)
+        add(300, 320, 130, 280, polygonLook({{0.35, 0}, {0.65, 0}, {1, 1}, {0, 1}}, 0x2a2a22));
 }
 
 artwork::Symbol stormSymbol()

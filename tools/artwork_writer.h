@@ -1,4 +1,4 @@
-// Writes artwork in the file format that the loader reads (see platform/artwork.h): the same
+// Writes artwork in the file format that the loader reads (see artwork/artwork.h): the same
 // artwork always gives the same text, one placement a line.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The timeline rules the game's frames rely on, through the platform's public operations.
+// The timeline rules the game's frames rely on, through the engine's public operations.
 #include "engine/stage.h"
 #include "support/small_artwork.h"
 #include "support/stage_click.h"

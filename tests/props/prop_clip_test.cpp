@@ -1,4 +1,4 @@
-// The prop behaviour through the platform: a press holds the timeline that contains the prop,
+// The prop behaviour through the engine: a press holds the timeline that contains the prop,
 // whether that is the main scene or a clip inside it, and acts on pointer down.
 #include "engine/stage.h"
 #include "props/prop_clip.h"

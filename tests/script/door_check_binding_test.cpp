@@ -1,4 +1,4 @@
-// Whether the door check is bound to the main scene, seen through the platform: the trace cannot
+// Whether the door check is bound to the main scene, seen through the engine: the trace cannot
 // tell, since it only ever acts on playBut10, which only the door shows.
 #include "game/play_session.h"
 

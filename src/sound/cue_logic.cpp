@@ -39,7 +39,8 @@ bool isClimbStroke(int frame)
     return within(frame, scene::kEndingClimb) && (frame - scene::kEndingClimb.first) % scene::kClimbStrokeFrames == 0;
 }
 
-// Off the map: the storm outside, then the rain heard from the hall until the map begins.
+// Off the map: the storm outside, then the rain heard from the hall until the map begins, and
+// the screens beyond the map.
 std::optional<Ambience> storyAmbienceAt(int frame)
 {
     if (frame == scene::kStartupFrame || frame == scene::kTitleFrame)
@@ -48,6 +49,14 @@ std::optional<Ambience> storyAmbienceAt(int frame)
         return Ambience::Storm;
     if (frame >= scene::kIntroDoorShutFrame && frame < scene::kFirstLocation)
         return Ambience::Indoors;
+    // From the code door to the way out, every screen and what plays between them, so that no
+    // screen there is silent; the ending has sounds of its own.
+    if (frame == scene::kDoorFrame || frame == scene::kBehindDoorFrame)
+        return Ambience::DoorRoom;
+    if (frame >= scene::kEncounterFrame && frame < scene::kSuccessFrames.first)
+        return Ambience::Dread;
+    if (frame >= scene::kSuccessFrames.first && frame < scene::kEndingFrames.first)
+        return Ambience::WayOut;
     return std::nullopt;
 }
 

@@ -5,10 +5,11 @@
 // - the intro: the storm, a thunderclap with the lightning, the front door slamming, and the rain
 //   heard from inside until the map begins;
 // - entering a location: a step, and the ambience of the location's kind;
-// - the code door coming into view: a creak;
+// - the code door coming into view: a creak, and the hum of its room until the encounter;
 // - the door's button clicked: a buzz if the door stays shut, a chime if it opens;
 // - the encounter: a heartbeat for as long as it lasts, then a sting when caught or a rising tone
-//   for the way out;
+//   for the way out; a drone of dread under the encounter, being caught and the retry, and an
+//   open air under the way out;
 // - the ending: a step with each stroke of the climb, the light, the morning (cut off with the
 //   ending, by the Back key), and the bells of "The End", which ring on into the title.
 #pragma once

@@ -1,5 +1,6 @@
 // The game's sounds, synthesized once at start-up: a short sound for each cue, and loops of
-// ambience for the storm of the title and the intro, for inside the front door, and for each kind
+// ambience for the storm of the title and the intro, for inside the front door, for the screens
+// from the code door to the way out, and for each kind
 // of location.
 #pragma once
 
@@ -38,8 +39,11 @@ enum class Ambience {
     TitleStorm,  // rain, and thunder after each of the title's flashes; keeps time with them
     Storm,       // the intro's rain and wind
     Indoors,     // the storm heard through the shut front door
+    DoorRoom,    // the code door and the room behind it: a still, low hum
+    Dread,       // the encounter, being caught and the retry: a dark, uneasy drone
+    WayOut,      // the way out and the stairs into the light: a brighter, open air
 };
-inline constexpr std::size_t kAmbienceCount = 6;
+inline constexpr std::size_t kAmbienceCount = 9;
 
 const char* ambienceName(Ambience ambience);
 Ambience ambienceOf(scene::LocationKind kind);

@@ -322,6 +322,36 @@ TEST(Audio, WithTheAmbienceTheStoryAndTheMapAreNeverSilentNothingClipsAndTheTrac
     EXPECT_EQ(run.trace, trace) << "writing the sound changed the trace";
 }
 
+TEST(Audio, AWinningGameThatLingersOnEveryScreenIsNeverSilentForASecond)
+{
+    // Each screen from the door on held for three seconds, long after its cue has rung out: the
+    // door, a wrong code, behind the door, caught and the retry, the two screens of the way out;
+    // then the ending into the title.
+    const std::string linger = "wait 3000\n";
+    const std::string script = script_test::kToDoor + linger + "type txtPas10 \"123456\"\nclick playBut10\n" + linger +
+                               "type txtPas10 \"316907\"\nclick playBut10\n" + linger + "click q661_btn\nwait 4500\n" +
+                               "expect frame 386 held\n" + linger + "click q660_btn\n" + linger +
+                               "click q661_btn\nclick vrag2\nwait 2000\nexpect frame 409 held\n" + linger +
+                               "click q663_btn\n" + linger + "click q664_btn\nwait 35000\nexpect frame 2 held\n";
+    const BinaryRun run = runWithAudio(script, "");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Pcm& wav = run.wav.samples;
+    // The longest run of tenths of a second under about -50 dBFS, the title's fade-in aside.
+    constexpr double kFloor = 0.003;
+    constexpr Micros kTenth = 100ms;
+    const Micros end{static_cast<Micros::rep>(wav.size()) * 1'000'000 / sound::kSampleRate};
+    Micros longest{0}, quiet{0}, longestEnd{0};
+    for (Micros t = 600ms; t + kTenth <= end; t += kTenth) {
+        quiet = rmsOf(between(wav, t, t + kTenth)) > kFloor ? 0us : quiet + kTenth;
+        if (quiet > longest) {
+            longest = quiet;
+            longestEnd = t + kTenth;
+        }
+    }
+    EXPECT_LT(longest, 1s) << "silent for " << longest.count() / 1000 << " ms up to " << longestEnd.count() / 1000
+                           << " ms into the game";
+}
+
 TEST(Audio, MutedTheSoundIsSilenceOfTheSameLength)
 {
     const Playthrough p = playthrough();

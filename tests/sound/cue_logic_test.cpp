@@ -74,22 +74,23 @@ TEST(CueLogic, AJourneySoundsEachCueAtItsEvent)
         {"enter 100", {"play step", "ambience passage"}},    // two ways
         {"enter 101", {"play step", "ambience side view"}},  // only the way back
         {"enter 348", {"play step", "ambience passage"}},
-        {"enter 349", {"play creak", "ambience none"}},
+        {"enter 349", {"play creak", "ambience door room"}},  // the door's room: its own hum
         {"press playBut10", {}},
         {"click playBut10", {"play buzz"}},  // the door stays shut
         {"click txtPas10", {}},
         {"enter 350", {}},
         {"click playBut10", {"play chime"}},  // its route opened the door
-        {"enter 351", {"play heartbeat"}},
+        {"enter 351", {"play heartbeat", "ambience dread"}},
         {"enter 352", {"stop heartbeat", "play sting"}},
         {"enter 353", {}},
-        {"enter 386", {}},
-        {"enter 350", {}},
-        {"enter 351", {"play heartbeat"}},
+        {"enter 386", {}},  // the retry: the dread goes on
+        {"enter 350", {"ambience door room"}},
+        {"enter 351", {"play heartbeat", "ambience dread"}},
         {"click vrag2", {}},
-        {"enter 388", {"stop heartbeat", "play victory"}},
+        {"enter 388", {"stop heartbeat", "play victory", "ambience way out"}},
         {"enter 409", {}},
-        {"enter 412", {"play stair"}},  // the climb: a step with each stroke
+        {"enter 411", {}},
+        {"enter 412", {"play stair", "ambience none"}},  // the climb: a step with each stroke
         {"enter 413", {}},
         {"enter 424", {"play stair"}},
         {"enter 558", {"play light"}},
@@ -106,7 +107,7 @@ TEST(CueLogic, AJourneySoundsEachCueAtItsEvent)
 TEST(CueLogic, BackCutsOffWhatLastsWhileItsScreenDoes)
 {
     play({
-        {"enter 351", {"play heartbeat"}},
+        {"enter 351", {"play heartbeat", "ambience dread"}},
         {"enter 1", {"stop heartbeat", "ambience title storm from its start"}},  // Back, to the title
         {"enter 2", {}},
         {"enter 628", {"play morning", "ambience none"}},
@@ -137,7 +138,7 @@ TEST(CueLogic, TheMapAmbienceEndsOffTheMapAndComesBackOnIt)
         {"enter 2", {}},
         {"enter 98", {"play step", "ambience junction"}},
         {"enter 348", {"play step", "ambience passage"}},
-        {"enter 349", {"play creak", "ambience none"}},
+        {"enter 349", {"play creak", "ambience door room"}},
         {"enter 348", {"play step", "ambience passage"}},  // back from the door
     });
 }

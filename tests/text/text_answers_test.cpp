@@ -70,7 +70,7 @@ TEST(TextAnswers, EachCommandIsDecidedFromWhatThePlayerWasTold)
          hall(),
          Move::Kind::Nothing,
          0,
-         {"\"fly \\x01\" is no command here. Type a number, back, menu, search, type TEXT, look or help."}},
+         {"\"fly \\x01\" is no command here. Type a number, back, menu, search, type TEXT, look, notes or help."}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

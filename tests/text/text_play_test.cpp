@@ -225,6 +225,16 @@ TEST(TextPlay, AnEmptyInputShowsTheTitleBeforeTheGameEnds)
     expectInOrder(run.out, {block(road.title)});
 }
 
+TEST(TextPlay, NotesTellsTheNotebookAndMovesNothing)
+{
+    const Road road = roadToTheFirstLocation();
+    const auto run = runBinary("--text", "notes\n1\n1\nnotes\nlook\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    expectInOrder(run.out, {"Your notebook:\nPlaces seen: 0 of 251.\nNo place seen yet.\n", block(road.firstLocation),
+                            "Your notebook:\nPlaces seen: 1 of 251.\nWays not yet taken, nearest first:\n",
+                            block(road.firstLocation)});
+}
+
 TEST(TextPlay, WithAdvertsTheFullScreenAdvertCoversTheGameUntilClosed)
 {
     const Road road = roadToTheFirstLocation();

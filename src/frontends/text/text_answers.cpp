@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kHelp =
     "A number taps that control (or picks that choice of a dialog). back, menu and search are the\n"
     "phone's keys. type TEXT puts TEXT into the screen's text field. look tells the screen again.\n"
-    "End the input to stop.";
+    "notes tells what you have learnt: the places seen, the ways not yet taken, the code once\n"
+    "found. End the input to stop.";
 constexpr std::string_view kStillMoving = "The scene is still moving; the screen is told once it holds.";
 constexpr std::string_view kWrongCode = "The door stays shut: that is not the code.";
 constexpr std::string_view kPickAChoice = "Pick one of the dialog's numbers, or back.";
@@ -98,11 +99,14 @@ Move decide(const Command& command, const ScreenKnown& known)
     case Command::Kind::Look:
         move.kind = Move::Kind::Look;
         break;
+    case Command::Kind::Notes:
+        move.kind = Move::Kind::Notes;
+        break;
     case Command::Kind::Help:
         return saying(std::string(kHelp));
     case Command::Kind::Unknown:
         return saying("\"" + common::printable(command.text) +
-                      "\" is no command here. Type a number, back, menu, search, type TEXT, look or help.");
+                      "\" is no command here. Type a number, back, menu, search, type TEXT, look, notes or help.");
     }
     return move;
 }
@@ -127,6 +131,7 @@ std::vector<std::string> answerLines(const Move& move, const Answer& answer)
     case Move::Kind::Nothing:
     case Move::Kind::Choose:
     case Move::Kind::Look:
+    case Move::Kind::Notes:
         break;
     }
     return {};

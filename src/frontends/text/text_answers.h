@@ -18,7 +18,7 @@ namespace textfront {
 
 inline constexpr std::string_view kGreeting =
     "Escape, in the terminal. Type the number of a control to tap it, or back, menu, search,\n"
-    "type TEXT (into the text field), look, help. End the input (Ctrl-D) to stop.";
+    "type TEXT (into the text field), look, notes, help. End the input (Ctrl-D) to stop.";
 inline constexpr std::string_view kGoodbye = "Goodbye.";
 
 // A tap or typing dropped while the scene moves (see dropsWhilePlaying).
@@ -43,7 +43,7 @@ struct ScreenKnown {
 
 // What a command does to the game.
 struct Move {
-    enum class Kind { Nothing, Choose, Tap, Key, Type, Look } kind = Kind::Nothing;
+    enum class Kind { Nothing, Choose, Tap, Key, Type, Look, Notes } kind = Kind::Nothing;
     std::size_t index = 0;  // Choose: the choice's number; Tap: the control's; Type: the field's, from 0
     engine::Key key = engine::Key::Other;
     std::string text;               // Type: the text; Tap: the control's name

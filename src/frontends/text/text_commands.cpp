@@ -23,6 +23,8 @@ Command parse(const std::string& line)
         return {Command::Kind::Type, {}, line.substr(first + 5)};  // as it stands, spaces included
     if (trimmed == "look")
         return {Command::Kind::Look, {}, {}};
+    if (trimmed == "notes")
+        return {Command::Kind::Notes, {}, {}};
     if (trimmed == "help" || trimmed == "?")
         return {Command::Kind::Help, {}, {}};
     return {Command::Kind::Unknown, {}, trimmed};
@@ -38,6 +40,7 @@ bool canApply(const Command& command, bool interactive, bool held)
     case Command::Kind::Look:
         return interactive || held;
     case Command::Kind::Nothing:
+    case Command::Kind::Notes:
     case Command::Kind::Help:
     case Command::Kind::Unknown:
         return true;

@@ -1,6 +1,7 @@
 // The lines a player types at the terminal, as commands: a number taps that control (or picks
 // that choice of a dialog), back, menu and search are the phone's keys, `type TEXT` puts TEXT
-// into the screen's text field, look tells the screen again, help tells how to play. And when
+// into the screen's text field, look tells the screen again, notes tells what the player has
+// learnt (the notebook), help tells how to play. And when
 // each may be applied: a tap or typed text waits for the screen it is meant for.
 #pragma once
 
@@ -11,7 +12,7 @@
 namespace textfront {
 
 struct Command {
-    enum class Kind { Nothing, Tap, Key, Type, Look, Help, Unknown } kind = Kind::Nothing;
+    enum class Kind { Nothing, Tap, Key, Type, Look, Notes, Help, Unknown } kind = Kind::Nothing;
     engine::Key key = engine::Key::Other;
     std::string text;  // the number to tap, the text to type, or the line not understood
 

@@ -12,6 +12,7 @@
 #include "frontends/text/screen_text.h"
 #include "frontends/text/text_answers.h"
 #include "frontends/text/text_commands.h"
+#include "game/notebook.h"
 #include "game/play_session.h"
 #include "game/screen_description.h"
 #include "game/seen_places.h"
@@ -38,6 +39,8 @@ using frontends::kExitOk;
 namespace {
 
 using engine::Micros;
+
+constexpr std::size_t kNotesPlaces = 20;  // the open places that notes names
 
 class TextFrontend {
 public:
@@ -285,6 +288,10 @@ Answer TextFrontend::perform(const Move& move)
         break;
     case Move::Kind::Look:
         say(lookAgain(told_, snapshot()));
+        break;
+    case Move::Kind::Notes:
+        say("Your notebook:");
+        say(game::notebookLines(game::notebookOf(stage().artwork(), seen_, scene().frameNumber()), kNotesPlaces));
         break;
     }
     answer.held = scene().isHeld();

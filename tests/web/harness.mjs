@@ -98,7 +98,10 @@ export async function consoleUntilExit(browser, url, timeoutMs = 60000) {
       });
     });
     await page.goto(url);
-    return { code: await exit, lines, errors };
+    const code = await exit;
+    // What the page itself shows of the run's end, for a reader who has no console open.
+    const status = await page.$eval('#poster-status', element => element.textContent);
+    return { code, lines, errors, status };
   } finally {
     await page.close();
   }
@@ -109,7 +112,8 @@ export function nativeRun(escape, script) {
   const run = spawnSync(escape, ['--script', script], { encoding: 'utf8' });
   if (run.error)
     throw run.error;
-  return { code: run.status, lines: run.stdout.split('\n').filter((line, i, all) => i < all.length - 1 || line) };
+  return { code: run.status, lines: run.stdout.split('\n').filter((line, i, all) => i < all.length - 1 || line),
+           errors: run.stderr.trim() };
 }
 
 // The page's console log lines as they come; until(line) waits for one of them.

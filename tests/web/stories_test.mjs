@@ -27,5 +27,7 @@ for (const name of readdirSync(stories).filter(n => n.endsWith('.txt')).sort()) 
     const got = await consoleUntilExit(browser, `${server.url}index.html?script=${encodeURIComponent(name)}`);
     assert.deepEqual(got.lines, want.lines, `trace of ${name} in the browser differs from the native driver's`);
     assert.equal(got.code, want.code, `exit code of ${name}: expected ${want.code}, got ${got.code}`);
+    for (const line of want.code === 0 ? [] : want.errors.split('\n'))
+      assert.ok(got.status.includes(line), `the page does not say why ${name} stopped ("${line}"): "${got.status}"`);
   });
 }

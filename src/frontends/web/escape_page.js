@@ -35,6 +35,10 @@ async function fetchBesideThePage(name) {
   return response.text();
 }
 
+// What the script driver wrote on its error stream: a script that stops says why on the page
+// too, not only in the console.
+const scriptErrors = [];
+
 async function runScript(name) {
   let code;
   try {
@@ -44,6 +48,8 @@ async function runScript(name) {
     console.error(`escape: ${error.message}`);
     code = 2;
   }
+  document.getElementById('poster-status').textContent =
+      code === 0 ? 'The script ran to its end.' : `The script stopped (exit ${code}): ${scriptErrors.join(' ')}`;
   console.log(`exit ${code}`);
 }
 
@@ -64,7 +70,11 @@ function play() {
 var Module = {
   canvas,
   print: line => console.log(line),
-  printErr: line => console.error(line),
+  printErr: line => {
+    if (query.has('script'))
+      scriptErrors.push(line);
+    console.error(line);
+  },
   onRuntimeInitialized: () => (query.has('script') ? runScript(query.get('script')) : play()),
 };
 

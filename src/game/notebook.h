@@ -20,7 +20,7 @@ struct Notebook {
     struct OpenPlace {
         std::string name;
         int frame = 0;
-        int moves = 0;          // from where the player stands
+        int moves = 0;           // from where the player stands
         std::size_t unseen = 0;  // its ways out to places not seen
     };
     std::size_t placesSeen = 0;

@@ -66,7 +66,8 @@ protected:
 TEST_F(NotebookTest, CountsThePlacesSeenAndNamesThoseWithWaysNotTakenNearestFirst)
 {
     EXPECT_EQ(notebook().placesSeen, 0u);
-    EXPECT_EQ(game::notebookLines(notebook(), 5), (std::vector<std::string>{"Places seen: 0 of 251.", "No place seen yet."}));
+    EXPECT_EQ(game::notebookLines(notebook(), 5),
+              (std::vector<std::string>{"Places seen: 0 of 251.", "No place seen yet."}));
 
     play(script_test::kToFirstLocation + "click q8_btn\nclick q6_btn\n");  // the hall, hallway 1, gallery 1
     const std::string gallery = heading();

@@ -100,7 +100,8 @@ TEST_F(NotebookTest, HoldsTheCodeAndWhereItIsWrittenOnlyOnceThatPlaceWasSeenAndN
     EXPECT_FALSE(notebook().code) << "the shortest way to the door passes beside the code, not by it";
     EXPECT_EQ(notebook().open.front().moves, 2)
         << "at the door: one move back to the passage before it, one more to the junction before that";
-    play("click q651_btn\n" + wayTo(kCodePlace));
+    play("click q651_btn\n");
+    play(wayTo(kCodePlace));
     const std::string alcove = heading();
     const int frame = session_->scene().frameNumber();
     play(wayTo(scene::kFirstLocation));

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 export const kSkip = 77;  // ctest's SKIP_RETURN_CODE for these tests
@@ -70,6 +71,33 @@ export function launchChromium() {
   if (process.getuid && process.getuid() === 0)
     args.push('--no-sandbox');  // Chromium refuses to run as root inside its sandbox
   return puppeteer.launch({ executablePath: kChromium, headless: true, args });
+}
+
+// One server of `roots` and one Chromium for the tests of a file: started before the first test,
+// closed after the last; `browser` and `server` are set while the tests run.
+export function servedInChromium(roots) {
+  const session = {};
+  before(async () => {
+    session.server = await serve(roots);
+    session.browser = await launchChromium();
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.server?.close();
+  });
+  return session;
+}
+
+// A new page on `viewport` at the title (index.html?`query`), once its first frame is on the
+// screen and the title entered, with its console trace read from the start.
+export async function openTitle(session, viewport, query = 'trace=1') {
+  const page = await session.browser.newPage();
+  await page.setViewport(viewport);
+  const trace = traceOf(page);
+  await page.goto(`${session.server.url}index.html?${query}`);
+  await firstFrame(page);
+  await trace.until('enter 2');
+  return { page, trace };
 }
 
 // Opens `url` and gathers the console's log messages until one says `exit N`.

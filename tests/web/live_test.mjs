@@ -5,10 +5,10 @@
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  coloursIn, firstFrame, launchChromium, nativeLocate, nativeTrace, options, pageFromCanvas, playAlong, requireWebBuild, serve,
-  tapCanvas, traceOf, visiblePart,
+  coloursIn, firstFrame, nativeLocate, nativeTrace, openTitle, options, pageFromCanvas, playAlong, requireWebBuild,
+  servedInChromium, tapCanvas, traceOf, visiblePart,
 } from './harness.mjs';
 
 const { dist, escape, stories, out } = options(process.argv.slice(2), ['dist', 'escape', 'stories', 'out']);
@@ -17,29 +17,10 @@ requireWebBuild(dist);
 // A phone held upright, its screen twice as dense as CSS pixels.
 const kPhone = { width: 412, height: 800, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-let server;
-let browser;
-before(async () => {
-  server = await serve([dist]);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-async function openTitle() {
-  const page = await browser.newPage();
-  await page.setViewport(kPhone);
-  const trace = traceOf(page);
-  await page.goto(`${server.url}index.html?trace=1`);
-  await firstFrame(page);
-  await trace.until('enter 2');
-  return { page, trace };
-}
+const chromium = servedInChromium([dist]);
 
 test('the title is drawn: the screenshot is not one flat colour', async () => {
-  const { page } = await openTitle();
+  const { page } = await openTitle(chromium, kPhone);
   const shot = await page.screenshot({ type: 'png' });
   writeFileSync(path.join(out, 'web-title.png'), shot);
   const colours = await coloursIn(page, shot);
@@ -54,7 +35,7 @@ for (const [how, tap] of [
   ['finger tap', (page, at) => page.touchscreen.tap(at.x, at.y)],
 ]) {
   test(`a ${how} on the title's button starts the intro`, async () => {
-    const { page, trace } = await openTitle();
+    const { page, trace } = await openTitle(chromium, kPhone);
     const button = startButton();
     await tap(page, await pageFromCanvas(page, button.x, button.y));
     await trace.until('enter 3');
@@ -64,7 +45,7 @@ for (const [how, tap] of [
 }
 
 test('without a pointer: Tab brings the focus ring to the title\'s button and Enter starts the intro', async () => {
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   await page.focus('#canvas');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
@@ -78,7 +59,7 @@ const kYes = { x: 208, y: 682 };
 const kNo = { x: 512, y: 682 };
 
 test('Escape asks to leave; No goes back to the game, Yes to the page that says so and lets one back in', async () => {
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   await page.keyboard.press('Escape');
   await trace.until('native onQuit');
   await tapCanvas(page, kNo);
@@ -100,7 +81,7 @@ test('Escape asks to leave; No goes back to the game, Yes to the page that says 
 });
 
 test('without a pointer: on the quit dialog Tab brings the ring to Yes and Enter leaves the game', async () => {
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   await page.focus('#canvas');
   await page.keyboard.press('Escape');
   await trace.until('native onQuit');
@@ -122,7 +103,7 @@ function phoneEdits(page, edit) {
 test('the door opens to a code typed on a desktop keyboard and a phone\'s, mistakes deleted by both', async () => {
   const route = readFileSync(path.join(stories, 'door_and_encounter.txt'), 'utf8').split('\n');
   const toDoor = route.slice(route.findIndex(l => l === 'tick'), route.findIndex(l => l.startsWith('type ')));
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   const script = await playAlong(page, trace, escape, toDoor);
 
   await tapCanvas(page, visiblePart(nativeLocate(escape, 'txtPas10', script)));
@@ -147,7 +128,7 @@ test('the door opens to a code typed on a desktop keyboard and a phone\'s, mista
 // Headless Chromium lets sound play without a tap; a phone's browser holds it back until one.
 // Held back here by hand, the first tap must set it going.
 test('the sound, held back until the first tap as phones do, starts with that tap', async () => {
-  const { page } = await openTitle();
+  const { page } = await openTitle(chromium, kPhone);
   const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'no sound at all');
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
   assert.equal(await sound(), 'suspended');
@@ -194,7 +175,7 @@ async function soundSwitchShows(page, off) {
 }
 
 test('a tap on the sound switch turns the sound off and shows it, M on again, and the game hears neither', async () => {
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   assert.equal(await soundSwitchShows(page, false), '', 'the sound starts on');
   const middle = await pageFromCanvas(page, kSoundSwitch.x + kSoundSwitch.w / 2, kSoundSwitch.y + kSoundSwitch.h / 2);
   await page.touchscreen.tap(middle.x, middle.y);

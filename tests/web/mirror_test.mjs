@@ -3,8 +3,8 @@
 // title to the door and through it by the tree's buttons and its labelled field alone, with the
 // same trace as taps on the canvas; what is new on each screen is said in a live region.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { firstFrame, launchChromium, nativeTrace, options, requireWebBuild, serve, traceOf } from './harness.mjs';
+import { test } from 'node:test';
+import { nativeTrace, openTitle, options, requireWebBuild, servedInChromium } from './harness.mjs';
 
 const { dist, escape } = options(process.argv.slice(2), ['dist', 'escape']);
 requireWebBuild(dist);
@@ -22,26 +22,7 @@ const kScriptToTheDoor = ['tick', 'click q_btn', 'tick 53', 'click q1_btn', 'cli
   'click q444_btn', 'click q453_btn', 'click q457_btn', 'click q460_btn', 'click q469_btn', 'click q600_btn',
   'click q476_btn', 'click q485_btn', 'click q499_btn', 'click q650_btn'];
 
-let server;
-let browser;
-before(async () => {
-  server = await serve([dist]);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-async function openTitle() {
-  const page = await browser.newPage();
-  await page.setViewport(kPhone);
-  const trace = traceOf(page);
-  await page.goto(`${server.url}index.html?trace=1`);
-  await firstFrame(page);
-  await trace.until('enter 2');
-  return { page, trace };
-}
+const chromium = servedInChromium([dist]);
 
 // The node of the accessibility tree with that role and name, once the tree has one.
 async function inTree(page, role, name) {
@@ -66,7 +47,7 @@ async function press(page, name) {
 const news = page => page.$eval('#mirror-news', n => n.textContent);
 
 test('the canvas is hidden from the tree and cannot take the focus, and the page may be zoomed', async () => {
-  const { page } = await openTitle();
+  const { page } = await openTitle(chromium, kPhone);
   const canvas = await page.$eval('#canvas', c => ({ hidden: c.getAttribute('aria-hidden'), tabIndex: c.tabIndex }));
   assert.deepEqual(canvas, { hidden: 'true', tabIndex: -1 });
   const viewport = await page.$eval('meta[name=viewport]', m => m.content);
@@ -77,7 +58,7 @@ test('the canvas is hidden from the tree and cannot take the focus, and the page
 });
 
 test('from the title through the door by the accessibility tree alone, with the trace of taps', async () => {
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   for (const caption of kWayToTheDoor)
     await press(page, caption);
   await inTree(page, 'heading', 'Code door');
@@ -112,7 +93,7 @@ test('from the title through the door by the accessibility tree alone, with the 
 });
 
 test('the quit dialog over the game is read out and answered from the tree', async () => {
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   await page.keyboard.press('Escape');  // the phone's Back
   await inTree(page, 'button', 'No');
   assert.match(await news(page), /Leave the game\?/);
@@ -125,7 +106,7 @@ test('the quit dialog over the game is read out and answered from the tree', asy
 });
 
 test('the sound switch is a button of the tree that says which way it turns the sound', async () => {
-  const { page } = await openTitle();
+  const { page } = await openTitle(chromium, kPhone);
   await press(page, 'Turn the sound off');
   await inTree(page, 'button', 'Turn the sound on');
   await press(page, 'Turn the sound on');

@@ -3,10 +3,10 @@
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  coloursIn, countFramesDrawn, firstFrame, launchChromium, nativeLocate, options, pageFromCanvas, playAlong, requireWebBuild, serve, traceOf,
-  visiblePart,
+  coloursIn, countFramesDrawn, nativeLocate, openTitle, options, pageFromCanvas, playAlong, requireWebBuild,
+  servedInChromium, traceOf, visiblePart,
 } from './harness.mjs';
 
 const { dist, escape, out } = options(process.argv.slice(2), ['dist', 'escape', 'out']);
@@ -14,26 +14,7 @@ requireWebBuild(dist);
 
 const kPhone = { width: 360, height: 780, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-let server;
-let browser;
-before(async () => {
-  server = await serve([dist]);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-async function openTitle(query = 'trace=1') {
-  const page = await browser.newPage();
-  await page.setViewport(kPhone);
-  const trace = traceOf(page);
-  await page.goto(`${server.url}index.html?${query}`);
-  await firstFrame(page);
-  await trace.until('enter 2');
-  return { page, trace };
-}
+const chromium = servedInChromium([dist]);
 
 async function tap(page, name, script) {
   const at = visiblePart(nativeLocate(escape, name, script));
@@ -48,7 +29,7 @@ const kToDoor = ['tick', 'click q_btn', 'tick 53', 'click q1_btn', 'click q7_btn
   'click q485_btn', 'click q499_btn', 'click q650_btn'];
 
 async function openDoorField() {
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   const script = await playAlong(page, trace, escape, kToDoor);
   await tap(page, 'txtPas10', script);
   await page.waitForFunction(() => document.activeElement?.id === 'keyboard');
@@ -106,7 +87,7 @@ test('a keyboard over the lower half of the screen: the game is lifted so that t
 const kNo = { x: 512, y: 682 };
 
 test('the browser\'s Back is the phone\'s Back: the title and the quit notice, the page stays, and again after No', async () => {
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   const url = page.url();
   for (const round of [1, 2]) {
     await tap(page, 'q_btn');
@@ -134,11 +115,11 @@ function animationFrames(page, count) {
 }
 
 test('a still screen draws no frame and asks for no animation frame until the player does something', async () => {
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   await page.setViewport(kPhone);
   await countFramesDrawn(page);
   const trace = traceOf(page);
-  await page.goto(`${server.url}index.html?trace=1`);
+  await page.goto(`${chromium.server.url}index.html?trace=1`);
   await trace.until('enter 2');
   await tap(page, 'q_btn');
   await trace.until('enter 97');  // the intro's closing screen holds, and nothing on it moves
@@ -153,11 +134,11 @@ test('a still screen draws no frame and asks for no animation frame until the pl
 });
 
 test('a lost WebGL context comes back: the game draws again where it stood and plays on', async () => {
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   await page.setViewport(kPhone);
   await countFramesDrawn(page);
   const trace = traceOf(page);
-  await page.goto(`${server.url}index.html?trace=1`);
+  await page.goto(`${chromium.server.url}index.html?trace=1`);
   await trace.until('enter 2');
   await tap(page, 'q_btn');
   await trace.until('enter 97');
@@ -185,12 +166,12 @@ test('a lost WebGL context comes back: the game draws again where it stood and p
 });
 
 test('with less motion asked for, the title\'s storm is drawn still: no frame is drawn while the title waits', async () => {
-  const page = await browser.newPage();
+  const page = await chromium.browser.newPage();
   await page.setViewport(kPhone);
   await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
   await countFramesDrawn(page);
   const trace = traceOf(page);
-  await page.goto(`${server.url}index.html?trace=1`);
+  await page.goto(`${chromium.server.url}index.html?trace=1`);
   await trace.until('enter 2');
   await page.waitForFunction(() => window.escapeResting === true);
   const drawn = await page.evaluate(() => window.escapeFramesDrawn);
@@ -204,7 +185,7 @@ test('with less motion asked for, the title\'s storm is drawn still: no frame is
 });
 
 test('a phone turned sideways is asked to turn upright, and the game is there again once it is', async () => {
-  const { page, trace } = await openTitle();
+  const { page, trace } = await openTitle(chromium, kPhone);
   const upright = () => page.evaluate(() => {
     const screen = document.getElementById('upright');
     const middle = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
@@ -223,7 +204,7 @@ test('a phone turned sideways is asked to turn upright, and the game is there ag
 });
 
 test('the bars above and below the game take the scene\'s colours, not black', async () => {
-  const { page } = await openTitle();
+  const { page } = await openTitle(chromium, kPhone);
   const shot = await page.screenshot({ type: 'png' });
   writeFileSync(path.join(out, 'phone-title.png'), shot);
   const top = await pageFromCanvas(page, 360, 0);
@@ -243,7 +224,7 @@ test('the bars above and below the game take the scene\'s colours, not black', a
 });
 
 test('the sound resumes at every touch until it runs, and stops while the page is hidden', async () => {
-  const { page } = await openTitle();
+  const { page } = await openTitle(chromium, kPhone);
   const state = () => page.evaluate(() => Module.SDL2.audioContext.state);
   for (const round of [1, 2]) {
     await page.evaluate(() => Module.SDL2.audioContext.suspend());

@@ -4,27 +4,19 @@
 import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { consoleUntilExit, launchChromium, nativeRun, options, requireWebBuild, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { consoleUntilExit, nativeRun, options, requireWebBuild, servedInChromium } from './harness.mjs';
 
 const { dist, stories, escape } = options(process.argv.slice(2), ['dist', 'stories', 'escape']);
 requireWebBuild(dist);
 
-let server;
-let browser;
-before(async () => {
-  server = await serve([dist, stories]);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const chromium = servedInChromium([dist, stories]);
 
 for (const name of readdirSync(stories).filter(n => n.endsWith('.txt')).sort()) {
   test(`story ${name}`, async () => {
     const want = nativeRun(escape, path.join(stories, name));
-    const got = await consoleUntilExit(browser, `${server.url}index.html?script=${encodeURIComponent(name)}`);
+    const url = `${chromium.server.url}index.html?script=${encodeURIComponent(name)}`;
+    const got = await consoleUntilExit(chromium.browser, url);
     assert.deepEqual(got.lines, want.lines, `trace of ${name} in the browser differs from the native driver's`);
     assert.equal(got.code, want.code, `exit code of ${name}: expected ${want.code}, got ${got.code}`);
     for (const line of want.code === 0 ? [] : want.errors.split('\n'))

@@ -23,6 +23,23 @@ std::vector<std::string> lines(const std::string& text)
     return out;
 }
 
+// The record as the script driver replays it: its exit code, its errors and its trace's lines.
+struct Replay {
+    int code;
+    std::string errors;
+    std::vector<std::string> trace;
+};
+
+Replay replay(const std::string& record)
+{
+    std::istringstream in(record);
+    std::ostringstream out, err;
+    script::DriverOptions options;
+    options.artworkPath = ESCAPE_ARTWORK_PATH;
+    const int code = script::runScript(in, out, err, options);
+    return {code, err.str(), lines(out.str())};
+}
+
 // A player with a steady hand and an uneven pace: taps land on the middle of the control, the
 // time between things is random but repeatable.
 class Player {
@@ -169,13 +186,10 @@ TEST(RecordReplay, ASessionToTheEncounterAndItsTimerReplaysToTheSameTrace)
         player.pause(10, 300);
         session.end(player.now());
 
-        std::istringstream replay(player.record());
-        std::ostringstream out, err;
-        script::DriverOptions options;
-        options.artworkPath = ESCAPE_ARTWORK_PATH;
-        ASSERT_EQ(script::runScript(replay, out, err, options), frontends::kExitOk) << err.str();
-        const auto played = lines(player.traced()), replayed = lines(out.str());
-        EXPECT_EQ(replayed, played) << "seed " << seed << "; the record:\n" << player.record();
+        const Replay replayed = replay(player.record());
+        ASSERT_EQ(replayed.code, frontends::kExitOk) << replayed.errors;
+        const auto played = lines(player.traced());
+        EXPECT_EQ(replayed.trace, played) << "seed " << seed << "; the record:\n" << player.record();
         EXPECT_NE(std::find(played.begin(), played.end(), "enter 386"), played.end())
             << "seed " << seed << ": the timer should have played the failure branch to 386";
         // After the quit notice: the title screen, then nothing of the tap and the key that the
@@ -231,13 +245,10 @@ TEST(RecordReplay, FourThousandKeysInTheDoorsFieldMakeARecordOfALineAKeyThatRepl
     // A key's line and the wait before it: "wait 120" and "insert txtPas10 \"x\"" or "delete txtPas10 1".
     EXPECT_LE(written, 40u * keys) << keys << " keys made " << written << " bytes of record";
 
-    std::istringstream replay(player.record());
-    std::ostringstream out, err;
-    script::DriverOptions options;
-    options.artworkPath = ESCAPE_ARTWORK_PATH;
-    ASSERT_EQ(script::runScript(replay, out, err, options), frontends::kExitOk) << err.str();
-    const auto played = lines(player.traced()), replayed = lines(out.str());
-    EXPECT_EQ(replayed, played);
+    const Replay replayed = replay(player.record());
+    ASSERT_EQ(replayed.code, frontends::kExitOk) << replayed.errors;
+    const auto played = lines(player.traced());
+    EXPECT_EQ(replayed.trace, played);
     EXPECT_EQ(played.back(), "enter 350") << "the code typed last should open the door";
 }
 

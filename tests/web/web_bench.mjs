@@ -2,27 +2,56 @@
 //   node build/tests/web/web_bench.mjs --dist build-web/dist --runs 10
 // the time from the start of the page's navigation to the game's first frame in headless
 // Chromium on this machine's network (best, median and worst of the runs, each in a fresh
-// browser context, so that nothing comes from the cache), and how busy the page is while the
-// title is held. The page's bytes and its times on a phone's network: delivery_bench.mjs.
+// browser context, so that nothing comes from the cache), against the floor: a page that
+// fetches the same two files, compiles the same wasm and draws one WebGL frame, the two taking
+// turns; and how busy the page is while the title is held. The page's bytes and its times on a
+// phone's network: delivery_bench.mjs.
 import { firstFrame, launchChromium, options, requireWebBuild, serve } from './harness.mjs';
+
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 const { dist, runs } = options(process.argv.slice(2), ['dist', 'runs']);
 requireWebBuild(dist);
 
-const server = await serve([dist]);
+// The floor, served beside the build's files; it marks its frame as the game marks its own.
+const floorDir = mkdtempSync(join(tmpdir(), 'escape-floor-'));
+writeFileSync(join(floorDir, 'floor.html'), `<!doctype html>
+<canvas id="c" width="360" height="640"></canvas>
+<script>
+  const wasm = fetch('escape.wasm').then(WebAssembly.compileStreaming);
+  const data = fetch('escape.data').then(response => response.arrayBuffer());
+  Promise.all([wasm, data]).then(() => {
+    const gl = document.getElementById('c').getContext('webgl');
+    gl.clearColor(0.2, 0.3, 0.4, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    requestAnimationFrame(() => performance.mark('escape-first-frame'));
+  });
+</script>
+`);
+
+const server = await serve([floorDir, dist]);
 const browser = await launchChromium();
-const times = [];
+const pages = { game: 'index.html', floor: 'floor.html' };
+const times = { game: [], floor: [] };
 for (let i = 0; i < Number(runs); ++i) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.goto(`${server.url}index.html`);
-  times.push(await firstFrame(page));
-  await context.close();
+  for (const [which, file] of Object.entries(pages)) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(`${server.url}${file}`);
+    times[which].push(await firstFrame(page));
+    await context.close();
+  }
 }
-times.sort((a, b) => a - b);
 const ms = t => `${t.toFixed(0)} ms`;
-console.log(`first frame after ${ms(times[0])} best, ${ms(times[times.length >> 1])} median, ` +
-            `${ms(times[times.length - 1])} worst of ${times.length}`);
+const median = list => list[list.length >> 1];
+for (const [which, list] of Object.entries(times)) {
+  list.sort((a, b) => a - b);
+  console.log(`${which}: first frame after ${ms(list[0])} best, ${ms(median(list))} median, ` +
+              `${ms(list[list.length - 1])} worst of ${list.length}`);
+}
+console.log(`the game's first frame / the floor's: ${(median(times.game) / median(times.floor)).toFixed(2)}x`);
 
 // How busy the page's main thread is on the held title, where nothing changes: the loop still
 // turns once an animation frame, and draws nothing.
@@ -37,3 +66,4 @@ const share = (await busy() - before) / ((performance.now() - start) / 1000);
 console.log(`held title: the page's main thread busy ${(share * 100).toFixed(1)}% of the time over 5 s`);
 await browser.close();
 server.close();
+rmSync(floorDir, { recursive: true });

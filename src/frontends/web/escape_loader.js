@@ -1,8 +1,9 @@
 // Loads the game behind the poster that index.html paints at once. escape.wasm and escape.data
-// are fetched together from the start, and the poster's bar grows with their bytes (counted as
-// they arrive, after the browser has unpacked them, against the sizes the build wrote into the
-// page); escape.js, fetched meanwhile by the page's preload, runs once the data is in, and the
-// game's module is given both downloads instead of fetching them again. The poster goes at the
+// are fetched together from the start, the wasm compiled while its bytes arrive, and the
+// poster's bar grows with their bytes (counted as they arrive, after the browser has unpacked
+// them, against the sizes the build wrote into the page); escape.js, fetched meanwhile by the
+// page's preload, runs once the data is in, and the game's module is given the compiled wasm
+// and the data instead of fetching them again. The poster goes at the
 // game's first frame, and then the page's service worker is registered, so that the next visit
 // can play offline.
 'use strict';
@@ -18,32 +19,27 @@
     console.error(`escape: ${error.message ?? error}`);
   }
 
-  async function download(name) {
+  // The response's body as it arrives, each piece counted into the bar on its way.
+  async function counted(name) {
     const response = await fetch(name);
     if (!response.ok || !response.body)
       throw new Error(`cannot fetch ${name}: ${response.status}`);
-    const parts = [];
-    let size = 0;
-    for (const reader = response.body.getReader(); ;) {
-      const { done, value } = await reader.read();
-      if (done)
-        break;
-      parts.push(value);
-      size += value.length;
-      received += value.length;
-      bar.style.width = `${Math.min(100, (100 * received) / expected).toFixed(1)}%`;
-    }
-    const bytes = new Uint8Array(size);
-    parts.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
-    return bytes.buffer;
+    return response.body.pipeThrough(new TransformStream({
+      transform(part, onward) {
+        received += part.length;
+        bar.style.width = `${Math.min(100, (100 * received) / expected).toFixed(1)}%`;
+        onward.enqueue(part);
+      },
+    }));
   }
 
-  const wasm = download('escape.wasm');
-  const data = download('escape.data');
+  // The wasm is compiled while it downloads, the data read whole; the two come together.
+  const wasm = counted('escape.wasm').then(
+    body => WebAssembly.compileStreaming(new Response(body, { headers: { 'Content-Type': 'application/wasm' } })));
+  const data = counted('escape.data').then(body => new Response(body).arrayBuffer());
 
   Module.instantiateWasm = (imports, receive) => {
-    wasm.then(bytes => WebAssembly.instantiate(bytes, imports))
-      .then(result => receive(result.instance, result.module))
+    wasm.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
       .catch(fail);
     return {};  // the exports come later, through receive
   };

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Writes the README's screenshots into docs/screens/, each the screen a short script ends on,
 # drawn by build/escape --screenshot. Run after a build; look at each before committing them.
+# With ESCAPE_SCREEN_SCRIPTS=DIR it writes each shot's script to DIR/NAME.txt instead, and takes
+# none from the window: the test of what each screenshot shows replays them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 escape=${ESCAPE:-build/escape}
@@ -37,15 +39,22 @@ click q476_btn
 click q485_btn
 click q499_btn
 click q650_btn"
+# Through the door, and on once its picture has faded, so that no shot shows the code in its
+# field.
 to_encounter="$to_door
 type txtPas10 \"316907\"
 click playBut10
+wait 600
 click q661_btn"
 to_victory="$to_encounter
 click vrag2
 tick 21"
 
 shoot() {  # shoot NAME SCRIPT
+  if [[ -n ${ESCAPE_SCREEN_SCRIPTS:-} ]]; then
+    printf '%s\n' "$2" >"$ESCAPE_SCREEN_SCRIPTS/$1.txt"
+    return
+  fi
   printf '%s\n' "$2" | "$escape" --script - --screenshot "$out/$1.png" >/dev/null
   echo "$out/$1.png"
 }
@@ -69,6 +78,22 @@ shoot seen-marks "$to_first_location
 click q8_btn
 click q6_btn
 click q21_btn"
+# Back in the hallway from the stairs and the nook beyond them: that sign says all seen, dimmed
+# with two ticks.
+shoot all-seen-mark "$to_first_location
+click q8_btn
+click q3_btn
+click q9_btn
+click q12_btn
+click q11_btn"
+# The alcove where the code is scratched, off Gallery 8 on the way to the door.
+shoot alcove-code "$to_first_location
+click q7_btn
+click q332_btn
+click q338_btn
+click q349_btn
+click q359_btn
+click q362_btn"
 shoot door-refused "$to_door
 type txtPas10 \"2458\"
 click playBut10
@@ -86,13 +111,15 @@ shoot ending "$to_victory
 click q663_btn
 click q664_btn
 tick 150"
-# About 8 s into the ending, where the stairs dissolve into the morning: before, amid, after.
-for t in 190 226 256; do
-  shoot "ending-$t" "$to_victory
+# Around frame 612 of the ending, where the stairs meet the light and give way to the
+# morning: near the top, in the glare, and the morning coming down over the stairs.
+for frame in 590 612 640; do
+  shoot "ending-$frame" "$to_victory
 click q663_btn
 click q664_btn
-tick $t"
+tick $((frame - 412))"
 done
+[[ -z ${ESCAPE_SCREEN_SCRIPTS:-} ]] || exit 0
 
 # The focus rings that keys move: on the title's button after Tab, and on the quit dialog's No,
 # where the keys start as Escape opens it. The one state no script reaches, so each is taken

@@ -125,7 +125,23 @@ done
 # where the keys start as Escape opens it. The one state no script reaches, so each is taken
 # from the window on a virtual X server, where Xvfb, xdotool, xwd and netpbm are at hand.
 ring_tools="Xvfb xdotool xwd xwdtopnm pnmcut pnmtopng"
-shoot_window() {  # shoot_window NAME KEY: the window's picture after that key
+# The window's taps on the controls named, one after another (at the middles the script driver
+# locates; the window is the canvas's size), each once the screen before it holds.
+taps_to() {  # taps_to CONTROL...: xdotool's words for them
+  local script="tick" control
+  for control in "$@"; do
+    script="$script
+locate $control
+click $control"
+    [[ $control == q_btn ]] && script="$script
+tick 53"
+  done
+  printf '%s\n' "$script" | "$escape" --script - | while read -r _ name x y w h; do
+    printf 'mousemove --window %%1 %d %d click 1 sleep %s ' $((x + w / 2)) $((y + h / 2)) \
+      "$([[ $name == q_btn ]] && echo 3 || echo 0.3)"
+  done
+}
+shoot_window() {  # shoot_window NAME XDOTOOL_WORDS...: the window's picture after them
   local display=:$((90 + RANDOM % 100)) xvfb game window
   Xvfb "$display" -screen 0 800x1400x24 >/dev/null 2>&1 &
   xvfb=$!
@@ -133,7 +149,8 @@ shoot_window() {  # shoot_window NAME KEY: the window's picture after that key
   DISPLAY=$display "$escape" --size 720x1280 --mute >/dev/null 2>&1 &
   game=$!
   window=$(DISPLAY=$display xdotool search --sync --name '^Escape$' | head -1)
-  DISPLAY=$display xdotool windowfocus --sync "$window" key "$2"
+  # shellcheck disable=SC2068
+  DISPLAY=$display xdotool search --name '^Escape$' windowfocus --sync %1 ${@:2}
   sleep 1
   eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
   DISPLAY=$display xwd -silent -root | xwdtopnm 2>/dev/null | pnmcut "$X" "$Y" "$WIDTH" "$HEIGHT" |
@@ -146,8 +163,10 @@ have_ring_tools() {
   for tool in $ring_tools; do command -v "$tool" >/dev/null || return 1; done
 }
 if have_ring_tools; then
-  shoot_window focus-ring Tab
-  shoot_window quit-dialog Escape
+  shoot_window focus-ring key Tab
+  shoot_window quit-dialog key Escape
+  # The notebook opened (N) in the alcove where the code is written, six places from the hall.
+  shoot_window notebook $(taps_to q_btn q1_btn q7_btn q332_btn q338_btn q349_btn q359_btn q362_btn) key n
 else
-  echo "focus-ring.png and quit-dialog.png left as they are: they need $ring_tools" >&2
+  echo "focus-ring.png, quit-dialog.png and notebook.png left as they are: they need $ring_tools" >&2
 fi

@@ -5,7 +5,7 @@
 #include "support/headless_sway.h"
 
 #include "components/banner_strip.h"
-#include "frontends/overlay/sound_switch.h"
+#include "frontends/overlay/game_overlays.h"
 #include "render/canvas_fit.h"
 #include "support/own_temp_path.h"
 #include "support/png_image.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -62,8 +63,8 @@ Rgb meanOf(SDL_Surface* picture, const render::CanvasFit& fit, const artwork::Re
 }
 
 // How many parts of a 6 x 8 grid of the canvas differ in mean colour by more than a twentieth,
-// between the output's picture and the headless one; the banner's strip and the sound switch,
-// which only the window draws, left out. A picture drawn with other colours, in another place
+// between the output's picture and the headless one; the banner's strip and the controls over
+// the game (the sound switch, the notebook), which only the window draws, left out. A picture drawn with other colours, in another place
 // or at another scale differs in most.
 int differingParts(SDL_Surface* shot, const render::CanvasFit& fit, SDL_Surface* headless)
 {
@@ -73,8 +74,11 @@ int differingParts(SDL_Surface* shot, const render::CanvasFit& fit, SDL_Surface*
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 6; ++column) {
             const artwork::Rect part{column * w, row * h, w, h};
-            if (part.x < overlay::kSoundSwitchRect.x + overlay::kSoundSwitchRect.w &&
-                part.y < overlay::kSoundSwitchRect.y + overlay::kSoundSwitchRect.h)
+            const auto overlays = overlay::gameOverlays({});
+            if (std::any_of(overlays.begin(), overlays.end(), [&](const overlay::Control& c) {
+                    const artwork::Rect& r = c.target;
+                    return part.x < r.x + r.w && r.x < part.x + part.w && part.y < r.y + r.h && r.y < part.y + part.h;
+                }))
                 continue;
             const Rgb a = meanOf(shot, fit, part), b = meanOf(headless, alone, part);
             differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3 * 255 / 20.0;

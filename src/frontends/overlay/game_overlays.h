@@ -5,6 +5,7 @@
 #include "frontends/overlay/overlay_controls.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace overlay {
@@ -13,6 +14,9 @@ namespace overlay {
 struct Actions {
     std::function<bool()> soundOn;
     std::function<void()> toggleSound;
+    std::function<bool()> notebookOpen;
+    std::function<void()> toggleNotebook;
+    std::function<std::vector<std::string>()> notebookLines;  // read while it is open
 };
 
 std::vector<Control> gameOverlays(const Actions& actions);

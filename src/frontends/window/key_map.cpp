@@ -46,6 +46,8 @@ constexpr KeyRow kKeyTable[] = {
     {SDL_SCANCODE_V, KMOD_CTRL, When::Typing, std::nullopt, WindowAction::Paste},
     {SDL_SCANCODE_PASTE, 0, When::Typing, std::nullopt, WindowAction::Paste},
     {SDL_SCANCODE_M, 0, When::NotTyping, std::nullopt, WindowAction::ToggleMute},
+    // The notebook; the game still gets the key, which it ignores, as before there was one.
+    {SDL_SCANCODE_N, 0, When::NotTyping, Key::Other, WindowAction::ToggleNotebook},
     // A modifier on its own is no key press of the phone.
     {SDL_SCANCODE_LSHIFT, 0, When::Always, std::nullopt, WindowAction::None},
     {SDL_SCANCODE_RSHIFT, 0, When::Always, std::nullopt, WindowAction::None},

@@ -19,6 +19,7 @@ enum class WindowAction {
     None,
     ToggleFullscreen,
     ToggleMute,
+    ToggleNotebook,
     Paste,
     DeleteBackward,
     FocusNext,

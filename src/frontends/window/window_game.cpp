@@ -6,6 +6,7 @@
 #include "frontends/window/sdl_video.h"
 #include "frontends/window/window_renderer.h"
 #include "game/artwork_fit.h"
+#include "game/notebook.h"
 #include "render/sdl_error.h"
 
 #include <SDL.h>
@@ -17,6 +18,8 @@
 namespace sdlfront {
 
 namespace {
+
+constexpr std::size_t kNotebookPlaces = 12;  // the open places its page has room to name
 
 // Nine tenths of the screen's usable height, in the canvas's portrait shape.
 WindowSize fittingSize(const artwork::Artwork& artwork)
@@ -106,7 +109,16 @@ WindowGame::WindowGame(const WindowOptions& options)
         audio_.toggleMute();
         services_->setMuted(audio_.muted());
     };
-    loopOptions.overlays = overlay::gameOverlays({[this] { return !audio_.muted(); }, loopOptions.toggleMute});
+    loopOptions.toggleNotebook = [this] { notebookOpen_ = !notebookOpen_; };
+    loopOptions.notebookOpen = [this] { return notebookOpen_; };
+    loopOptions.overlays = overlay::gameOverlays(
+        {[this] { return !audio_.muted(); }, loopOptions.toggleMute, loopOptions.notebookOpen,
+         loopOptions.toggleNotebook,
+         [this] {
+             return game::notebookLines(
+                 game::notebookOf(session_->stage().artwork(), feedback_.seenPlaces(), session_->scene().frameNumber()),
+                 kNotebookPlaces);
+         }});
     loopOptions.feedback = &feedback_;
     loop_ = std::make_unique<WindowLoop>(window_.get(), target_.get(), *renderer_, *session_, loopOptions);
 }

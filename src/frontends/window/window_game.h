@@ -51,6 +51,7 @@ private:
     AudioOutput audio_;
     std::shared_ptr<components::DesktopComponent> services_;
     game::ScreenFeedback feedback_;
+    bool notebookOpen_ = false;
     std::unique_ptr<game::PlaySession> session_;
     std::string fontPath_;
     bool sceneBars_ = false;

@@ -321,6 +321,10 @@ void WindowLoop::act(const KeyMeaning& meaning, engine::Micros at, bool repeat)
     case WindowAction::ToggleMute:
         options_.toggleMute();
         break;
+    case WindowAction::ToggleNotebook:
+        if (options_.toggleNotebook)
+            options_.toggleNotebook();
+        break;
     case WindowAction::FocusNext:
     case WindowAction::FocusPrevious:
         moveFocus(meaning.action == WindowAction::FocusNext, at);
@@ -381,6 +385,11 @@ void WindowLoop::handlePointer(const PointerEvent& pointer, engine::Micros at)
     const render::Point canvas = fit().canvasAtPoint(pointer.x, pointer.y);
     if (overlays_.takes(pointer.down, canvas.x, canvas.y))
         return;
+    if (options_.notebookOpen && options_.notebookOpen()) {
+        if (!pointer.down)
+            options_.toggleNotebook();  // a tap anywhere on its page closes it
+        return;
+    }
     if (!pointer.down) {
         session_.pointerUp(canvas.x, canvas.y, at);
         return;

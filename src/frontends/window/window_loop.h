@@ -38,6 +38,10 @@ struct LoopOptions {
     bool reducedMotion = false;        // the scenery drawn still
     // What M does; without it M is a key like any other.
     std::function<void()> toggleMute;
+    // What N does, and whether the notebook is open: while it is, it lies over the whole game
+    // and a tap anywhere closes it.
+    std::function<void()> toggleNotebook;
+    std::function<bool()> notebookOpen;
     // The controls drawn over everything, which take the taps on them before the game.
     std::vector<overlay::Control> overlays;
     // Told when the game's clock comes to stand still (true) and goes on again (false).

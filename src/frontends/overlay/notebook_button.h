@@ -1,0 +1,21 @@
+// The notebook: a round button beside the sound switch with a closed book on it, and, while it
+// is open, a page over the game with what the player has learnt (game/notebook), its lines as
+// given. The page lies over the whole game: a tap anywhere, or N, closes it, and nothing under
+// it is reached.
+#pragma once
+
+#include "artwork/artwork.h"
+#include "components/overlay.h"
+
+#include <string>
+#include <vector>
+
+namespace overlay {
+
+// Canvas pixels, a touch target of 96 x 96, right of the sound switch and clear of it.
+inline constexpr artwork::Rect kNotebookRect{120, 8, 96, 96};
+
+// What to draw for it, in paint order: the button, and the page with its lines while open.
+std::vector<components::OverlayItem> notebookItems(bool open, const std::vector<std::string>& lines);
+
+}  // namespace overlay

@@ -106,6 +106,19 @@ test('the browser\'s Back is the phone\'s Back: the title and the quit notice, t
   await page.close();
 });
 
+// The page at the title with the frames it draws counted (window.escapeFramesDrawn) from its
+// start; `prepare` sets the page up before it loads.
+async function openCountingFrames(prepare = async () => {}) {
+  const page = await chromium.browser.newPage();
+  await page.setViewport(kPhone);
+  await prepare(page);
+  await countFramesDrawn(page);
+  const trace = traceOf(page);
+  await page.goto(`${chromium.server.url}index.html?trace=1`);
+  await trace.until('enter 2');
+  return { page, trace };
+}
+
 // Waits for `count` of the browser's animation frames in the page.
 function animationFrames(page, count) {
   return page.evaluate(n => new Promise(resolve => {
@@ -115,12 +128,7 @@ function animationFrames(page, count) {
 }
 
 test('a still screen draws no frame and asks for no animation frame until the player does something', async () => {
-  const page = await chromium.browser.newPage();
-  await page.setViewport(kPhone);
-  await countFramesDrawn(page);
-  const trace = traceOf(page);
-  await page.goto(`${chromium.server.url}index.html?trace=1`);
-  await trace.until('enter 2');
+  const { page, trace } = await openCountingFrames();
   await tap(page, 'q_btn');
   await trace.until('enter 97');  // the intro's closing screen holds, and nothing on it moves
   await page.waitForFunction(() => window.escapeResting === true);
@@ -134,12 +142,7 @@ test('a still screen draws no frame and asks for no animation frame until the pl
 });
 
 test('a lost WebGL context comes back: the game draws again where it stood and plays on', async () => {
-  const page = await chromium.browser.newPage();
-  await page.setViewport(kPhone);
-  await countFramesDrawn(page);
-  const trace = traceOf(page);
-  await page.goto(`${chromium.server.url}index.html?trace=1`);
-  await trace.until('enter 2');
+  const { page, trace } = await openCountingFrames();
   await tap(page, 'q_btn');
   await trace.until('enter 97');
   await page.evaluate(() => {
@@ -166,13 +169,8 @@ test('a lost WebGL context comes back: the game draws again where it stood and p
 });
 
 test('with less motion asked for, the title\'s storm is drawn still: no frame is drawn while the title waits', async () => {
-  const page = await chromium.browser.newPage();
-  await page.setViewport(kPhone);
-  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
-  await countFramesDrawn(page);
-  const trace = traceOf(page);
-  await page.goto(`${chromium.server.url}index.html?trace=1`);
-  await trace.until('enter 2');
+  const { page, trace } = await openCountingFrames(
+    page => page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]));
   await page.waitForFunction(() => window.escapeResting === true);
   const drawn = await page.evaluate(() => window.escapeFramesDrawn);
   await animationFrames(page, 30);

@@ -64,8 +64,8 @@ test('from the title through the door by the accessibility tree alone, with the 
   await inTree(page, 'heading', 'Code door');
   assert.match(await news(page), /Six digits open this door\./, 'the door is said on arrival');
 
-  // The field is the page's labelled field, in the mirror's reading order before Open; the sound
-  // switch comes last.
+  // The field is the page's labelled field, in the mirror's reading order before Open; the
+  // controls drawn over the game (the sound switch, the notebook) come last.
   const field = await inTree(page, 'textbox', 'Door code');
   const order = [];
   const walk = node => {
@@ -75,7 +75,8 @@ test('from the title through the door by the accessibility tree alone, with the 
   };
   walk(await page.accessibility.snapshot());
   // Nothing lies beyond Archway 14 but this door: its way back says so.
-  assert.deepEqual(order, ['Door code', 'Open', 'Back to Archway 14 (all seen)', 'Turn the sound off']);
+  assert.deepEqual(order, ['Door code', 'Open', 'Back to Archway 14 (all seen)', 'Turn the sound off',
+    'Open the notebook']);
 
   // Coming to the field taps it, so that what the reader's keyboard types reaches the game.
   await (await field.elementHandle()).focus();

@@ -114,3 +114,12 @@ test('the sound switch is a button of the tree that says which way it turns the 
   await inTree(page, 'button', 'Turn the sound off');
   await page.close();
 });
+
+test('the notebook is a button of the tree that says whether it opens or closes it', async () => {
+  const { page } = await openTitle(chromium, kPhone);
+  await press(page, 'Open the notebook');
+  await inTree(page, 'button', 'Close the notebook');
+  await press(page, 'Close the notebook');
+  await inTree(page, 'button', 'Open the notebook');
+  await page.close();
+});

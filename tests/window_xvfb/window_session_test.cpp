@@ -7,6 +7,7 @@
 
 #include "components/desktop_component.h"
 #include "components/desktop_layout.h"
+#include "frontends/overlay/notebook_button.h"
 #include "frontends/overlay/sound_switch.h"
 #include "render/canvas_fit.h"
 #include "support/run_binary.h"
@@ -213,6 +214,23 @@ TEST_F(WindowSession, TheSoundSwitchShowsTheSoundAndItsTapsReachNeitherTheGameNo
     EXPECT_EQ(recorded.find("press"), recorded.rfind("press")) << "a tap on the switch was recorded:\n" << recorded;
     const auto replay = script_test::runBinary("--script " + record);
     EXPECT_EQ(script_test::lines(replay.out), game->lines()) << "the record:\n" << recorded;
+}
+
+TEST_F(WindowSession, TheOpenNotebookTakesATapAnywhereAndClosesAndNothingUnderItIsReached)
+{
+    ASSERT_NO_FATAL_FAILURE(start({"--trace"}));
+    const Point startButton = windowPoint(locate("tick\n", "q_btn"));
+    click(windowPoint(overlay::kNotebookRect));  // open
+    click(startButton);                          // on the notebook's page: closes it, starts nothing
+    key("F1");                                   // the Menu key, for a line after that tap
+    const auto menu = game->waitForLine("log Menu key is pressed.", 5s);
+    ASSERT_TRUE(menu);
+    key("n");  // open again, and shut
+    key("n");
+    click(startButton);
+    const auto started = game->waitForLine("enter 3", 5s);
+    ASSERT_TRUE(started) << "the closed notebook leaves the game its taps";
+    EXPECT_GT(*started, *menu) << "the tap on the open notebook reached the game";
 }
 
 TEST_F(WindowSession, EscapeThenEnterKeepsTheGameTheQuitDialogsKeysStartOnNo)

@@ -1,34 +1,11 @@
 #include "frontends/window/named_taps.h"
 
-#include <SDL_timer.h>
+#include "frontends/window/owned_user_event.h"
 
 namespace sdlfront {
 
-namespace {
+void pushNamedTap(NamedTap tap) { pushOwnedEvent(std::move(tap)); }
 
-Uint32 namedTapEvent()
-{
-    static const Uint32 type = SDL_RegisterEvents(1);
-    return type;
-}
-
-}  // namespace
-
-void pushNamedTap(NamedTap tap)
-{
-    SDL_Event event{};
-    event.type = namedTapEvent();
-    event.user.timestamp = SDL_GetTicks();
-    event.user.data1 = new NamedTap(std::move(tap));
-    if (SDL_PushEvent(&event) != 1)
-        delete static_cast<NamedTap*>(event.user.data1);
-}
-
-std::unique_ptr<NamedTap> takeNamedTap(const SDL_Event& event)
-{
-    if (event.type != namedTapEvent())
-        return nullptr;
-    return std::unique_ptr<NamedTap>(static_cast<NamedTap*>(event.user.data1));
-}
+std::unique_ptr<NamedTap> takeNamedTap(const SDL_Event& event) { return takeOwnedEvent<NamedTap>(event); }
 
 }  // namespace sdlfront

@@ -1,7 +1,8 @@
 #include "frontends/window/text_input.h"
 
+#include "frontends/window/owned_user_event.h"
+
 #include <SDL_keyboard.h>
-#include <SDL_timer.h>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -14,16 +15,6 @@ EM_JS(void, escape_keyboard_text, (const char* text), { escapeKeyboardText(UTF8T
 #endif
 
 namespace sdlfront {
-
-namespace {
-
-Uint32 fieldTextEvent()
-{
-    static const Uint32 type = SDL_RegisterEvents(1);
-    return type;
-}
-
-}  // namespace
 
 TextInput::TextInput()
 {
@@ -69,22 +60,13 @@ void TextInput::follow(const std::string& text)
 #endif
 }
 
-void TextInput::pushFieldText(std::string_view text)
-{
-    SDL_Event event{};
-    event.type = fieldTextEvent();
-    event.user.timestamp = SDL_GetTicks();
-    event.user.data1 = new std::string(text);
-    if (SDL_PushEvent(&event) != 1)
-        delete static_cast<std::string*>(event.user.data1);
-}
+void TextInput::pushFieldText(std::string_view text) { pushOwnedEvent(std::string(text)); }
 
 std::unique_ptr<std::string> TextInput::takeFieldText(const SDL_Event& event)
 {
-    if (event.type != fieldTextEvent())
-        return nullptr;
-    std::unique_ptr<std::string> text(static_cast<std::string*>(event.user.data1));
-    shown_ = *text;
+    std::unique_ptr<std::string> text = takeOwnedEvent<std::string>(event);
+    if (text)
+        shown_ = *text;
     return text;
 }
 

@@ -125,11 +125,31 @@ test('the door opens to a code typed on a desktop keyboard and a phone\'s, mista
   await page.close();
 });
 
+// Making the sounds takes tens of milliseconds: the first frame is marked, and so handed to the
+// browser to show, before the game has made them or opened its sound.
+test('the first frame is out before the sounds are made, and they follow it', async () => {
+  const page = await chromium.browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+      if (name === 'escape-first-frame')
+        window.soundAtFirstFrame = Module.SDL2?.audioContext ? 'made' : 'not made';
+      return mark(name, ...rest);
+    };
+  });
+  await page.goto(`${chromium.server.url}index.html`);
+  await firstFrame(page);
+  assert.equal(await page.evaluate(() => window.soundAtFirstFrame), 'not made');
+  await page.waitForFunction(() => Module.SDL2?.audioContext, { timeout: 10000 });
+  await page.close();
+});
+
 // Headless Chromium lets sound play without a tap; a phone's browser holds it back until one.
 // Held back here by hand, the first tap must set it going.
 test('the sound, held back until the first tap as phones do, starts with that tap', async () => {
   const { page } = await openTitle(chromium, kPhone);
   const sound = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'no sound at all');
+  await page.waitForFunction(() => Module.SDL2?.audioContext, { timeout: 10000 });  // made after the first frame
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
   assert.equal(await sound(), 'suspended');
   await page.mouse.click(5, 5);

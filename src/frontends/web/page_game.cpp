@@ -146,6 +146,8 @@ int startInPage(const sdlfront::WindowOptions& options)
         std::cerr << "escape: no canvas to draw in (" << *why << ")\n";
         return frontends::kExitFailed;
     }
+    // SDL's renderer draws without a depth buffer: the canvas's WebGL context is made without one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     auto page = std::make_unique<Page>();
     page->game = std::make_unique<sdlfront::WindowGame>(options);
     SDL_AddEventWatch(wake, page.get());

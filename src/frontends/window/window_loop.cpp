@@ -57,6 +57,10 @@ void WindowLoop::run()
 
 bool WindowLoop::turn()
 {
+    if (afterFirstFrameDue_) {
+        afterFirstFrameDue_ = false;
+        options_.afterFirstFrame();
+    }
     SDL_Event event;
     while (running_ && SDL_PollEvent(&event))
         handle(event);
@@ -88,10 +92,12 @@ void WindowLoop::useScreen(SDL_Window* window, SDL_Renderer* target, render::Ren
 
 void WindowLoop::finish() { session_.end(clock_.gameTimeAt(realNow())); }
 
-bool WindowLoop::onlySceneryMoves() const { return game::onlySceneryPlays(session_.scene()); }
+bool WindowLoop::onlySceneryMoves() const { return !afterFirstFrameDue_ && game::onlySceneryPlays(session_.scene()); }
 
 std::optional<RealTime> WindowLoop::nextDue() const
 {
+    if (afterFirstFrameDue_)
+        return realNow();
     auto next = clock_.paused() ? std::nullopt : session_.nextChange();
     if (options_.feedback && !clock_.paused()) {
         if (const auto moving = options_.feedback->nextChange(session_.stage().now());
@@ -451,10 +457,9 @@ void WindowLoop::draw()
     overlays_.appendLooks(picture_.over);
     if (renderer_->drawIfChanged(picture_.shown, session_.stage().focusedField(), picture_.over)) {
         SDL_RenderPresent(target_);
-        const bool first = !framePresented_;
+        if (!framePresented_ && options_.afterFirstFrame && !options_.exitAfterFirstFrame)
+            afterFirstFrameDue_ = true;
         framePresented_ = true;
-        if (first && options_.afterFirstFrame && !options_.exitAfterFirstFrame)
-            options_.afterFirstFrame();
     }
 }
 

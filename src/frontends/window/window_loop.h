@@ -49,8 +49,9 @@ struct LoopOptions {
     // Told in a line what the window settled of its own accord: the size it has once a switch to
     // or from full screen has been answered, or not.
     std::function<void(const std::string&)> note;
-    // Run once the first frame is out (unless the loop then ends): what can wait until the
-    // player sees the window.
+    // Run at the start of the turn after the one that presented the first frame (unless the
+    // loop ends with that frame): what can wait until the player sees the window. A browser
+    // shows a frame only once the turn that drew it has returned, so the work waits for that.
     std::function<void()> afterFirstFrame;
     // What is drawn over the game's picture in answer to the player (pressed looks and the
     // like), fed by the window's owner; none: the game's picture alone.
@@ -83,7 +84,7 @@ public:
     // fade that is due; none while nothing can change but by an event.
     std::optional<RealTime> nextDue() const;
     // Whether what moves by itself now is scenery alone (the title's storm, game/scenery.h), which
-    // a page may draw less often.
+    // a page may draw less often; not while the loop's own work after the first frame waits.
     bool onlySceneryMoves() const;
 
 private:
@@ -134,6 +135,7 @@ private:
     std::optional<RealTime> sizeCheckAt_;
     bool running_ = true;
     bool framePresented_ = false;
+    bool afterFirstFrameDue_ = false;  // options_.afterFirstFrame waits for the next turn
 };
 
 }  // namespace sdlfront

@@ -1,6 +1,7 @@
 #include "game/screen_description.h"
 
 #include "common/json_text.h"
+#include "game/reading_order.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -11,9 +12,6 @@ namespace {
 
 using artwork::PlacementKind;
 using engine::DisplayItem;
-
-// Controls whose middles lie less than this apart, up or down, read as one row.
-constexpr double kRowHeight = 48;
 
 const std::string& labelOf(const DisplayItem& item) { return item.placement->look.label; }
 
@@ -90,23 +88,6 @@ const DisplayItem* nameOf(const engine::DisplayList& shown)
     return name;
 }
 
-struct Placed {
-    ScreenControl control;
-    double x, y;  // its middle on the canvas
-};
-
-// Rows from the top, each begun by the highest control not yet in one, and read from the left.
-void sortInReadingOrder(std::vector<Placed>& placed)
-{
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.y < b.y; });
-    for (auto row = placed.begin(); row != placed.end();) {
-        const double top = row->y;
-        const auto end = std::find_if(row, placed.end(), [top](const Placed& p) { return p.y - top >= kRowHeight; });
-        std::stable_sort(row, end, [](const Placed& a, const Placed& b) { return a.x < b.x; });
-        row = end;
-    }
-}
-
 }  // namespace
 
 ScreenDescription describeScreen(const engine::Stage& stage)
@@ -119,13 +100,15 @@ ScreenDescription describeScreen(const engine::Stage& stage)
 
     const auto holding = holders(shown);
     std::vector<const engine::DisplayObject*> tapped;
-    std::vector<Placed> placed;
+    std::vector<ScreenControl> painted;
+    std::vector<artwork::Rect> rects;
     for (const DisplayItem& item : shown) {
         if (!isControl(item, holding))
             continue;
         const engine::DisplayObject& object = *item.object;
         ScreenControl control;
-        control.painted = placed.size();
+        control.painted = painted.size();
+        control.rect = item.rect;
         control.object = std::const_pointer_cast<engine::DisplayObject>(object.shared_from_this());
         if (object.kind() == PlacementKind::TextField) {
             control.kind = ScreenControl::Kind::Field;
@@ -134,12 +117,12 @@ ScreenDescription describeScreen(const engine::Stage& stage)
             tapped.push_back(&object);
         }
         control.caption = captionOf(shown, item);
-        placed.push_back({std::move(control), item.rect.x + item.rect.w / 2, item.rect.y + item.rect.h / 2});
+        rects.push_back(item.rect);
+        painted.push_back(std::move(control));
     }
-    sortInReadingOrder(placed);
-    screen.controls.reserve(placed.size());
-    for (Placed& p : placed)
-        screen.controls.push_back(std::move(p.control));
+    screen.controls.reserve(painted.size());
+    for (const std::size_t i : readingOrder(rects))
+        screen.controls.push_back(std::move(painted[i]));
 
     for (const DisplayItem& item : shown) {
         if (!isText(item) || &item == name)

@@ -5,6 +5,7 @@
 // its controls.
 #pragma once
 
+#include "artwork/artwork.h"
 #include "engine/display_object.h"
 #include "engine/stage.h"
 #include "game/seen_places.h"
@@ -32,6 +33,7 @@ struct ScreenControl {
     // Its place among the screen's controls and fields in paint order, from 0.
     std::size_t painted = 0;
     std::weak_ptr<engine::DisplayObject> object;
+    artwork::Rect rect;  // where it is shown on the canvas
 
     bool isField() const { return kind == Kind::Field; }
 };
@@ -41,8 +43,7 @@ struct ScreenDescription {
     std::string name;
     // The other texts, in paint order, each once; the texts inside a control are its caption.
     std::vector<std::string> lines;
-    // In reading order: rows from the top (middles less than a row's height apart, up or down,
-    // read as one row), each row from the left. A clip that holds controls of its own is tapped
+    // In reading order (game/reading_order.h). A clip that holds controls of its own is tapped
     // through them; one that nobody listens to, and what is transparent or has no size, is
     // only shown.
     std::vector<ScreenControl> controls;

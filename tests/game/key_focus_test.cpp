@@ -27,18 +27,20 @@ protected:
     engine::Stage& stage() { return session_->stage(); }
 
     void play(const std::string& steps) { testing_support::playSteps(*session_, steps); }
-    Names order()
+    static std::string nameOf(const game::KeyFocus::Target& target)
+    {
+        if (target.over)
+            return "over " + std::to_string(*target.over);
+        return target.control ? target.control->name() : "(none)";
+    }
+    Names order(const game::KeyFocus::Over& over = {})
     {
         Names names;
-        for (const auto& control : game::KeyFocus::reachable(stage()))
-            names.push_back(control->name());
+        for (const auto& target : game::KeyFocus::reachable(stage(), over))
+            names.push_back(nameOf(target));
         return names;
     }
-    std::string on()
-    {
-        const auto control = focus_.current(stage());
-        return control ? control->name() : "(none)";
-    }
+    std::string on(const game::KeyFocus::Over& over = {}) { return nameOf(focus_.current(stage(), over)); }
 
     std::unique_ptr<game::PlaySession> session_;
     game::KeyFocus focus_;
@@ -88,6 +90,37 @@ TEST_F(KeyFocusTest, KeysGoRoundBothWaysAndTheFocusFollowsTheScreen)
     EXPECT_EQ(on(), "(none)") << "the pointer put it away";
     focus_.previous(stage());
     EXPECT_EQ(on(), closing.back()) << "the first key back shows it on the last control";
+}
+
+TEST_F(KeyFocusTest, ControlsOverTheGameTakeTheirPlaceInReadingOrderAndAPageOverItLeavesOnlyThem)
+{
+    play("tick\n");
+    // Two controls over the game across the top, given right one first: the place decides.
+    game::KeyFocus::Over over{{{120, 8, 96, 96}, {8, 8, 96, 96}}, std::nullopt};
+    EXPECT_EQ(order(over), (Names{"over 1", "over 0", "q_btn"}));
+    focus_.next(stage(), over);
+    EXPECT_EQ(on(over), "q_btn") << "the first key shows the ring on the screen's own first control";
+    focus_.next(stage(), over);
+    EXPECT_EQ(on(over), "over 1") << "going round from the last, the top left comes first";
+    focus_.next(stage(), over);
+    EXPECT_EQ(on(over), "over 0");
+    play("click q_btn\ntick 53\n");
+    EXPECT_EQ(on(over), "over 0") << "a control over the game stays there as the screen changes";
+    focus_.next(stage(), over);
+    const std::string first = on(over);
+    EXPECT_EQ(first, order(over).at(2)) << "after the controls over the game, the screen's first";
+
+    // One of them lays its page over the whole game: the screen's controls are out of reach,
+    // and the ring comes from them to that one.
+    over.covering = 0;
+    EXPECT_EQ(order(over), (Names{"over 1", "over 0"}));
+    EXPECT_EQ(on(over), "over 0");
+    focus_.next(stage(), over);
+    EXPECT_EQ(on(over), "over 1");
+    over.covering.reset();
+    EXPECT_EQ(on(over), "over 1") << "the page gone, the ring stays where it was";
+    focus_.previous(stage(), over);
+    EXPECT_EQ(on(over), order(over).back());
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ TEST(ScreenDescription, TheJsonHoldsEveryPartAndReplacesBytesThatAreNotUtf8)
     game::ScreenDescription screen;
     screen.name = "Hall \"1\"";
     screen.lines = {"Line one", "Bad \xff byte"};
-    screen.controls.push_back({game::ScreenControl::Kind::Tap, "To Cellar 7", "", true, true, 0, {}});
-    screen.controls.push_back({game::ScreenControl::Kind::Field, "Tap to type", "31\n6", false, false, 1, {}});
+    screen.controls.push_back({game::ScreenControl::Kind::Tap, "To Cellar 7", "", true, true, 0, {}, {}});
+    screen.controls.push_back({game::ScreenControl::Kind::Field, "Tap to type", "31\n6", false, false, 1, {}, {}});
 
     const nlohmann::json got = nlohmann::json::parse(game::toJson(screen));
     EXPECT_EQ(got, nlohmann::json::parse(R"({"name": "Hall \"1\"", "lines": ["Line one", "Bad \ufffd byte"],

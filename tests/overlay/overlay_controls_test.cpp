@@ -1,5 +1,7 @@
 // The controls drawn over the game: which presses and lifts they take from the game, and when a
-// lift is a tap.
+// lift is a tap; the notebook's page over the whole game, and its texts as drawn.
+#include "frontends/overlay/game_overlays.h"
+#include "frontends/overlay/notebook_button.h"
 #include "frontends/overlay/overlay_controls.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +40,18 @@ TEST(OverlayControls, APressOnOneAndItsLiftAreTakenFromTheGameAndALiftOnTheSameO
     for (const Case& c : cases) {
         std::string tapped;
         overlay::Controls controls({
-            {{0, 0, 100, 100}, [] { return std::vector<components::OverlayItem>{}; }, [&] { tapped += 'A'; }, {}},
-            {{110, 0, 100, 100}, [] { return std::vector<components::OverlayItem>{}; }, [&] { tapped += 'B'; }, {}},
+            {{0, 0, 100, 100},
+             {},
+             [] { return std::vector<components::OverlayItem>{}; },
+             [&] { tapped += 'A'; },
+             {},
+             {}},
+            {{110, 0, 100, 100},
+             {},
+             [] { return std::vector<components::OverlayItem>{}; },
+             [&] { tapped += 'B'; },
+             {},
+             {}},
         });
         for (std::size_t i = 0; i < c.touches.size(); ++i) {
             const Touch& t = c.touches[i];
@@ -59,8 +71,13 @@ TEST(OverlayControls, TheirLooksAndWordsComeInTheirOrderAsTheyStandNow)
     };
     std::string tapped;
     overlay::Controls controls({
-        {{0, 0, 10, 10}, [&] { return look(on ? 1 : 2); }, [&] { tapped += 'A'; }, [&] { return on ? "on" : "off"; }},
-        {{20, 0, 10, 10}, [&] { return look(3); }, [&] { tapped += 'B'; }, [] { return "B"; }},
+        {{0, 0, 10, 10},
+         {},
+         [&] { return look(on ? 1 : 2); },
+         [&] { tapped += 'A'; },
+         [&] { return on ? "on" : "off"; },
+         {}},
+        {{20, 0, 10, 10}, {}, [&] { return look(3); }, [&] { tapped += 'B'; }, [] { return "B"; }, {}},
     });
     // What a screen reader says for each, as it stands now, and a tap by place, as the page's
     // mirror of the screen gives one.
@@ -77,6 +94,29 @@ TEST(OverlayControls, TheirLooksAndWordsComeInTheirOrderAsTheyStandNow)
     for (const auto& item : over)
         fills.push_back(item.look.fill);
     EXPECT_EQ(fills, (std::vector<std::uint32_t>{9, 1, 3, 2, 3}));
+}
+
+TEST(OverlayControls, TheOpenNotebookLiesOverTheGameAndItsPageSaysWhatIsDrawn)
+{
+    bool open = false;
+    std::vector<std::string> lines{"Places seen: 1 of 251.", "Ways not yet taken, nearest first:"};
+    overlay::Controls controls(overlay::gameOverlays(
+        {[] { return true; }, [] {}, [&] { return open; }, [&] { open = !open; }, [&] { return lines; }}));
+    EXPECT_EQ(controls.covering(), std::nullopt) << "shut, nothing lies over the game";
+    EXPECT_EQ(controls.openPage(), std::vector<std::string>{});
+    controls.tap(1);
+    ASSERT_EQ(controls.covering(), std::optional<std::size_t>(1)) << "the notebook's button opens its page";
+    EXPECT_EQ(controls.openPage(),
+              (std::vector<std::string>{"Notebook", lines[0], lines[1], "Tap anywhere or press N to close."}));
+    // A page with more lines than it has room for: the texts said are those drawn, in order.
+    lines.assign(40, "A place: 1 way, 2 moves away.");
+    std::vector<std::string> drawn;
+    for (const auto& item : overlay::notebookItems(true, lines)) {
+        if (!item.look.label.empty())
+            drawn.push_back(item.look.label);
+    }
+    EXPECT_LT(drawn.size(), lines.size());
+    EXPECT_EQ(controls.openPage(), drawn);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 ScreenControl tap(std::string caption, std::size_t painted, bool seen = false, bool allSeen = false)
 {
-    return {ScreenControl::Kind::Tap, std::move(caption), "", seen, allSeen, painted, {}};
+    return {ScreenControl::Kind::Tap, std::move(caption), "", seen, allSeen, painted, {}, {}};
 }
 
 TEST(ScreenText, NameTextsFieldThenTheControlsNumberedAsPainted)
@@ -26,7 +26,7 @@ TEST(ScreenText, NameTextsFieldThenTheControlsNumberedAsPainted)
     game::ScreenDescription screen;
     screen.name = "Code door";
     screen.lines = {"Six digits open this door."};
-    screen.controls = {{ScreenControl::Kind::Field, "Tap to type", "12\"", false, false, 1, {}},
+    screen.controls = {{ScreenControl::Kind::Field, "Tap to type", "12\"", false, false, 1, {}, {}},
                        tap("Back to Archway", 2, true),
                        tap("To Alcove", 3, true, true),
                        tap("Open", 0)};

@@ -1,7 +1,8 @@
 // The live game in headless Chromium, as a player meets it: the title drawn in the canvas (a
 // screenshot of it is kept beside this test's build), a real click on the title's button
 // starting the intro (`enter 3` in the console with ?trace=1), the quit dialog and the page left
-// behind, the door's code typed, the sound waiting for the first tap, and the sound switch.
+// behind, the door's code typed, the sound waiting for the first tap, the sound switch, and the
+// controls over the game reached by keys.
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -203,5 +204,23 @@ test('a tap on the sound switch turns the sound off and shows it, M on again, an
   await page.keyboard.press('m');
   assert.equal(await soundSwitchShows(page, false), '', 'M should turn it on again');
   assert.deepEqual(trace.lines, ['enter 1', 'native showAd 1 8', 'enter 2']);
+  await page.close();
+});
+
+test('without a pointer: the ring goes round to the sound switch and the notebook, Enter works them, and Escape shuts the notebook unheard by the game', async () => {
+  const { page, trace } = await openTitle(chromium, kPhone);
+  await page.focus('#canvas');
+  await page.keyboard.press('Tab');  // the title's Start
+  await page.keyboard.press('Tab');  // round to the top left: the sound switch
+  await page.keyboard.press('Enter');
+  assert.equal(await soundSwitchShows(page, true), '', 'Enter on the sound switch should turn the sound off');
+  await page.keyboard.press('Tab');  // the notebook's button, right of it
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#mirror-page:not([hidden])', { timeout: 10000 });
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('#mirror-page[hidden]', { timeout: 10000 });
+  assert.deepEqual(trace.lines, ['enter 1', 'native showAd 1 8', 'enter 2'], 'the game should hear none of these keys');
+  await page.keyboard.press('Escape');
+  await trace.until('native onQuit');
   await page.close();
 });

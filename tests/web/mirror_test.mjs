@@ -1,7 +1,8 @@
 // The page as a screen reader meets it, on a phone held upright: the canvas is hidden from the
 // accessibility tree and each screen is mirrored there instead, so that the game plays from the
 // title to the door and through it by the tree's buttons and its labelled field alone, with the
-// same trace as taps on the canvas; what is new on each screen is said in a live region.
+// same trace as taps on the canvas; what is new on each screen is said in a live region, and the
+// open notebook is read in the screen's place.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { nativeTrace, openTitle, options, requireWebBuild, servedInChromium } from './harness.mjs';
@@ -115,11 +116,23 @@ test('the sound switch is a button of the tree that says which way it turns the 
   await page.close();
 });
 
-test('the notebook is a button of the tree that says whether it opens or closes it', async () => {
+test('the notebook is a button of the tree that says whether it opens or closes it, and its page is read in the screen\'s place', async () => {
   const { page } = await openTitle(chromium, kPhone);
+  await press(page, 'Start');
+  await press(page, 'Enter the house');
+  await inTree(page, 'button', 'To Cellar 7');
   await press(page, 'Open the notebook');
   await inTree(page, 'button', 'Close the notebook');
+  await inTree(page, 'heading', 'Notebook');
+  assert.match(await news(page), /Notebook Places seen: 1 of 251\. Ways not yet taken, nearest first:/,
+    'the open notebook is said');
+  const tree = JSON.stringify(await page.accessibility.snapshot());
+  assert.match(tree, /"name":"Places seen: 1 of 251\."/, 'the notebook\'s lines are read');
+  assert.doesNotMatch(tree, /"name":"To Cellar 7"/, 'the screen\'s controls wait under the notebook');
   await press(page, 'Close the notebook');
   await inTree(page, 'button', 'Open the notebook');
+  assert.doesNotMatch(JSON.stringify(await page.accessibility.snapshot()), /"name":"Places seen/,
+    'the shut notebook is not read');
+  await press(page, 'To Cellar 7');
   await page.close();
 });

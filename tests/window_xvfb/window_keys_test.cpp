@@ -5,6 +5,8 @@
 #include "support/child_process.h"
 #include "support/virtual_display.h"
 
+#include "frontends/overlay/notebook_button.h"
+#include "frontends/overlay/sound_switch.h"
 #include "game/key_focus.h"
 #include "game/play_session.h"
 #include "render/canvas_fit.h"
@@ -52,25 +54,31 @@ protected:
     void keys(const std::string& names) { display_->xdotool("key " + names); }
 
     // Tabs from where the ring stands to the named control of the mirror's screen, then Enter
-    // (but on a text field, which the ring's landing opens for typing); answers the control.
+    // (but on a text field, which the ring's landing opens for typing); answers the control. The
+    // ring goes over the sound switch and the notebook's button too, in reading order.
     std::shared_ptr<engine::DisplayObject> reach(const std::string& name)
     {
-        const auto order = game::KeyFocus::reachable(mirror_->stage());
-        const auto at = std::find_if(order.begin(), order.end(), [&](const auto& c) { return c->name() == name; });
+        const auto order =
+            game::KeyFocus::reachable(mirror_->stage(), {{overlay::kSoundSwitchRect, overlay::kNotebookRect}, {}});
+        const auto named = [&](const auto& t) { return t.control && t.control->name() == name; };
+        const auto at = std::find_if(order.begin(), order.end(), named);
         EXPECT_NE(at, order.end()) << name << " is not on the screen";
         if (at == order.end())
             return nullptr;
         const auto count = static_cast<int>(order.size());
         const int target = static_cast<int>(at - order.begin());
-        // No ring before the first key; on a new screen it stands on the first control.
-        const int tabs = ring_ < 0 ? target + 1 : (target - ring_ + count) % count;
+        // No ring before the first key, which shows it on the screen's first control; on a new
+        // screen it stands there.
+        const auto first = std::find_if(order.begin(), order.end(), [](const auto& t) { return t.control != nullptr; });
+        const int from = ring_ >= 0 ? ring_ : static_cast<int>(first - order.begin());
+        const int tabs = (target - from + count) % count + (ring_ == kNoRing ? 1 : 0);
         std::string sequence;
         for (int i = 0; i < tabs; ++i)
             sequence += "Tab ";
-        const bool field = (*at)->kind() == artwork::PlacementKind::TextField;
+        const bool field = at->control->kind() == artwork::PlacementKind::TextField;
         keys(sequence + (field ? "" : "Return"));
         ring_ = target;
-        return *at;
+        return at->control;
     }
     // The mirror taps it too, as the window did; once its screen is gone the ring stands on the
     // first control of the next.
@@ -78,7 +86,7 @@ protected:
     {
         mirror_->tap(control, mirror_->stage().now());
         if (!control->isAttached())
-            ring_ = 0;
+            ring_ = kOnFirst;
     }
     // Reaches and taps the control; answers the frame the mirror then stands on, which the
     // window must enter.
@@ -137,7 +145,10 @@ protected:
     std::unique_ptr<Child> window_;
     std::string id_;
     std::unique_ptr<game::PlaySession> mirror_;
-    int ring_ = -1;  // where the ring stands in the screen's order; -1 before it is shown
+    // Where the ring stands in the screen's order, or:
+    static constexpr int kNoRing = -1;   // before it is shown
+    static constexpr int kOnFirst = -2;  // on the screen's first control
+    int ring_ = kNoRing;
     std::size_t from_ = 0;
 };
 

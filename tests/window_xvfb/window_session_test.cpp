@@ -147,6 +147,20 @@ protected:
         return !expected;
     }
 
+    // Whether the focus ring shows around the sign of a control drawn over the game, once the
+    // window shows it within a few seconds: its bright band lies up to 12 canvas pixels outside.
+    bool ringShowsAround(const artwork::Rect& sign)
+    {
+        const auto ring = [](int r, int g, int b) { return r > 230 && g > 180 && g < 235 && b < 110; };
+        const artwork::Rect around{sign.x - 12, sign.y - 12, sign.w + 24, sign.h + 24};
+        for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
+            if (pixelsWithin(around, ring) > 100)
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
     std::optional<VirtualDisplay> display;
     std::string errors = testing::TempDir() + "window_errors_" + std::to_string(getpid()) + ".txt";
     std::unique_ptr<Child> game;
@@ -231,6 +245,27 @@ TEST_F(WindowSession, TheOpenNotebookTakesATapAnywhereAndClosesAndNothingUnderIt
     const auto started = game->waitForLine("enter 3", 5s);
     ASSERT_TRUE(started) << "the closed notebook leaves the game its taps";
     EXPECT_GT(*started, *menu) << "the tap on the open notebook reached the game";
+}
+
+TEST_F(WindowSession, TheRingReachesTheSoundSwitchAndTheNotebookWhichEscapeClosesUnheardByTheGame)
+{
+    ASSERT_NO_FATAL_FAILURE(start({"--trace"}));
+    // The title's Start, then round to the top: the sound switch, and right of it the notebook.
+    key("Tab Tab");
+    EXPECT_TRUE(ringShowsAround(overlay::kSoundSwitchSign)) << "the ring should stand on the sound switch";
+    key("Return");
+    EXPECT_EQ(soundSwitchShowsOff(true), true) << "Enter on the sound switch turns the sound off";
+    key("Tab");
+    EXPECT_TRUE(ringShowsAround(overlay::kNotebookSign)) << "the ring should stand on the notebook's button";
+    key("Return");  // opens it
+    key("Escape");  // closes it, and the game hears no Back
+    key("F1");      // the Menu key, for a line after that
+    const auto menu = game->waitForLine("log Menu key is pressed.", 5s);
+    ASSERT_TRUE(menu);
+    key("Escape");
+    const auto asked = game->waitForLine("native onQuit", 5s);
+    ASSERT_TRUE(asked) << "with the notebook shut, Escape is Back again";
+    EXPECT_GT(*asked, *menu) << "Escape on the open notebook reached the game";
 }
 
 TEST_F(WindowSession, EscapeThenEnterKeepsTheGameTheQuitDialogsKeysStartOnNo)

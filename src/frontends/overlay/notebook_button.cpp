@@ -17,7 +17,7 @@ constexpr std::uint32_t kShade = 0x000000;
 constexpr std::uint32_t kPage = 0x221a14;
 constexpr std::uint32_t kInk = 0xfff4dc;
 
-constexpr Rect kRimRect{kNotebookRect.x + 10, kNotebookRect.y + 10, 76, 76};
+constexpr Rect kRimRect = kNotebookSign;
 constexpr Rect kFaceRect{kRimRect.x + 4, kRimRect.y + 4, 68, 68};
 
 // The page: below the buttons, above the banner's strip.
@@ -45,7 +45,23 @@ components::OverlayItem words(Rect rect, const std::string& text, int size)
     return said;
 }
 
+// Where the lines of the page begin, and the last place one may end.
+constexpr double kLinesTop = kPageRect.y + kPadding + kHeadingHeight + kPadding / 2;
+constexpr double kLinesBottom = kPageRect.y + kPageRect.h - kPadding;
+
+constexpr const char* kHeading = "Notebook";
+constexpr const char* kHowToClose = "Tap anywhere or press N to close.";
+
 }  // namespace
+
+std::vector<std::string> notebookPage(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> texts{kHeading};
+    for (double y = kLinesTop; texts.size() <= lines.size() && y + kLineHeight <= kLinesBottom; y += kLineHeight)
+        texts.push_back(lines[texts.size() - 1]);
+    texts.emplace_back(kHowToClose);
+    return texts;
+}
 
 std::vector<components::OverlayItem> notebookItems(bool open, const std::vector<std::string>& lines)
 {
@@ -56,16 +72,12 @@ std::vector<components::OverlayItem> notebookItems(bool open, const std::vector<
         page.look.radius = 24;
         items.push_back(std::move(page));
         const double x = kPageRect.x + kPadding, w = kPageRect.w - 2 * kPadding;
-        items.push_back(words({x, kPageRect.y + kPadding, w, kHeadingHeight}, "Notebook", kHeadingFont));
-        double y = kPageRect.y + kPadding + kHeadingHeight + kPadding / 2;
-        for (const std::string& line : lines) {
-            if (y + kLineHeight > kPageRect.y + kPageRect.h - kPadding)
-                break;
-            items.push_back(words({x, y, w, kLineHeight}, line, kLineFont));
-            y += kLineHeight;
-        }
-        items.push_back(words({x, kPageRect.y + kPageRect.h - kPadding - kLineHeight, w, kLineHeight},
-                              "Tap anywhere or press N to close.", kLineFont));
+        const std::vector<std::string> texts = notebookPage(lines);
+        items.push_back(words({x, kPageRect.y + kPadding, w, kHeadingHeight}, texts.front(), kHeadingFont));
+        double y = kLinesTop;
+        for (auto line = texts.begin() + 1; line + 1 != texts.end(); ++line, y += kLineHeight)
+            items.push_back(words({x, y, w, kLineHeight}, *line, kLineFont));
+        items.push_back(words({x, kLinesBottom - kLineHeight, w, kLineHeight}, texts.back(), kLineFont));
     }
     items.push_back(item(kRimRect, Shape::Ellipse, kRim));
     items.push_back(item(kFaceRect, Shape::Ellipse, kGround));

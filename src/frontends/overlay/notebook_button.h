@@ -14,6 +14,12 @@ namespace overlay {
 
 // Canvas pixels, a touch target of 96 x 96, right of the sound switch and clear of it.
 inline constexpr artwork::Rect kNotebookRect{120, 8, 96, 96};
+// Its round face's rim, inside that.
+inline constexpr artwork::Rect kNotebookSign{kNotebookRect.x + 10, kNotebookRect.y + 10, 76, 76};
+
+// The texts its open page shows, from the top: its heading, as many of the lines as it has room
+// for, and how to close it.
+std::vector<std::string> notebookPage(const std::vector<std::string>& lines);
 
 // What to draw for it, in paint order: the button, and the page with its lines while open.
 std::vector<components::OverlayItem> notebookItems(bool open, const std::vector<std::string>& lines);

@@ -40,6 +40,24 @@ void Controls::tap(std::size_t index)
         controls_[index].tapped();
 }
 
+std::vector<std::string> Controls::openPage() const
+{
+    for (const Control& control : controls_) {
+        if (std::vector<std::string> texts = control.page ? control.page() : std::vector<std::string>{}; !texts.empty())
+            return texts;
+    }
+    return {};
+}
+
+std::optional<std::size_t> Controls::covering() const
+{
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].page && !controls_[i].page().empty())
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::size_t> Controls::under(double canvasX, double canvasY) const
 {
     for (std::size_t i = 0; i < controls_.size(); ++i) {

@@ -19,9 +19,13 @@ namespace overlay {
 
 struct Control {
     artwork::Rect target;                                        // canvas pixels: where it takes taps
+    artwork::Rect sign;                                          // what shows of it, which a focus ring goes around
     std::function<std::vector<components::OverlayItem>()> look;  // what to draw, as it stands now
     std::function<void()> tapped;
     std::function<std::string()> words;  // what a screen reader says for it, as it stands now
+    // The texts of its page over the whole game, in reading order, while that is open; none
+    // while it is shut, or for a control that has no page.
+    std::function<std::vector<std::string>()> page;
 };
 
 class Controls {
@@ -36,6 +40,10 @@ public:
     // What a screen reader says for each, in paint order, and a tap on one by its place there.
     std::vector<std::string> words() const;
     void tap(std::size_t index);
+    // The texts of the page that lies over the whole game now, if one does; and whose page it is.
+    std::vector<std::string> openPage() const;
+    std::optional<std::size_t> covering() const;
+    const std::vector<Control>& all() const { return controls_; }
 
 private:
     std::optional<std::size_t> under(double canvasX, double canvasY) const;

@@ -13,7 +13,7 @@ constexpr std::uint32_t kRim = 0x8a6a3a;
 constexpr std::uint32_t kInk = 0xfff4dc;
 constexpr std::uint32_t kOff = 0xe05040;
 
-constexpr Rect kRimRect{kSoundSwitchRect.x + 10, kSoundSwitchRect.y + 10, 76, 76};
+constexpr Rect kRimRect = kSoundSwitchSign;
 constexpr Rect kFaceRect{kRimRect.x + 4, kRimRect.y + 4, 68, 68};
 constexpr Rect kIcon{kFaceRect.x + 14, kFaceRect.y + 14, 40, 40};  // what the speaker is drawn in
 

@@ -12,6 +12,8 @@ namespace overlay {
 
 // Canvas pixels, a touch target of 96 x 96.
 inline constexpr artwork::Rect kSoundSwitchRect{8, 8, 96, 96};
+// Its round face's rim, inside that.
+inline constexpr artwork::Rect kSoundSwitchSign{kSoundSwitchRect.x + 10, kSoundSwitchRect.y + 10, 76, 76};
 
 // What to draw for it, in paint order, over everything else.
 std::vector<components::OverlayItem> soundSwitchItems(bool soundOn);

@@ -3,18 +3,21 @@
 // of the screen (page_mirror.cpp): the place's name as a heading, what it shows as text, its
 // controls in reading order as buttons that tap them, the door's field as the page's labelled
 // field (escape_page.js), the choices of an advert or dialog over the game as buttons too, and
-// the page's own controls over the game (the sound switch) last. A live region says what is new
-// on each screen. A button's tap goes to the game as a tap naming
-// its control, in its turn with the other input, as a tap on the canvas would.
+// the page's own controls over the game (the sound switch, the notebook's button) last. While the
+// notebook lies open over the game, its page stands in the screen's place: its heading and its
+// lines. A live region says what is new on each screen. A button's tap goes to the game as a tap
+// naming its control, in its turn with the other input, as a tap on the canvas would.
 'use strict';
 
 const kNewsKept = 4;  // pieces of news kept in the live region
 
 const mirror = {
+  screen: document.getElementById('mirror-screen'),
   name: document.getElementById('mirror-name'),
   lines: document.getElementById('mirror-lines'),
   controls: document.getElementById('mirror-controls'),
   services: document.getElementById('mirror-services'),
+  page: document.getElementById('mirror-page'),
   overlays: document.getElementById('mirror-overlays'),
   news: document.getElementById('mirror-news'),
   told: null,      // the screen last mirrored, as the game described it
@@ -47,10 +50,10 @@ function mirrorField(index, serial) {
 }
 
 // What the screen reader meets: the controls only while the scene holds the screen and nothing
-// of the services component stands over it, the choices of that instead.
+// stands over it (the choices of the services component's dialog instead, or the notebook).
 function mirrorControls(now) {
   mirror.fieldTap = null;
-  if (!now.held || now.modal)
+  if (!now.held || now.modal || now.page.length > 0)
     return [];
   return now.screen.controls.map((control, index) => control.kind === 'field'
     ? mirrorField(index, now.serial)
@@ -62,6 +65,18 @@ function mirrorServices(now) {
   return [...mirrorTexts(now.services.lines),
           ...now.services.choices.map((choice, i) => mirrorButton(choice, () =>
             Module.ccall('escape_mirror_choose', null, ['number'], [i + 1])))];
+}
+
+// The page that a control over the game lays over all of it (the open notebook): its first text
+// is its heading.
+function mirrorPage(texts) {
+  const [heading, ...lines] = texts;
+  const h2 = document.createElement('h2');
+  h2.tabIndex = -1;
+  h2.textContent = heading ?? '';
+  mirror.page.replaceChildren(h2, ...mirrorTexts(lines));
+  mirror.page.hidden = texts.length === 0;
+  mirror.screen.hidden = texts.length > 0;
 }
 
 // The controls over the game keep their buttons: only what they say changes (the sound switch's
@@ -82,7 +97,8 @@ function newsOf(before, now) {
   const sameScreen = before && before.screen.name === now.screen.name;
   const screen = sameScreen ? texts(now).filter(text => !texts(before).includes(text)) : texts(now);
   const services = now.services.lines.filter(line => !before?.services.lines.includes(line));
-  return [...screen, ...services];
+  const page = now.page.filter(text => !before?.page.includes(text));
+  return [...screen, ...services, ...page];
 }
 
 // Called by the game whenever what it shows has changed. Only the parts that changed are made
@@ -100,8 +116,11 @@ function escapeMirror(json) {
   }
   if (changed(told => told.screen.lines))
     mirror.lines.replaceChildren(...mirrorTexts(now.screen.lines));
-  if (changed(told => [told.serial, told.held, told.modal, told.screen.controls.map(c => [c.caption, c.seen, c.allSeen])]))
+  if (changed(told => [told.serial, told.held, told.modal, told.page.length > 0,
+                       told.screen.controls.map(c => [c.caption, c.seen, c.allSeen])]))
     mirror.controls.replaceChildren(...mirrorControls(now));
+  if (changed(told => told.page))
+    mirrorPage(now.page);
   if (changed(told => [told.modal, told.services]))
     mirror.services.replaceChildren(...mirrorServices(now));
   if (changed(told => told.overlays))
@@ -117,9 +136,13 @@ function escapeMirror(json) {
     keyboard.setAttribute('aria-hidden', 'true');
     keyboard.tabIndex = -1;
   }
-  // A button that took the screen with it leaves the reader on the new screen's name.
-  if (focusWasHere && !whole.contains(document.activeElement))
-    (mirror.name.hidden ? whole.querySelector('button') : mirror.name)?.focus({ preventScroll: true });
+  // A button that took the screen with it leaves the reader on the new screen's name, or on the
+  // heading of the page that came over it.
+  const lost = !whole.contains(document.activeElement) || document.activeElement.closest('[hidden]');
+  if (focusWasHere && lost) {
+    const heading = !mirror.page.hidden ? mirror.page.firstElementChild : mirror.name.hidden ? null : mirror.name;
+    (heading ?? whole.querySelector('button'))?.focus({ preventScroll: true });
+  }
   // Each piece of news is added, so that none is lost to the next one coming soon after.
   const news = newsOf(before, now);
   if (news.length > 0)

@@ -87,8 +87,7 @@ void animationFrame(void* arg)
     auto* page = static_cast<Page*>(arg);
     try {
         const bool goesOn = page->game->loop().turn();
-        page->mirror.update(page->game->session(), page->game->feedback().seenPlaces(),
-                            page->game->loop().overlays().words());
+        page->mirror.update(page->game->session(), page->game->feedback().seenPlaces(), page->game->loop().overlays());
         if (!page->firstFrameMarked && page->game->loop().framePresented()) {
             // For measuring the start-up: the time from navigation to the first frame on screen.
             emscripten_run_script("performance.mark('escape-first-frame')");

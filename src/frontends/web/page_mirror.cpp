@@ -44,14 +44,15 @@ PageMirror::~PageMirror()
 }
 
 void PageMirror::update(const game::PlaySession& session, const game::SeenPlaces& seen,
-                        const std::vector<std::string>& overlays)
+                        const overlay::Controls& overlays)
 {
     game::ScreenDescription screen = game::describeScreen(session.stage());
     game::markSeenWays(screen, session.scene().frameNumber(), seen);
     std::string now = std::string("\"held\":") + (session.scene().isHeld() ? "true" : "false") +
                       ",\"modal\":" + (session.servicesHoldInput() ? "true" : "false") +
                       ",\"screen\":" + game::toJson(screen) + ",\"services\":" + servicesShown(session) +
-                      ",\"overlays\":" + common::jsonList(overlays) + "}";
+                      ",\"overlays\":" + common::jsonList(overlays.words()) +
+                      ",\"page\":" + common::jsonList(overlays.openPage()) + "}";
     if (now == told_)
         return;
     told_ = std::move(now);

@@ -1,12 +1,13 @@
 // The page's mirror of the screen for screen readers (escape_mirror.js). After each turn of the
 // game, the screen's description (its ways out already seen marked), whether the main scene holds
-// it, what the services component shows and what the controls drawn over the game say are handed
-// to the page as one JSON text, whenever it changed; the mirror's buttons come back as taps that
-// name their control or choice, which the window's loop takes in their turn, as a key's tap on
-// the control.
+// it, what the services component shows, what the controls drawn over the game say and what the
+// page that one of them lays over the game shows (the open notebook) are handed to the page as
+// one JSON text, whenever it changed; the mirror's buttons come back as taps that name their
+// control or choice, which the window's loop takes in their turn, as a key's tap on the control.
 #pragma once
 
 #include "engine/display_object.h"
+#include "frontends/overlay/overlay_controls.h"
 #include "game/play_session.h"
 #include "game/screen_description.h"
 #include "game/seen_places.h"
@@ -27,11 +28,12 @@ public:
 
     // Tells the page what the screen is now, if that changed since it last told it:
     //   {"serial": N, "held": true, "modal": false, "screen": {the description as game::toJson},
-    //    "services": {"lines": ["..."], "choices": ["..."]}, "overlays": ["Turn the sound off"]}
+    //    "services": {"lines": ["..."], "choices": ["..."]}, "overlays": ["Turn the sound off", ...],
+    //    "page": ["Notebook", "..."]}
+    // with "page" empty while no page lies over the game.
     // N counts the sets of controls told, so that a button names the screen it was made for
     // (a notice that comes and goes, or the field's text, leaves the controls as they were).
-    void update(const game::PlaySession& session, const game::SeenPlaces& seen,
-                const std::vector<std::string>& overlays);
+    void update(const game::PlaySession& session, const game::SeenPlaces& seen, const overlay::Controls& overlays);
 
     // The mirror's button for control `index` of the screen told as `serial`: queued as a tap
     // on that control; nothing once the page has been told of a newer screen.

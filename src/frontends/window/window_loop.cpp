@@ -294,15 +294,30 @@ void WindowLoop::handleKey(const SDL_KeyboardEvent& event)
     act(meaning, timeOf(event.timestamp), event.repeat != 0);
 }
 
+game::KeyFocus::Over WindowLoop::focusOver() const
+{
+    game::KeyFocus::Over over;
+    for (const overlay::Control& control : overlays_.all())
+        over.targets.push_back(control.target);
+    over.covering = overlays_.covering();
+    return over;
+}
+
 void WindowLoop::act(const KeyMeaning& meaning, engine::Micros at, bool repeat)
 {
     session_.keyPressed();
+    if (meaning.game == engine::Key::Back && options_.notebookOpen && options_.notebookOpen()) {
+        options_.toggleNotebook();  // Back closes the notebook, and the game does not hear it
+        return;
+    }
     if (meaning.action == WindowAction::Activate) {
         // An advert or dialog of the services component has the keys while it is up.
         if (session_.pickServicesFocus(at))
             return;
-        if (const auto focused = focus_.current(session_.stage()))
-            tapFocused(focused, at);
+        if (const auto focused = focus_.current(session_.stage(), focusOver()); focused.over)
+            overlays_.tap(*focused.over);
+        else if (focused.control)
+            tapFocused(focused.control, at);
         else if (meaning.game)
             session_.key(*meaning.game, at);
         else
@@ -346,9 +361,9 @@ void WindowLoop::moveFocus(bool forward, engine::Micros at)
     if (session_.moveServicesFocus(forward, at))  // on the screen as it stands at the key's time
         return;
     if (forward)
-        focus_.next(session_.stage());
+        focus_.next(session_.stage(), focusOver());
     else
-        focus_.previous(session_.stage());
+        focus_.previous(session_.stage(), focusOver());
     openRingedField(at);
 }
 
@@ -356,7 +371,7 @@ void WindowLoop::openRingedField(engine::Micros at)
 {
     // On a text field the keys type into it at once, as after a tap on it; the ring may have
     // come to it by a key, or by standing on the first control of a new screen.
-    const auto focused = focus_.current(session_.stage());
+    const auto focused = focus_.current(session_.stage(), focusOver()).control;
     if (focused && focused->kind() == artwork::PlacementKind::TextField &&
         session_.stage().focusedField() != focused.get())
         tapFocused(focused, at);
@@ -424,9 +439,10 @@ void WindowLoop::openTextInput(const engine::TextField& field)
     // (at the door, the button that confirms the code).
     SDL_Rect keep = rect;
     const auto controls = game::KeyFocus::reachable(stage);
-    const auto at = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.get() == &field; });
+    const auto at =
+        std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.control.get() == &field; });
     if (at != controls.end() && std::next(at) != controls.end()) {
-        const SDL_Rect after = inWindow(stage.shownRect(**std::next(at)));
+        const SDL_Rect after = inWindow(stage.shownRect(*std::next(at)->control));
         SDL_UnionRect(&keep, &after, &keep);
     }
     textInput_.open(rect, keep, field.text());
@@ -440,10 +456,11 @@ void WindowLoop::closeTextInputIfFieldGone()
 
 void WindowLoop::draw()
 {
+    // The game's ring waits under an advert or dialog, which shows its own.
+    const game::KeyFocus::Target focus =
+        session_.servicesHoldInput() ? game::KeyFocus::Target{} : focus_.current(session_.stage(), focusOver());
     if (options_.feedback) {
-        // The game's ring waits under an advert or dialog, which shows its own.
-        const auto focus = session_.servicesHoldInput() ? nullptr : focus_.current(session_.stage());
-        options_.feedback->picture(session_.stage(), picture_, focus.get());
+        options_.feedback->picture(session_.stage(), picture_, focus.control.get());
     } else {
         session_.stage().displayList(picture_.shown);
         picture_.over.clear();
@@ -455,6 +472,8 @@ void WindowLoop::draw()
     if (const auto ring = session_.servicesFocusRing())
         game::ScreenFeedback::ringAround(*ring, picture_.over);
     overlays_.appendLooks(picture_.over);
+    if (focus.over)
+        game::ScreenFeedback::ringAround(overlays_.all()[*focus.over].sign, picture_.over);
     if (renderer_->drawIfChanged(picture_.shown, session_.stage().focusedField(), picture_.over)) {
         SDL_RenderPresent(target_);
         if (!framePresented_ && options_.afterFirstFrame && !options_.exitAfterFirstFrame)

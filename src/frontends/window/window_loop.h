@@ -38,8 +38,8 @@ struct LoopOptions {
     bool reducedMotion = false;        // the scenery drawn still
     // What M does; without it M is a key like any other.
     std::function<void()> toggleMute;
-    // What N does, and whether the notebook is open: while it is, it lies over the whole game
-    // and a tap anywhere closes it.
+    // What N does, and whether the notebook is open: while it is, it lies over the whole game,
+    // and a tap anywhere or Back (Escape) closes it.
     std::function<void()> toggleNotebook;
     std::function<bool()> notebookOpen;
     // The controls drawn over everything, which take the taps on them before the game.
@@ -94,6 +94,9 @@ private:
     // What a key or a controller's button means, done at its time.
     void act(const KeyMeaning& meaning, engine::Micros at, bool repeat = false);
     void moveFocus(bool forward, engine::Micros at);
+    // What the focus reaches over the game: the controls drawn over it, and the one whose page
+    // lies over all of it now (the open notebook).
+    game::KeyFocus::Over focusOver() const;
     void openRingedField(engine::Micros at);
     void tapFocused(const std::shared_ptr<engine::DisplayObject>& control, engine::Micros at);
     // A tap that names its control or choice (named_taps.h): as a key's tap on the control,

@@ -63,6 +63,9 @@ add_custom_target(compressed_data ALL DEPENDS ${ESCAPE_COMPRESSED})
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS escape RUNTIME DESTINATION ${ESCAPE_INSTALL_BINDIR})
+# The window's library, which the binary finds from its own folder; a library, not a program.
+install(TARGETS escape_window_library LIBRARY DESTINATION ${ESCAPE_INSTALL_WINDOW_LIBRARY_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 if(ESCAPE_DEBIAN_LAYOUT)
   # The font is fonts-dejavu-core's (the package depends on it), reached by a relative link.
   file(RELATIVE_PATH font_link ${CMAKE_INSTALL_FULL_DATADIR}/escape ${ESCAPE_SYSTEM_FONT_DIR}/DejaVuSans.ttf)
@@ -71,9 +74,12 @@ if(ESCAPE_DEBIAN_LAYOUT)
   install(FILES ${ESCAPE_ARTWORK} ${CMAKE_BINARY_DIR}/debian-layout/DejaVuSans.ttf
           DESTINATION ${CMAKE_INSTALL_DATADIR}/escape)
   # The compiler's notes are of no use to a player (Debian's own packages drop them too).
-  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ESCAPE_INSTALL_BINDIR}/escape\"
-                                COMMAND_ERROR_IS_FATAL ANY)")
+  foreach(installed ${ESCAPE_INSTALL_BINDIR}/escape
+                    ${ESCAPE_INSTALL_WINDOW_LIBRARY_DIR}/$<TARGET_FILE_NAME:escape_window_library>)
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\"
+                                  COMMAND_ERROR_IS_FATAL ANY)")
+  endforeach()
 else()
   install(FILES ${ESCAPE_ARTWORK} ${ESCAPE_FONT} DESTINATION ${CMAKE_INSTALL_DATADIR}/escape)
 endif()

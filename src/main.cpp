@@ -6,20 +6,17 @@
 #include "frontends/last_resort.h"
 #include "frontends/script/script_driver.h"
 #include "frontends/text/text_frontend.h"
-#include "frontends/window/sdl_video.h"
-#include "frontends/window/window_frontend.h"
+#include "frontends/window_library/open_window_library.h"
 #include "game/asset_dir.h"
 #include "game/output_clash.h"
 #include "game/record_file.h"
 #include "game/screen_feedback.h"
-#include "render/screenshot.h"
-
-#include <SDL_main.h>  // on a phone, SDL's own start-up calls this main
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -45,7 +42,13 @@ int print(const std::string& text, const char* what)
     return kExitFailed;
 }
 
-int runScriptFile(const Settings& settings, const std::string& fontPath)
+// Where the binary is, which its assets and its window's library are found from.
+struct Place {
+    std::filesystem::path binaryFolder;
+    std::string fontPath;
+};
+
+int runScriptFile(const Settings& settings, const Place& place)
 {
     // The picture shows what a player would see: the pressed look, the seen marks and the rest.
     game::ScreenFeedback feedback;
@@ -56,12 +59,14 @@ int runScriptFile(const Settings& settings, const std::string& fontPath)
     options.audioPath = settings.audioPath;
     options.sound = {settings.mute, !settings.noAmbience};
     if (!settings.screenshotPath.empty()) {
+        // Opened before the script runs, so that a game without its drawing says so at once.
+        const window_library::Calls& drawing = window_library::openWindowLibrary(place.binaryFolder);
         options.feedback = &feedback;
-        options.atEnd = [path = settings.screenshotPath, fontPath, &feedback](const engine::Stage& stage) {
+        options.atEnd = [path = settings.screenshotPath, &place, &drawing, &feedback](const engine::Stage& stage) {
             game::Picture picture;
             feedback.picture(stage, picture);
-            render::Screenshooter(fontPath).write(path, stage.artwork(), picture.shown, stage.focusedField(),
-                                                  picture.over);
+            drawing.writeScreenshot(path, place.fontPath, stage.artwork(), picture.shown, stage.focusedField(),
+                                    picture.over);
         };
     }
     if (settings.scriptPath == "-") {
@@ -93,12 +98,13 @@ int playInTerminal(const Settings& settings)
                               {settings.artworkPath, record ? &record->stream() : nullptr, settings.adverts});
 }
 
-int openWindow(const Settings& settings, const std::string& fontPath)
+int openWindow(const Settings& settings, const Place& place)
 {
+    const window_library::Calls& window = window_library::openWindowLibrary(place.binaryFolder);
     const auto record = openRecord(settings);
     sdlfront::WindowOptions options;
     options.artworkPath = settings.artworkPath;
-    options.fontPath = fontPath;
+    options.fontPath = place.fontPath;
     options.size = settings.size;
     options.fullscreen = settings.fullscreen;
     options.trace = settings.trace;
@@ -111,8 +117,8 @@ int openWindow(const Settings& settings, const std::string& fontPath)
     // its StartupWMClass, so that a desktop matches the two; a class set from outside stays.
     setenv("SDL_VIDEO_X11_WMCLASS", ESCAPE_APP_ID, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", ESCAPE_APP_ID, 0);
-    options.artwork = sdlfront::loadArtworkAsset(options.artworkPath);
-    if (auto why = sdlfront::startVideo()) {
+    options.artwork = window.loadArtwork(options.artworkPath);
+    if (auto why = window.startVideo()) {
         if (isatty(STDIN_FILENO)) {
             std::cerr << "escape: no display to open the window on (" << *why << "): playing in the terminal\n";
             return textfront::runText(STDIN_FILENO, std::cout, std::cerr,
@@ -121,7 +127,7 @@ int openWindow(const Settings& settings, const std::string& fontPath)
         std::cerr << "escape: no display to open the window on (" << *why << "); --text plays in the terminal\n";
         return kExitFailed;
     }
-    return sdlfront::runWindow(options);
+    return window.runWindow(options);
 }
 
 // What the run reads and what it writes, compared before anything is opened: the line that
@@ -170,8 +176,8 @@ int start(int argc, char** argv)
     const auto assets = game::assetDir(argv[0]);
     if (settings.artworkPath.empty())
         settings.artworkPath = (assets / game::kArtworkFile).string();
-    const std::string fontPath = game::fontPath(assets).string();
-    if (const auto clash = outputClash(settings, fontPath)) {
+    const Place place{game::binaryFolder(argv[0]), game::fontPath(assets).string()};
+    if (const auto clash = outputClash(settings, place.fontPath)) {
         std::cerr << "escape: " << *clash << '\n';
         return kExitFailed;
     }
@@ -179,11 +185,11 @@ int start(int argc, char** argv)
     case command_line::kText:
         return playInTerminal(settings);
     case command_line::kScript:
-        return runScriptFile(settings, fontPath);
+        return runScriptFile(settings, place);
     case command_line::kWindow:
         break;
     }
-    return openWindow(settings, fontPath);
+    return openWindow(settings, place);
 }
 
 }  // namespace

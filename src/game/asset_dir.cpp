@@ -4,6 +4,15 @@
 
 namespace game {
 
+std::filesystem::path binaryFolder(const char* argv0)
+{
+    std::error_code error;
+    std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        binary = std::filesystem::absolute(argv0 ? argv0 : "", error);
+    return binary.parent_path();
+}
+
 std::filesystem::path assetDir(const char* argv0)
 {
 #if defined(__ANDROID__)
@@ -11,11 +20,8 @@ std::filesystem::path assetDir(const char* argv0)
     (void)argv0;
     return {};
 #else
+    const std::filesystem::path folder = binaryFolder(argv0);
     std::error_code error;
-    std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        binary = std::filesystem::absolute(argv0 ? argv0 : "", error);
-    const std::filesystem::path folder = binary.parent_path();
     const std::filesystem::path beside = folder / "assets";  // the build tree
     if (std::filesystem::is_directory(beside, error))
         return beside;

@@ -11,10 +11,13 @@ namespace game {
 inline constexpr std::string_view kArtworkFile = "artwork.json";
 inline constexpr std::string_view kFontFile = "DejaVuSans.ttf";  // copied there by the build
 
+// The folder of the running binary; argv0 is the fallback where the system cannot tell the
+// binary's own path.
+std::filesystem::path binaryFolder(const char* argv0);
+
 // The assets folder: assets/ beside the running binary in the build tree, or the installed
-// share/escape/ reached from the binary's folder. argv0 is the fallback where the system cannot
-// tell the binary's own path. On a phone: the empty path, so that files are named relative to
-// the app's assets folder.
+// share/escape/ reached from the binary's folder (binaryFolder). On a phone: the empty path, so
+// that files are named relative to the app's assets folder.
 std::filesystem::path assetDir(const char* argv0);
 
 // The font to draw labels in: kFontFile in the assets folder (the build's copy, or the

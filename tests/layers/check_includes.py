@@ -32,6 +32,8 @@ LAYERS = {
     "frontends/window": ["frontends", "frontends/overlay", "render", "game", "sound"],
     # The page is the window's loop in a browser: the one front end built on another.
     "frontends/web": ["frontends/window"],
+    # The window front end and the screenshots as a shared object, and the binary's opening of it.
+    "frontends/window_library": ["frontends/window", "frontends"],
     "command_line": ["frontends/window", "frontends", "game"],
 }
 

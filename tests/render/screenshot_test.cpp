@@ -1,5 +1,6 @@
 // `--screenshot` through build/escape: a PNG of the screen the script ends on, drawn without a
 // display, and one clear line with exit code 2 when it cannot be made.
+#include "support/game_copy.h"
 #include "support/png_image.h"
 #include "support/run_binary.h"
 #include "support/software_output.h"
@@ -95,10 +96,7 @@ TEST(Screenshot, WhatCannotBeMadeIsOneLineAndExitTwo)
     // A copy of the game whose assets lack the font draws with the system's copy, the same
     // picture; one whose font file is not a font says which file it could not use.
     const std::filesystem::path copy = tempPath("no_font");
-    std::filesystem::create_directories(copy / "assets");
-    std::filesystem::copy_file(ESCAPE_BINARY, copy / "escape", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(ESCAPE_ARTWORK_PATH, copy / "assets" / "artwork.json",
-                               std::filesystem::copy_options::overwrite_existing);
+    testing_support::copyTheGame(copy);
     run = runBinary("--script - --screenshot " + (copy / "shot.png").string(), "tick\n", (copy / "escape").string());
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     const std::string own = tempPath("own_font.png");

@@ -2,6 +2,7 @@
 #include "support/virtual_display.h"
 
 #include "game/asset_dir.h"
+#include "support/game_copy.h"
 #include "support/own_temp_path.h"
 #include "support/run_binary.h"
 
@@ -51,9 +52,7 @@ TEST(BadWindowInput, AWindowThatCannotBeMadeOrAMissingFontIsOneLine)
     // A copy of the game whose assets folder has the artwork and a font file that is no font (one
     // with no font at all draws with the system's).
     const fs::path copy = fs::path(testing::TempDir()) / ("escape_without_font_" + std::to_string(getpid()));
-    fs::create_directories(copy / "assets");
-    fs::copy_file(ESCAPE_BINARY, copy / "escape", fs::copy_options::overwrite_existing);
-    fs::copy_file(ESCAPE_ARTWORK_PATH, copy / "assets" / game::kArtworkFile, fs::copy_options::overwrite_existing);
+    testing_support::copyTheGame(copy);
     std::ofstream(copy / "assets" / game::kFontFile) << "not a font";
 
     const std::string onDisplay = "DISPLAY=" + display.name() + " ";
@@ -96,9 +95,7 @@ TEST(BadWindowInput, SdlsReasonIsToldWhole)
     // line cut at 80 characters would lose SDL's reason. (With no font file at all, the game
     // draws with the system's.)
     const fs::path copy = fs::path(testing::TempDir()) / ("escape_" + std::string(90, 'x') + std::to_string(getpid()));
-    fs::create_directories(copy / "assets");
-    fs::copy_file(ESCAPE_BINARY, copy / "escape", fs::copy_options::overwrite_existing);
-    fs::copy_file(ESCAPE_ARTWORK_PATH, copy / "assets" / game::kArtworkFile, fs::copy_options::overwrite_existing);
+    testing_support::copyTheGame(copy);
     std::ofstream(copy / "assets" / game::kFontFile) << "not a font";
     const auto run = script_test::runBinary("", "", "DISPLAY=" + display.name() + " " + (copy / "escape").string());
     const std::string font = (copy / "assets" / game::kFontFile).string();

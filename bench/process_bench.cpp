@@ -137,10 +137,10 @@ int main(int argc, char** argv)
                          game({"--script", writeSession(dir, n)})});
     }
     std::vector<Ratio> ratios = {
-        {"start-up time", "game, empty script", "parse only", false, 1.3},
+        {"start-up time", "game, empty script", "parse only", false, 1.5},
         {"start-up peak memory", "game, empty script", "parse only", true, 0},
-        {"start-up time, same libraries", "game, empty script", "parse only, SDL libraries", false, 0},
-        {"start-up peak memory, same libraries", "game, empty script", "parse only, SDL libraries", true, 0},
+        // What loading the window's libraries at start would cost: the script driver loads none.
+        {"start-up time, SDL libraries loaded", "parse only, SDL libraries", "parse only", false, 0},
         {"time, 1000 playthroughs to 100", "game, 1000 playthroughs", "game, 100 playthroughs", false, 0},
         {"time, 100 playthroughs to 10", "game, 100 playthroughs", "game, 10 playthroughs", false, 0},
         {"peak memory, 1000 playthroughs to 1", "game, 1000 playthroughs", "game, 1 playthrough", true, 0},

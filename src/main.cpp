@@ -1,5 +1,7 @@
 // The game's one binary. It picks a front end from its options (command_line/options.h): the
-// window by default, the terminal with --text, the headless script driver with --script.
+// window by default, the terminal with --text, the headless script driver with --script. The
+// window and screenshots are drawn by the window's library, opened only when the run draws
+// (frontends/window_library).
 #include "command_line/options.h"
 #include "common/printable.h"
 #include "frontends/exit_codes.h"
@@ -11,6 +13,10 @@
 #include "game/output_clash.h"
 #include "game/record_file.h"
 #include "game/screen_feedback.h"
+
+#if defined(__ANDROID__)
+#include <SDL_main.h>  // on a phone, SDL's own start-up calls this main
+#endif
 
 #include <cerrno>
 #include <csignal>

@@ -6,9 +6,19 @@
 #include <string>
 #include <system_error>
 
+#if !defined(__ANDROID__)
 #include <dlfcn.h>
+#endif
 
 namespace window_library {
+
+#if defined(__ANDROID__)
+
+const Calls& openWindowLibrary(const std::filesystem::path&) { return *escape_window_calls(); }
+
+#else
+
+namespace {
 
 std::filesystem::path libraryPath(const std::filesystem::path& binaryFolder)
 {
@@ -16,10 +26,9 @@ std::filesystem::path libraryPath(const std::filesystem::path& binaryFolder)
     const std::filesystem::path beside = binaryFolder / ESCAPE_WINDOW_LIBRARY_FILE;  // the build tree
     if (std::filesystem::exists(beside, error))
         return beside;
-    return (binaryFolder / ESCAPE_WINDOW_LIBRARY_FROM_BINDIR / ESCAPE_WINDOW_LIBRARY_FILE).lexically_normal();  // an installed copy
+    return (binaryFolder / ESCAPE_WINDOW_LIBRARY_FROM_BINDIR / ESCAPE_WINDOW_LIBRARY_FILE)
+        .lexically_normal();  // an installed copy
 }
-
-namespace {
 
 const Calls& open(const std::filesystem::path& binaryFolder)
 {
@@ -36,7 +45,7 @@ const Calls& open(const std::filesystem::path& binaryFolder)
     void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!library)
         fail(dlerror());
-    const auto entry = reinterpret_cast<Entry>(dlsym(library, kEntryName));
+    const auto entry = reinterpret_cast<decltype(&escape_window_calls)>(dlsym(library, kEntryName));
     if (!entry)
         fail(dlerror());
     return *entry();
@@ -49,5 +58,7 @@ const Calls& openWindowLibrary(const std::filesystem::path& binaryFolder)
     static const Calls& calls = open(binaryFolder);
     return calls;
 }
+
+#endif
 
 }  // namespace window_library

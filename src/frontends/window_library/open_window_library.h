@@ -8,13 +8,11 @@
 
 namespace window_library {
 
-// Where the library is: beside the binary in the build tree, else in the package's private
-// library folder, reached from the binary's folder (binaryFolder, game/asset_dir.h) as the
-// build installs it.
-std::filesystem::path libraryPath(const std::filesystem::path& binaryFolder);
-
-// The library's calls, opened from libraryPath the first time. Throws std::runtime_error naming
-// the file when it is missing or cannot be loaded.
+// The library's calls, opened the first time: from beside the binary in the build tree, else
+// from the package's private library folder, reached from the binary's folder (binaryFolder,
+// game/asset_dir.h) as the build installs it. Throws std::runtime_error naming the file when it
+// is missing or cannot be loaded. On a phone the window is linked into the game's one library,
+// which SDL's activity loads, and its calls are simply those.
 const Calls& openWindowLibrary(const std::filesystem::path& binaryFolder);
 
 }  // namespace window_library

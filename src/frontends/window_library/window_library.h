@@ -17,7 +17,7 @@
 
 namespace window_library {
 
-// The one symbol it exports: a function of no arguments that answers its Calls.
+// The one symbol it exports, escape_window_calls (below), by name.
 inline constexpr const char* kEntryName = "escape_window_calls";
 
 // What the library does, as the binary calls it. Each may throw what the call behind it throws
@@ -33,6 +33,8 @@ struct Calls {
                             const std::vector<components::OverlayItem>& overlays);
 };
 
-using Entry = const Calls* (*)();
-
 }  // namespace window_library
+
+// The library's entry (window_library_entry.cpp): looked up by name in escape-window.so, or
+// called directly where the window is linked into the game itself, as on a phone.
+extern "C" const window_library::Calls* escape_window_calls();

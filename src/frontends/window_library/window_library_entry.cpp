@@ -5,9 +5,12 @@
 #include "frontends/window/sdl_video.h"
 #include "frontends/window/window_frontend.h"
 #include "frontends/window_library/window_library.h"
-#include "render/screenshot.h"
 
-#include <type_traits>
+#if !defined(__ANDROID__)
+#include "render/screenshot.h"
+#endif
+
+#include <stdexcept>
 
 namespace {
 
@@ -15,7 +18,14 @@ void writeScreenshot(const std::string& pngPath, const std::string& fontPath, co
                      const engine::DisplayList& shown, const engine::TextField* focused,
                      const std::vector<components::OverlayItem>& overlays)
 {
+#if defined(__ANDROID__)
+    // A phone's build leaves the screenshot's sources out (docs/android.md): --screenshot is a
+    // desktop option.
+    (void)pngPath, (void)fontPath, (void)artwork, (void)shown, (void)focused, (void)overlays;
+    throw std::runtime_error("no screenshots on a phone");
+#else
     render::Screenshooter(fontPath).write(pngPath, artwork, shown, focused, overlays);
+#endif
 }
 
 constexpr window_library::Calls kCalls{sdlfront::loadArtworkAsset, sdlfront::startVideo, sdlfront::runWindow,
@@ -23,9 +33,4 @@ constexpr window_library::Calls kCalls{sdlfront::loadArtworkAsset, sdlfront::sta
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const window_library::Calls* escape_window_calls()
-{
-    return &kCalls;
-}
-static_assert(std::is_same_v<decltype(&escape_window_calls), window_library::Entry>,
-              "the entry is what the binary looks it up as");
+extern "C" __attribute__((visibility("default"))) const window_library::Calls* escape_window_calls() { return &kCalls; }

@@ -76,17 +76,60 @@ void drawDodgeStairs(Placements& scene, Span span, const Rect& from, const Rect&
     const auto add = [&](double u, double v, double w, double h, artwork::Look look) {
         scene.push_back(tween(span, part(from, u, v, w, h), part(to, u, v, w, h), 1, 1, std::move(look)));
     };
+    constexpr double kPost = 0.012;   // a post's width
+    // The rail rises one step's height for each step's depth: where it meets the wall side
+    // (u = 0), and how high it stands over a post at u.
+    constexpr double kRailAtWall = 0.85 - kRail + 0.1;
+    const auto railAt = [](double u) { return kRailAtWall - u; };
     for (int s = 0; s < kSideSteps; ++s) {
         const double left = 0.2 * s, top = std::max(0.0, 0.85 - 0.2 * s);
         const std::uint32_t wood = mix(0x2a1a0e, 0xa07850, 0.35 + 0.12 * s);
         add(left, top, 1 - left, 1 - top, blend(darker(wood, 0.2), darker(wood, 0.6)));  // the riser and below
         add(left, top, 1 - left, kTread, plain(lighter(wood, 0.35)));                    // the tread's edge
         add(left, top, 0.012, 1 - top, plain(darker(wood, 0.7)));                        // the riser's corner
-        if (top > 0)
-            add(left + 0.1, top - kRail, 0.012, kRail, plain(kBanister));  // a post of the banister
+        if (top > 0) {  // a post of the banister, from the middle of the tread up to the rail
+            // the top one stouter, the rail's end, and a hair higher so the rail dies into it
+            const bool newel = s + 1 == kSideSteps;
+            const double width = newel ? 2 * kPost : kPost;
+            const double post = left + 0.1, postTop = railAt(post + width / 2) - (newel ? 0.004 : 0);
+            add(post, postTop, width, top - postTop, plain(kBanister));
+        }
     }
-    // the banister's rail, over the middle of each tread
-    add(0, 0, 1, 0.85 - kRail + 0.1, lineLook({{0, 1}, {0.85 - kRail + 0.1, 0}}, 6, kBanister));
+    // the banister's rail, over the middle of each tread, ending on the top step's post
+    const double railEnd = 0.2 * (kSideSteps - 1) + 0.1 + kPost;
+    add(0, railAt(railEnd), railEnd, kRailAtWall - railAt(railEnd), lineLook({{0, 1}, {1, 0}}, 6, kBanister));
+}
+
+// The morning's near land at its lower edge: the grass either side of the path, and the path
+// running down from the house's door.
+constexpr std::uint32_t kGrassNear = 0x1a3a18, kPathNear = 0x6a5a40;
+constexpr double kPathTopY = 720, kPathFootY = kCanvasHeight;
+constexpr double kPathTopLeft = 505, kPathTopRight = 520, kPathFootLeft = 120, kPathFootRight = 300;
+
+double pathLeftAt(double y) { return std::lerp(kPathTopLeft, kPathFootLeft, (y - kPathTopY) / (kPathFootY - kPathTopY)); }
+double pathRightAt(double y)
+{
+    return std::lerp(kPathTopRight, kPathFootRight, (y - kPathTopY) / (kPathFootY - kPathTopY));
+}
+
+// Below the morning's lower edge as it comes down, its grass and path run on and thin out
+// into the stairs, as a picture moving fast blurs: layer j reaches j + 1 bands down at opacity
+// 1 / (j + 2), so that band j shows the morning at 1 - (j + 1) / (layers + 1), evenly less
+// the further down, and no straight hard edge lies between the two pictures.
+void drawMorningBlur(Placements& scene, Span span)
+{
+    constexpr int kLayers = 16;
+    constexpr double kBand = 8;
+    constexpr double top = kCanvasHeight;
+    for (int j = 0; j < kLayers; ++j) {
+        const double bottom = top + kBand * (j + 1), alpha = 1.0 / (j + 2);
+        const double l0 = pathLeftAt(top), l1 = pathLeftAt(bottom), r0 = pathRightAt(top), r1 = pathRightAt(bottom);
+        scene.push_back(faded(polygon(span, {{0, top}, {l0, top}, {l1, bottom}, {0, bottom}}, plain(kGrassNear)), alpha));
+        scene.push_back(faded(polygon(span, {{l0, top}, {r0, top}, {r1, bottom}, {l1, bottom}}, plain(kPathNear)), alpha));
+        scene.push_back(faded(
+            polygon(span, {{r0, top}, {kCanvasWidth, top}, {kCanvasWidth, bottom}, {r1, bottom}}, plain(kGrassNear)),
+            alpha));
+    }
 }
 
 void drawSteps(Placements& scene, Span span)
@@ -195,13 +238,19 @@ void addEnding(Placements& scene)
     scene.push_back(polygon(
         morning,
         {{0, 930}, {180, 860}, {330, 770}, {430, 716}, {520, 708}, {620, 716}, {720, 750}, {720, 1280}, {0, 1280}},
-        blend(0x4a7a3a, 0x1a3a18)));
+        blend(0x4a7a3a, kGrassNear)));
     addHouse(scene, morning, {330, 560, 360, 300}, {330, 560, 360, 300}, std::nullopt);  // behind
     // the path from its door down to the player walking away
-    scene.push_back(polygon(morning, {{505, 720}, {520, 720}, {300, 1280}, {120, 1280}}, blend(0x9a8a68, 0x6a5a40)));
+    scene.push_back(polygon(morning,
+                            {{kPathTopLeft, kPathTopY},
+                             {kPathTopRight, kPathTopY},
+                             {kPathFootRight, kPathFootY},
+                             {kPathFootLeft, kPathFootY}},
+                            blend(0x9a8a68, kPathNear)));
     scene.push_back(tween(morning, {506, 724, 10, 24}, {250, 1010, 50, 120}, 1, 1, plain(0x2a2020, Shape::RoundRect)));
+    drawMorningBlur(scene, dawn);
     // It comes down over the stairs as the player looks up out of the doorway: every frame of
-    // the change shows one picture or the other whole, never both washed together.
+    // the change shows the morning whole, never the two pictures washed together.
     slideIn(scene, morningStarts, dawn, {0, -kCanvasHeight});
     scene.push_back(tween(glareDown, kFullCanvas, kFullCanvas, kGlareMost, 0, plain(kGlare)));
     scene.push_back(caption(words, "You are free. The sun comes up."));

@@ -4,6 +4,7 @@
 
 #include "artwork/artwork.h"
 #include "components/banner_strip.h"
+#include "components/control_corner.h"
 
 #include <chrono>
 #include <cstdint>
@@ -29,9 +30,14 @@ inline constexpr double kTargetGap = 16;   // the least room between two touch t
 // Nothing a finger should reach lies below this line: the banner advert covers the strip.
 inline constexpr double kLowestTarget = kCanvasHeight - components::kBannerStripHeight - kTargetGap;
 
-// The fixed places of every screen: its title at the top, the way back (on the screens that
-// have one) as a mat at the bottom, where the player stands.
-inline constexpr artwork::Rect kTitleRect{kMargin, 24, kCanvasWidth - 2 * kMargin, 88};
+// Where the top row leaves room for words, right of the corner where the front ends draw their
+// own controls (the sound switch, the notebook's button) over the game.
+inline constexpr double kRightOfControls = components::kControlCorner.x + components::kControlCorner.w + kTargetGap;
+
+// The fixed places of every screen: its title at the top, on a plaque beside the front ends'
+// controls, and the way back (on the screens that have one) as a mat at the bottom, where the
+// player stands.
+inline constexpr artwork::Rect kTitleRect{kRightOfControls, 24, kCanvasWidth - kMargin - kRightOfControls, 88};
 inline constexpr artwork::Rect kBackRect{208, kLowestTarget - kTargetSize, kCanvasWidth - 416, kTargetSize};
 inline constexpr artwork::Rect kFullCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 

@@ -76,7 +76,7 @@ void drawDodgeStairs(Placements& scene, Span span, const Rect& from, const Rect&
     const auto add = [&](double u, double v, double w, double h, artwork::Look look) {
         scene.push_back(tween(span, part(from, u, v, w, h), part(to, u, v, w, h), 1, 1, std::move(look)));
     };
-    constexpr double kPost = 0.012;   // a post's width
+    constexpr double kPost = 0.012;  // a post's width
     // The rail rises one step's height for each step's depth: where it meets the wall side
     // (u = 0), and how high it stands over a post at u.
     constexpr double kRailAtWall = 0.85 - kRail + 0.1;
@@ -106,7 +106,10 @@ constexpr std::uint32_t kGrassNear = 0x1a3a18, kPathNear = 0x6a5a40;
 constexpr double kPathTopY = 720, kPathFootY = kCanvasHeight;
 constexpr double kPathTopLeft = 505, kPathTopRight = 520, kPathFootLeft = 120, kPathFootRight = 300;
 
-double pathLeftAt(double y) { return std::lerp(kPathTopLeft, kPathFootLeft, (y - kPathTopY) / (kPathFootY - kPathTopY)); }
+double pathLeftAt(double y)
+{
+    return std::lerp(kPathTopLeft, kPathFootLeft, (y - kPathTopY) / (kPathFootY - kPathTopY));
+}
 double pathRightAt(double y)
 {
     return std::lerp(kPathTopRight, kPathFootRight, (y - kPathTopY) / (kPathFootY - kPathTopY));
@@ -124,8 +127,10 @@ void drawMorningBlur(Placements& scene, Span span)
     for (int j = 0; j < kLayers; ++j) {
         const double bottom = top + kBand * (j + 1), alpha = 1.0 / (j + 2);
         const double l0 = pathLeftAt(top), l1 = pathLeftAt(bottom), r0 = pathRightAt(top), r1 = pathRightAt(bottom);
-        scene.push_back(faded(polygon(span, {{0, top}, {l0, top}, {l1, bottom}, {0, bottom}}, plain(kGrassNear)), alpha));
-        scene.push_back(faded(polygon(span, {{l0, top}, {r0, top}, {r1, bottom}, {l1, bottom}}, plain(kPathNear)), alpha));
+        scene.push_back(
+            faded(polygon(span, {{0, top}, {l0, top}, {l1, bottom}, {0, bottom}}, plain(kGrassNear)), alpha));
+        scene.push_back(
+            faded(polygon(span, {{l0, top}, {r0, top}, {r1, bottom}, {l1, bottom}}, plain(kPathNear)), alpha));
         scene.push_back(faded(
             polygon(span, {{r0, top}, {kCanvasWidth, top}, {kCanvasWidth, bottom}, {r1, bottom}}, plain(kGrassNear)),
             alpha));
@@ -254,11 +259,13 @@ void addEnding(Placements& scene)
     slideIn(scene, morningStarts, dawn, {0, -kCanvasHeight});
     scene.push_back(tween(glareDown, kFullCanvas, kFullCanvas, kGlareMost, 0, plain(kGlare)));
     scene.push_back(caption(words, "You are free. The sun comes up."));
-    // The closing words in the sky above the sun and the house, hiding neither.
-    const Rect thanksAt{kMargin, 80, kCanvasWidth - 2 * kMargin, 112};
+    // The closing words in the sky above the sun and the house, hiding neither, and below the
+    // front ends' controls in the corner.
+    const Rect thanksAt{kMargin, components::kControlCorner.y + components::kControlCorner.h + kTargetGap,
+                        kCanvasWidth - 2 * kMargin, 96};
     scene.push_back(picture(thanks, thanksAt, labelled("Thank you for playing", colour::kCaption, 40)));
     scene.push_back(picture({scene::kEndingTheEndFrame, scene::kLastActionFrame},
-                            {kMargin, thanksAt.y + thanksAt.h + 16, thanksAt.w, 130},
+                            {kMargin, thanksAt.y + thanksAt.h + kTargetGap, thanksAt.w, 112},
                             labelled("The End", colour::kPlaque, 64)));
 }
 

@@ -55,10 +55,11 @@ std::vector<Side> preferred(Way way)
     return {};
 }
 
-// The targets every screen has: the way back, and the title (which is drawn over the view).
+// The targets every screen has: the way back, the title (which is drawn over the view), and the
+// front ends' controls in the corner beside it.
 const std::vector<Rect>& fixedPlaces()
 {
-    static const std::vector<Rect> places{kBackRect, kTitleRect};
+    static const std::vector<Rect> places{kBackRect, kTitleRect, components::kControlCorner};
     return places;
 }
 

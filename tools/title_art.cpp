@@ -19,8 +19,10 @@ namespace {
 
 constexpr Span kTitleSpan{scene::kStartupFrame, 2};  // the words show from start-up on
 constexpr int kTitleFrame = 2;
-constexpr Rect kNameRect{48, 48, 624, 120};
-constexpr Rect kTaglineRect{48, 184, 624, 64};
+// The game's name beside the front ends' controls, as every screen's title is, and the line
+// under it across the screen.
+constexpr Rect kNameRect{kRightOfControls, 24, kCanvasWidth - kMargin - kRightOfControls, 120};
+constexpr Rect kTaglineRect{kMargin, kNameRect.y + kNameRect.h + kTargetGap, kCanvasWidth - 2 * kMargin, 64};
 constexpr Rect kStartRect{200, 1000, 320, 112};
 constexpr std::uint32_t kNightHill = 0x0e1a14;
 

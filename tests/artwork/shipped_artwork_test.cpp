@@ -289,10 +289,12 @@ struct Target {
 };
 
 // The touch targets of a frame, and those that a picture painted later covers: a press there
-// would land on the picture instead.
+// would land on the picture instead; and the pictures that carry words (a title's plaque, a
+// caption), named by their words.
 struct Scan {
     std::vector<Target> targets;
     std::vector<std::string> covered;
+    std::vector<Target> words;
 };
 
 bool overlap(const Rect& a, const Rect& b)
@@ -316,6 +318,10 @@ void scanClip(const Placement& clip, int frame, double dx, double dy, const std:
                 out.targets.push_back(std::move(t));
         }
         out.covered.insert(out.covered.end(), nested.covered.begin(), nested.covered.end());
+        for (Target& w : nested.words) {
+            if (std::find(out.words.begin(), out.words.end(), w) == out.words.end())
+                out.words.push_back(std::move(w));
+        }
     }
 }
 
@@ -333,6 +339,8 @@ void scan(const Symbol& symbol, int frame, double dx, double dy, const std::stri
         } else if (p.kind == PlacementKind::Clip) {
             scanClip(p, frame, dx, dy, path, out);
         } else {
+            if (!p.look.label.empty())
+                out.words.push_back({path + "\"" + p.look.label + "\"", onCanvas});
             for (std::size_t t = outside; t < out.targets.size(); ++t) {
                 if (overlap(out.targets[t].rect, onCanvas))
                     out.covered.push_back(out.targets[t].name + " under the picture " + describe(onCanvas));
@@ -376,8 +384,9 @@ TEST(ShippedArtwork, TouchTargetsAreLargeApartUncoveredAndOnTheCanvas)
 
 // The controls drawn over the game (the sound switch and any beside it) take every tap on them
 // first, so none may lie on or near a control of any frame, of the services component, or of
-// each other.
-TEST(ShippedArtwork, EveryOverlayControlLiesClearOfEveryTouchTargetOfEveryFrameAndOfTheServicesButtons)
+// each other; and as they are drawn over the game, none may hide the words of a frame (a
+// title's plaque, a caption).
+TEST(ShippedArtwork, EveryOverlayControlLiesClearOfEveryTouchTargetAndWordsOfEveryFrameAndOfTheServicesButtons)
 {
     // The services component's buttons: the advert's Close and the dialogs' buttons.
     std::vector<Rect> services = components::desktop_layout::advert().targets;
@@ -406,6 +415,9 @@ TEST(ShippedArtwork, EveryOverlayControlLiesClearOfEveryTouchTargetOfEveryFrameA
             for (const Target& t : found.targets)
                 EXPECT_GE(gapBetween(control, t.rect), kLeastGap)
                     << "frame " << frame << ": too close to " << t.name << " " << describe(t.rect);
+            for (const Target& w : found.words)
+                EXPECT_GE(gapBetween(control, w.rect), kLeastGap)
+                    << "frame " << frame << ": too close to the words " << w.name << " " << describe(w.rect);
         }
         for (const Rect& button : services)
             EXPECT_FALSE(overlap(control, button)) << "lies over the services' button " << describe(button);

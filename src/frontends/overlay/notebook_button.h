@@ -5,6 +5,7 @@
 #pragma once
 
 #include "artwork/artwork.h"
+#include "components/control_corner.h"
 #include "components/overlay.h"
 
 #include <string>
@@ -12,8 +13,10 @@
 
 namespace overlay {
 
-// Canvas pixels, a touch target of 96 x 96, right of the sound switch and clear of it.
-inline constexpr artwork::Rect kNotebookRect{120, 8, 96, 96};
+// Canvas pixels, a touch target of 96 x 96 at the right of the corner kept for such controls,
+// right of the sound switch and clear of it.
+inline constexpr artwork::Rect kNotebookRect{components::kControlCorner.x + components::kControlCorner.w - 96,
+                                             components::kControlCorner.y, 96, 96};
 // Its round face's rim, inside that.
 inline constexpr artwork::Rect kNotebookSign{kNotebookRect.x + 10, kNotebookRect.y + 10, 76, 76};
 

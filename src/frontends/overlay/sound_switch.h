@@ -4,14 +4,15 @@
 #pragma once
 
 #include "artwork/artwork.h"
+#include "components/control_corner.h"
 #include "components/overlay.h"
 
 #include <vector>
 
 namespace overlay {
 
-// Canvas pixels, a touch target of 96 x 96.
-inline constexpr artwork::Rect kSoundSwitchRect{8, 8, 96, 96};
+// Canvas pixels, a touch target of 96 x 96 at the left of the corner kept for such controls.
+inline constexpr artwork::Rect kSoundSwitchRect{components::kControlCorner.x, components::kControlCorner.y, 96, 96};
 // Its round face's rim, inside that.
 inline constexpr artwork::Rect kSoundSwitchSign{kSoundSwitchRect.x + 10, kSoundSwitchRect.y + 10, 76, 76};
 

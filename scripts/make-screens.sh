@@ -142,10 +142,15 @@ tick 53"
   done
 }
 shoot_window() {  # shoot_window NAME XDOTOOL_WORDS...: the window's picture after them
-  local display=:$((90 + RANDOM % 100)) xvfb game window
-  Xvfb "$display" -screen 0 800x1400x24 >/dev/null 2>&1 &
+  local display fifo xvfb game window
+  # Xvfb picks a free display itself and names it: other X servers may run on this machine.
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 800x1400x24 3>"$fifo" >/dev/null 2>&1 &
   xvfb=$!
-  sleep 1
+  read -r display <"$fifo"
+  rm -f "$fifo"
+  display=:$display
   DISPLAY=$display "$escape" --size 720x1280 --mute >/dev/null 2>&1 &
   game=$!
   window=$(DISPLAY=$display xdotool search --sync --name '^Escape$' | head -1)

@@ -67,7 +67,7 @@ void addCodeDoor(Placements& scene, const MapNames& names)
     addWayBack(scene, door, std::string(back.control), storyLabel(back, names));
     addTitle(scene, door, std::string(words.title));
     scene.push_back(caption(door, words.caption));
-    scene.push_back(caption(door, codeDoorHint(names), kHintRect));
+    scene.push_back(hint(door, codeDoorHint(names)));
 }
 
 void addBehindTheDoor(Placements& scene, const MapNames& names, const PropPlan& plan)

@@ -115,6 +115,11 @@ artwork::Placement caption(Span span, std::string_view text, const artwork::Rect
     return picture(span, rect, labelled(std::string(text), colour::kCaption, 30));
 }
 
+artwork::Placement hint(Span span, std::string_view text)
+{
+    return picture(span, kHintRect, labelled(std::string(text), colour::kCaption, 26));
+}
+
 Span spanOf(scene::FrameSpan frames) { return {frames.first, frames.last}; }
 
 void addStory(Placements& scene, int sceneFrames, const MapNames& names, const PropPlan& plan)

@@ -32,10 +32,13 @@ std::string codeDoorHint(const MapNames& names);
 std::string storyLabel(const scene::Binding& binding, const MapNames& names);
 const scene::Binding& bindingOf(int heldFrame, std::string_view control);
 
-// A caption under the title, over the picture, and a second line under it.
+// A caption under the title, over the picture, and a second line under it: the hint, two lines
+// long, in type a size smaller, so that it keeps to its two lines where the screen is small
+// and the text is drawn at a few pixels.
 inline constexpr artwork::Rect kCaptionRect{kMargin, 128, kCanvasWidth - 2 * kMargin, 72};
 inline constexpr artwork::Rect kHintRect{kMargin, kCaptionRect.y + kCaptionRect.h + 8, kCaptionRect.w, 72};
 artwork::Placement caption(Span span, std::string_view text, const artwork::Rect& rect = kCaptionRect);
+artwork::Placement hint(Span span, std::string_view text);
 
 Span spanOf(scene::FrameSpan frames);
 

@@ -217,7 +217,7 @@ void addFrontDoor(Placements& scene, const MapNames& names, const PropPlan& plan
     layout.prop = plan.onStory.at(kFrame);
     addView(scene, layout);
     scene.push_back(caption(layout.span, words.caption));
-    scene.push_back(caption(layout.span, frontDoorHint(names), kHintRect));
+    scene.push_back(hint(layout.span, frontDoorHint(names)));
 }
 
 }  // namespace art

@@ -2,8 +2,9 @@
 // shows while a slow network brings the game, the manifest that makes it installable, and the
 // service worker that lets a reload play offline (and start at the title again).
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { get } from 'node:http';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { firstFrame, launchChromium, options, requireWebBuild, serve, traceOf } from './harness.mjs';
@@ -96,6 +97,30 @@ test('on slow 4G the poster shows, its bar filling, before the first frame, and 
   assert.ok(poster < frame, `the poster (${poster} ms) should be painted before the first frame (${frame} ms)`);
   await context.close();
 }));
+
+// escape.data is the assets one after the other, in the sizes the build wrote into the loader:
+// one that is not that build's (cut short here) is refused, and the poster says the game could
+// not be loaded, instead of the game starting on assets cut apart at the wrong places.
+test('an escape.data not of this build is refused, and the poster says so', async () => {
+  const other = mkdtempSync(path.join(tmpdir(), 'escape-data-'));
+  writeFileSync(path.join(other, 'escape.data'), readFileSync(path.join(dist, 'escape.data')).subarray(1));
+  const server = await serve([other, dist]);
+  const page = await browser.newPage();
+  try {
+    const refused = new Promise(resolve => page.on('console', message => {
+      if (message.type() === 'error' && message.text().startsWith('escape:'))
+        resolve(message.text());
+    }));
+    await page.goto(`${server.url}index.html`);
+    assert.match(await refused, /escape\.data holds \d+ bytes, not the \d+ of this page's build/);
+    assert.match(await page.$eval('#poster-status', status => status.textContent), /could not be loaded/);
+    assert.equal(await page.$eval('#poster', poster => poster.hidden), false);
+  } finally {
+    await page.close();
+    server.close();
+    rmSync(other, { recursive: true });
+  }
+});
 
 test('the manifest makes it installable: standalone or full screen, portrait, both icons drawn', () => withServer(async server => {
   const page = await browser.newPage();

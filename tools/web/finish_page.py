@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Puts the page together in the browser build's dist/, beside the linked game.
 
-    finish_page.py --dist DIST --icons ICONS --brotli BROTLI --gzip GZIP PAGE_FILE...
+    finish_page.py --dist DIST --icons ICONS --brotli BROTLI --gzip GZIP [--asset FILE]... PAGE_FILE...
 
-Copies the page's own files and icons into DIST, writing two numbers into them:
+Writes DIST/escape.data, the assets one after the other, and copies the page's own files and
+icons into DIST, writing numbers into them:
+  @ASSETS@           (escape_loader.js) each asset's name and bytes, in the order escape.data holds them
   @DOWNLOAD_BYTES@   (index.html) the bytes of escape.wasm and escape.data, for the poster's bar
   @VERSION@, @FILES@ (escape_worker.js) a digest of every file of the page, and their names,
                      so that the service worker keeps this build's files apart from another's
@@ -19,7 +21,8 @@ import subprocess
 import sys
 
 WORKER = 'escape_worker.js'
-DOWNLOADS = ('escape.wasm', 'escape.data')
+DATA = 'escape.data'
+DOWNLOADS = ('escape.wasm', DATA)
 COPIES = ('.br', '.gz')
 
 
@@ -38,10 +41,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     for option in ('dist', 'icons', 'brotli', 'gzip'):
         parser.add_argument(f'--{option}', required=True)
+    parser.add_argument('--asset', action='append', default=[])
     parser.add_argument('files', nargs='+')
     args = parser.parse_args()
     dist = args.dist
 
+    assets = []
+    with open(os.path.join(dist, DATA), 'wb') as data:
+        for path in args.asset:
+            with open(path, 'rb') as file:
+                content = file.read()
+            data.write(content)
+            assets.append([os.path.basename(path), len(content)])
     for name in os.listdir(args.icons):
         shutil.copyfile(os.path.join(args.icons, name), os.path.join(dist, name))
     worker_source = None
@@ -52,6 +63,8 @@ def main():
         if name == WORKER:
             worker_source = text
             continue
+        if name == 'escape_loader.js':
+            text = text.replace('@ASSETS@', json.dumps(assets))
         if name == 'index.html':
             downloads = sum(os.path.getsize(os.path.join(dist, d)) for d in DOWNLOADS)
             text = text.replace('@DOWNLOAD_BYTES@', str(downloads))

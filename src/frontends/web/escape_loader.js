@@ -1,11 +1,11 @@
 // Loads the game behind the poster that index.html paints at once. escape.wasm and escape.data
-// are fetched together from the start, the wasm compiled while its bytes arrive, and the
-// poster's bar grows with their bytes (counted as they arrive, after the browser has unpacked
-// them, against the sizes the build wrote into the page); escape.js, fetched meanwhile by the
-// page's preload, runs once the data is in, and the game's module is given the compiled wasm
-// and the data instead of fetching them again. The poster goes at the
-// game's first frame, and then the page's service worker is registered, so that the next visit
-// can play offline.
+// are fetched from the start (index.html asks for them first thing), the wasm compiled while
+// its bytes arrive, and the poster's bar grows with their bytes (counted as they arrive, after
+// the browser has unpacked them, against the sizes the build wrote into the page). escape.js
+// runs as soon as the compiling has begun, so that the module is ready when the wasm is; it is
+// given the compiled wasm, and the data is written into its file system as /assets before main
+// runs. The poster goes at the game's first frame, and then the page's service worker is
+// registered, so that the next visit can play offline.
 'use strict';
 
 (() => {
@@ -14,14 +14,19 @@
   const expected = Number(poster.dataset.bytes) || 1;
   let received = 0;
 
+  // The first fault is the one told: what fails after it follows from it.
+  let failed = false;
   function fail(error) {
+    if (failed)
+      return;
+    failed = true;
     document.getElementById('poster-status').textContent = 'The game could not be loaded. Reload to try again.';
     console.error(`escape: ${error.message ?? error}`);
   }
 
   // The response's body as it arrives, each piece counted into the bar on its way.
   async function counted(name) {
-    const response = await fetch(name);
+    const response = await escapeDownloads[name];
     if (!response.ok || !response.body)
       throw new Error(`cannot fetch ${name}: ${response.status}`);
     return response.body.pipeThrough(new TransformStream({
@@ -33,16 +38,41 @@
     }));
   }
 
-  // The wasm is compiled while it downloads, the data read whole; the two come together.
-  const wasm = counted('escape.wasm').then(
-    body => WebAssembly.compileStreaming(new Response(body, { headers: { 'Content-Type': 'application/wasm' } })));
+  // The wasm is compiled while it downloads, the data read whole; escape.js starts once the
+  // compiling has (not before: its own start would hold the compiling back).
+  const wasm = counted('escape.wasm').then(body => {
+    const compiled = WebAssembly.compileStreaming(new Response(body, { headers: { 'Content-Type': 'application/wasm' } }));
+    startGame();
+    return compiled;
+  });
+  wasm.catch(fail);
   const data = counted('escape.data').then(body => new Response(body).arrayBuffer());
+  data.catch(fail);
 
   Module.instantiateWasm = (imports, receive) => {
-    wasm.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
-      .catch(fail);
+    wasm.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module))).catch(fail);
     return {};  // the exports come later, through receive
   };
+
+  // escape.data is the page's assets one after the other, as the build lists them here: [name,
+  // bytes]. Main waits until they are in the module's files, each file the downloaded bytes
+  // themselves, not a copy.
+  const assets = @ASSETS@;
+  Module.preRun = [() => {
+    Module.addRunDependency('escape.data');
+    data.then(bytes => {
+      const total = assets.reduce((sum, [, size]) => sum + size, 0);
+      if (bytes.byteLength !== total)
+        throw new Error(`escape.data holds ${bytes.byteLength} bytes, not the ${total} of this page's build`);
+      FS.mkdir('/assets');
+      let start = 0;
+      for (const [name, size] of assets) {
+        FS.writeFile(`/assets/${name}`, new Uint8Array(bytes, start, size), { canOwn: true });
+        start += size;
+      }
+      Module.removeRunDependency('escape.data');
+    }).catch(fail);
+  }];
 
   // At the first frame the poster goes, and the service worker is registered: not before, so
   // that its copies of the files do not share the network with the game's download (they come
@@ -55,13 +85,12 @@
     }
   }).observe({ type: 'mark', buffered: true });
 
-  data.then(bytes => {
-    Module.getPreloadedPackage = () => bytes;
+  function startGame() {
     const game = document.createElement('script');
     game.src = 'escape.js';
     game.onerror = () => fail(new Error('cannot fetch escape.js'));
     document.body.append(game);
-  }).catch(fail);
+  }
 
   function keepOffline() {
     if ('serviceWorker' in navigator) {

@@ -34,7 +34,7 @@ void onError(png_structp png, png_const_charp message)
 void onWarning(png_structp, png_const_charp) {}
 
 // The encoding alone, free of objects with destructors so that libpng's long jump skips none.
-bool encode(std::FILE* file, int width, int height, int channels, const std::uint8_t* pixels, PngFailure& failure)
+bool encode(std::FILE* file, int width, int height, int channels, const PngRows& rows, PngFailure& failure)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -54,15 +54,24 @@ bool encode(std::FILE* file, int width, int height, int channels, const std::uin
                  channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
-    const std::size_t stride = static_cast<std::size_t>(width) * channels;
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, pixels + static_cast<std::size_t>(y) * stride);
+    for (int y = 0; y < height; ++y) {
+        // Waiting for a row may leave errno set, which onError would take for the reason.
+        const int seen = errno;
+        const std::uint8_t* row = rows(y);
+        errno = seen;
+        if (!row) {
+            png_destroy_write_struct(&png, &info);
+            std::snprintf(failure.reason, sizeof failure.reason, "the picture was not finished");
+            return false;
+        }
+        png_write_row(png, row);
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
 }
 
-void writePng(const std::string& path, int width, int height, int channels, const std::uint8_t* pixels)
+void writePng(const std::string& path, int width, int height, int channels, const PngRows& rows)
 {
     // A picture streams, so a pipe that someone reads takes it as well as a file or a device.
     common::OutputFile output(path, "the screenshot " + common::printable(path), common::OutputFile::Pipes::taken);
@@ -75,7 +84,7 @@ void writePng(const std::string& path, int width, int height, int channels, cons
     }
     PngFailure failure;
     errno = 0;
-    const bool encoded = encode(file, width, height, channels, pixels, failure);
+    const bool encoded = encode(file, width, height, channels, rows, failure);
     const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
     const std::string flushError = common::lastError("a write failed");
     errno = 0;
@@ -88,16 +97,28 @@ void writePng(const std::string& path, int width, int height, int channels, cons
     output.keep();
 }
 
+// The rows of a picture that is whole.
+PngRows rowsOf(const std::uint8_t* pixels, int width, int channels)
+{
+    const std::size_t stride = static_cast<std::size_t>(width) * channels;
+    return [pixels, stride](int y) { return pixels + static_cast<std::size_t>(y) * stride; };
+}
+
 }  // namespace
 
 void writeRgbPng(const std::string& path, int width, int height, const std::uint8_t* rgb)
 {
-    writePng(path, width, height, 3, rgb);
+    writePng(path, width, height, 3, rowsOf(rgb, width, 3));
+}
+
+void writeRgbPng(const std::string& path, int width, int height, const PngRows& rows)
+{
+    writePng(path, width, height, 3, rows);
 }
 
 void writeRgbaPng(const std::string& path, int width, int height, const std::uint8_t* rgba)
 {
-    writePng(path, width, height, 4, rgba);
+    writePng(path, width, height, 4, rowsOf(rgba, width, 4));
 }
 
 }  // namespace render

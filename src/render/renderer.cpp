@@ -85,19 +85,51 @@ bool Renderer::drawIfChanged(const engine::DisplayList& shown, const engine::Tex
 void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* focused,
                     const std::vector<components::OverlayItem>& overlays)
 {
-    fit_ = fit();
+    const PixelSize size = outputSize();
+    draw(shown, focused, overlays, {size.width, size.height, 0});
+}
+
+void Renderer::drawInBands(const engine::DisplayList& shown, const engine::TextField* focused,
+                           const std::vector<components::OverlayItem>& overlays, int width, int height,
+                           const std::function<void(int top)>& done)
+{
+    // Back to working out each shape afterwards, whatever happens on the way.
+    struct MakeShapesAfter {
+        SpanFill& spans;
+        ~MakeShapesAfter() { spans.makeShapes(); }
+    } after{spans_};
+    const int bandHeight = std::max(1, outputSize().height);
+    for (int top = 0; top < height; top += bandHeight) {
+        if (top == 0)
+            spans_.keepShapes();
+        else
+            spans_.replayShapes();
+        draw(shown, focused, overlays, {width, height, top});
+        SDL_RenderFlush(target_);
+        done(top);
+    }
+}
+
+void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* focused,
+                    const std::vector<components::OverlayItem>& overlays, const OutputRows& rows)
+{
+    fit_ = CanvasFit::of(canvas_, rows.width, rows.height);
+    top_ = rows.top;
     pixels_.reset();
     if (SDL_Surface* surface = spanSurface())
-        pixels_.emplace(surface);
+        pixels_.emplace(surface, top_);
     canvasArea_ = {roundToInt(fit_.originX), roundToInt(fit_.originY), roundToInt(canvas_.width * fit_.scale),
                    roundToInt(canvas_.height * fit_.scale)};
-    const PixelSize size = outputSize();
-    const SDL_Rect outputArea{0, 0, size.width, size.height};
+    const SDL_Rect outputArea{0, 0, rows.width, rows.height};
     SDL_IntersectRect(&canvasArea_, &outputArea, &canvasArea_);
+    drawArea_ = canvasArea_;
     if (pixels_) {
-        // The span path never writes outside the surface, should SDL's idea of the output differ.
-        const SDL_Rect surfaceArea{0, 0, pixels_->width(), pixels_->height()};
-        SDL_IntersectRect(&canvasArea_, &surfaceArea, &canvasArea_);
+        // The span path never writes outside the surface, should SDL's idea of the output differ;
+        // the rows past it that the output has are drawn on another call.
+        const SDL_Rect held = pixels_->area();
+        const SDL_Rect surfaceColumns{0, 0, held.w, held.y + held.h};
+        SDL_IntersectRect(&canvasArea_, &surfaceColumns, &canvasArea_);
+        SDL_IntersectRect(&canvasArea_, &held, &drawArea_);
     }
     const std::optional<std::size_t> covering = lastCovering(shown);
     SDL_RenderSetClipRect(target_, nullptr);
@@ -105,10 +137,9 @@ void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* f
     if (covering) {
         // Only the bars: the canvas is painted over.
         const SDL_Rect& c = canvasArea_;
-        const SDL_Rect bars[] = {{0, 0, size.width, c.y},
-                                 {0, c.y + c.h, size.width, size.height - c.y - c.h},
-                                 {0, c.y, c.x, c.h},
-                                 {c.x + c.w, c.y, size.width - c.x - c.w, c.h}};
+        const SDL_Rect bars[] = {onTarget({0, 0, rows.width, c.y}),
+                                 onTarget({0, c.y + c.h, rows.width, rows.height - c.y - c.h}),
+                                 onTarget({0, c.y, c.x, c.h}), onTarget({c.x + c.w, c.y, rows.width - c.x - c.w, c.h})};
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRects(target_, bars, 4);
     } else {
@@ -116,8 +147,8 @@ void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* f
     }
     if (sceneBars_) {
         const SDL_Rect& c = canvasArea_;
-        const SDL_Rect above{0, 0, size.width, c.y};
-        const SDL_Rect below{0, c.y + c.h, size.width, size.height - c.y - c.h};
+        const SDL_Rect above = onTarget({0, 0, rows.width, c.y});
+        const SDL_Rect below = onTarget({0, c.y + c.h, rows.width, rows.height - c.y - c.h});
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         for (const auto& [bar, top] : {std::pair{above, true}, std::pair{below, false}}) {
             const std::uint32_t rgb = edgeColour(shown, top);
@@ -127,7 +158,8 @@ void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* f
         }
     }
     // Nothing spills out of the canvas into the bars.
-    SDL_RenderSetClipRect(target_, &canvasArea_);
+    const SDL_Rect clip = onTarget(drawArea_);
+    SDL_RenderSetClipRect(target_, &clip);
 
     for (const engine::DisplayItem& item : std::span(shown).subspan(covering.value_or(0))) {
         const artwork::Placement& placement = *item.placement;
@@ -198,10 +230,14 @@ void Renderer::drawLook(const artwork::Look& look, const artwork::Rect& rect, do
     if (pixels_) {
         // What SDL has queued (the clear, text) lands first.
         SDL_RenderFlush(target_);
-        spans_.draw(*pixels_, look, rect, fit_, opacity, canvasArea_);
+        spans_.draw(*pixels_, look, rect, fit_, opacity, drawArea_);
     } else {
         mesh_.clear();
         appendShape(mesh_, look, rect, fit_, opacity, precision_);
+        if (top_ != 0) {
+            for (SDL_Vertex& v : mesh_.vertices)
+                v.position.y -= static_cast<float>(top_);
+        }
         drawMesh(target_, mesh_);
     }
     if (text.empty() && !caret)
@@ -219,13 +255,13 @@ void Renderer::drawLook(const artwork::Look& look, const artwork::Rect& rect, do
     const double alpha = std::clamp(opacity, 0.0, 1.0);
     if (block.texture) {
         SDL_SetTextureAlphaMod(block.texture.get(), static_cast<Uint8>(std::lround(alpha * textOpacity * 255)));
-        const SDL_Rect place{left, top, block.width, block.height};
+        const SDL_Rect place = onTarget({left, top, block.width, block.height});
         SDL_RenderCopy(target_, block.texture.get(), nullptr, &place);
     }
     if (caret) {
         const int gap = block.caretX > 0 ? roundToInt(kCaretGap * fit_.scale) : 0;
-        const SDL_Rect bar{left + block.caretX + gap, top + block.caretY,
-                           std::max(1, roundToInt(kCaretWidth * fit_.scale)), block.lineHeight};
+        const SDL_Rect bar = onTarget({left + block.caretX + gap, top + block.caretY,
+                                       std::max(1, roundToInt(kCaretWidth * fit_.scale)), block.lineHeight});
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(target_, static_cast<Uint8>(look.ink >> 16), static_cast<Uint8>(look.ink >> 8),
                                static_cast<Uint8>(look.ink), static_cast<Uint8>(std::lround(alpha * 255)));

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,15 @@ public:
     // focused field's caret), then the overlays. Does not call SDL_RenderPresent.
     void draw(const engine::DisplayList& shown, const engine::TextField* focused,
               const std::vector<components::OverlayItem>& overlays);
+    // The same frame for an output of `width` x `height` pixels too large to keep whole (a
+    // screenshot's supersampled picture), on a target that holds as many of its rows as it is
+    // high: band after band top down, each drawn (its queue flushed) and then handed to `done`
+    // with the output's row that is its first, before the next is drawn over it. Each band
+    // has the pixels that draw() puts in those rows on a target of the whole output's size;
+    // each shape is worked out once for all of them.
+    void drawInBands(const engine::DisplayList& shown, const engine::TextField* focused,
+                     const std::vector<components::OverlayItem>& overlays, int width, int height,
+                     const std::function<void(int top)>& done);
     // Draws the frame only when it differs from the one drawn last (or the output changed size,
     // or redrawNext() was called); says whether it drew, so the caller knows to present.
     bool drawIfChanged(const engine::DisplayList& shown, const engine::TextField* focused,
@@ -73,7 +83,21 @@ private:
     struct PixelSize {
         int width = 0, height = 0;
     };
+    // The rows of an output that the target holds: the output is `width` x `height` pixels, and
+    // the target's first row is its row `top`.
+    struct OutputRows {
+        int width = 0, height = 0;
+        int top = 0;
+    };
+    void draw(const engine::DisplayList& shown, const engine::TextField* focused,
+              const std::vector<components::OverlayItem>& overlays, const OutputRows& rows);
     PixelSize outputSize() const;
+    // A rect in the output's pixels in the target's, which may hold only some of its rows.
+    SDL_Rect onTarget(SDL_Rect rect) const
+    {
+        rect.y -= top_;
+        return rect;
+    }
     // The surface the span path writes into for this frame, if it can.
     SDL_Surface* spanSurface() const;
     // The last item that is an opaque rect over the whole canvas, if one is: it hides the items
@@ -94,6 +118,8 @@ private:
     TextCache texts_;
     CanvasFit fit_;          // for the frame being drawn
     SDL_Rect canvasArea_{};  // where the canvas lies in the output, for the frame being drawn
+    SDL_Rect drawArea_{};    // the part of it that the target holds
+    int top_ = 0;            // the output's row that is the target's first
     Mesh mesh_;              // kept to reuse its storage from item to item
     SpanFill spans_;
     std::optional<SurfacePixels> pixels_;  // for the frame being drawn, on the span path

@@ -2,8 +2,12 @@
 
 #include "render/png_file.h"
 
+#include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
-#include <optional>
+#include <future>
+#include <memory>
 #include <stdexcept>
 
 namespace render {
@@ -13,34 +17,24 @@ namespace {
 // SDL's software renderer puts vertices on whole pixels and has no anti-aliasing of its own, so
 // the screen is drawn this many times larger each way and each block of pixels averaged into one.
 constexpr int kSupersample = 3;
+// The picture's rows in a band: a band (16 x 3 rows of a 2160 pixel wide surface, 415 KB) stays
+// in the cache while it is drawn and averaged down.
+constexpr int kBandRows = 16;
 
-// Each pixel of `rgb` (width x height, packed) the average of the block of kSupersample x
-// kSupersample pixels of the RGB888 surface `from` over it. Red and blue are summed side by side
-// in one word (a block's sum stays below 2^16 in each half), green beside them.
-void shrink(const SDL_Surface& from, int width, int height, std::uint8_t* rgb)
+// What a count of bands handed over holds when the other side will never go on: the drawing
+// failed (kAbandoned), or the PNG's thread has stopped (kGone).
+constexpr int kAbandoned = -1;
+constexpr int kGone = INT_MAX;
+
+// Waits until `count` passes `n`, or holds kAbandoned; gives what it holds then.
+int waitPast(const std::atomic<int>& count, int n)
 {
-    constexpr std::uint32_t count = kSupersample * kSupersample;
-    auto mean = [](std::uint32_t sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* rows[kSupersample];
-        for (int dy = 0; dy < kSupersample; ++dy)
-            rows[dy] = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from.pixels) +
-                                                              (y * kSupersample + dy) * from.pitch);
-        std::uint8_t* out = rgb + static_cast<std::size_t>(y) * width * 3;
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t redBlue = 0, green = 0;
-            for (const std::uint32_t* row : rows) {
-                for (int dx = 0; dx < kSupersample; ++dx) {
-                    const std::uint32_t p = row[x * kSupersample + dx];
-                    redBlue += p & 0x00ff00ffu;
-                    green += p >> 8 & 0xffu;
-                }
-            }
-            out[3 * x] = mean(redBlue >> 16);
-            out[3 * x + 1] = mean(green);
-            out[3 * x + 2] = mean(redBlue & 0xffffu);
-        }
+    int now = count.load(std::memory_order_acquire);
+    while (now <= n && now != kAbandoned) {
+        count.wait(now, std::memory_order_acquire);
+        now = count.load(std::memory_order_acquire);
     }
+    return now;
 }
 
 }  // namespace
@@ -56,24 +50,68 @@ void Screenshooter::prepare(int width, int height, CanvasSize canvas)
         return;
     renderer_.reset();
     software_.reset();
-    large_.reset();
-    const int largeWidth = width * kSupersample, largeHeight = height * kSupersample;
-    const int pitch = largeWidth * 4;
-    largePixels_ = LargePixels(static_cast<std::size_t>(pitch) * largeHeight);
-    if (!largePixels_.data())
-        throw std::runtime_error("cannot make a surface for the screenshot: out of memory");
-    large_.reset(SDL_CreateRGBSurfaceWithFormatFrom(largePixels_.data(), largeWidth, largeHeight, 32, pitch,
-                                                    SDL_PIXELFORMAT_RGB888));
-    if (!large_)
+    band_.reset();
+    const int bandWidth = width * kSupersample, bandHeight = std::min(height, kBandRows) * kSupersample;
+    // Left as they come: each band is cleared when it is drawn.
+    bandPixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(bandWidth) * bandHeight);
+    band_.reset(SDL_CreateRGBSurfaceWithFormatFrom(bandPixels_.get(), bandWidth, bandHeight, 32, bandWidth * 4,
+                                                   SDL_PIXELFORMAT_RGB888));
+    if (!band_)
         throw std::runtime_error(std::string("cannot make a surface for the screenshot: ") + SDL_GetError());
-    software_.reset(SDL_CreateSoftwareRenderer(large_.get()));
+    software_.reset(SDL_CreateSoftwareRenderer(band_.get()));
     if (!software_)
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
-    renderer_ = std::make_unique<Renderer>(software_.get(), fontPath_, canvas, std::nullopt, large_.get());
-    rgb_.assign(static_cast<std::size_t>(width) * height * 3, 0);
+    renderer_ = std::make_unique<Renderer>(software_.get(), fontPath_, canvas, DrawPath::Spans, band_.get());
+    redBlueSums_.assign(static_cast<std::size_t>(bandWidth), 0);
+    greenSums_.assign(static_cast<std::size_t>(bandWidth), 0);
     width_ = width;
     height_ = height;
     canvas_ = canvas;
+}
+
+void Screenshooter::drawBands(const engine::DisplayList& shown, const engine::TextField* focused,
+                              const std::vector<components::OverlayItem>& overlays,
+                              const std::function<void(int band)>& drawn)
+{
+    renderer_->drawInBands(shown, focused, overlays, width_ * kSupersample, height_ * kSupersample,
+                           [&](int top) { drawn(top / (kBandRows * kSupersample)); });
+}
+
+void Screenshooter::shrinkBand(int band, std::uint8_t* rgb)
+{
+    // Each pixel the average of the block of kSupersample x kSupersample pixels (RGB888) over it:
+    // first the block's columns summed down, red and blue side by side in one word (a block's
+    // sum stays below 2^16 in each half) and green alone, then each block's three columns.
+    constexpr std::uint32_t count = kSupersample * kSupersample;
+    const auto mean = [](std::uint32_t sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
+    const int first = band * kBandRows, rows = std::min(kBandRows, height_ - first);
+    const int columns = width_ * kSupersample;
+    std::uint32_t* redBlue = redBlueSums_.data();
+    std::uint32_t* green = greenSums_.data();
+    for (int y = 0; y < rows; ++y) {
+        const std::uint32_t* top = bandPixels_.get() + static_cast<std::size_t>(y) * kSupersample * columns;
+        for (int c = 0; c < columns; ++c) {
+            std::uint32_t rb = 0, g = 0;
+            for (int dy = 0; dy < kSupersample; ++dy) {
+                const std::uint32_t p = top[dy * columns + c];
+                rb += p & 0x00ff00ffu;
+                g += p >> 8 & 0xffu;
+            }
+            redBlue[c] = rb;
+            green[c] = g;
+        }
+        std::uint8_t* out = rgb + static_cast<std::size_t>(y) * width_ * 3;
+        for (int x = 0; x < width_; ++x) {
+            std::uint32_t rb = 0, g = 0;
+            for (int dx = 0; dx < kSupersample; ++dx) {
+                rb += redBlue[x * kSupersample + dx];
+                g += green[x * kSupersample + dx];
+            }
+            out[3 * x] = mean(rb >> 16);
+            out[3 * x + 1] = mean(g);
+            out[3 * x + 2] = mean(rb & 0xffffu);
+        }
+    }
 }
 
 void Screenshooter::write(const std::string& pngPath, const engine::Stage& stage,
@@ -88,9 +126,9 @@ const std::vector<std::uint8_t>& Screenshooter::draw(const artwork::Artwork& art
                                                      int height)
 {
     prepare(width, height, {artwork.canvasWidth, artwork.canvasHeight});
-    renderer_->draw(shown, focused, overlays);
-    SDL_RenderPresent(software_.get());
-    shrink(*large_, width, height, rgb_.data());
+    const std::size_t bandBytes = static_cast<std::size_t>(width) * kBandRows * 3;
+    rgb_.resize(static_cast<std::size_t>(width) * height * 3);
+    drawBands(shown, focused, overlays, [&](int band) { shrinkBand(band, rgb_.data() + band * bandBytes); });
     return rgb_;
 }
 
@@ -102,7 +140,50 @@ void Screenshooter::write(const std::string& pngPath, const artwork::Artwork& ar
         width = static_cast<int>(std::lround(artwork.canvasWidth));
         height = static_cast<int>(std::lround(artwork.canvasHeight));
     }
-    writeRgbPng(pngPath, width, height, draw(artwork, shown, focused, overlays, width, height).data());
+    // What cannot be drawn at all (a missing font) fails before the file is touched.
+    prepare(width, height, {artwork.canvasWidth, artwork.canvasHeight});
+    // Each band's rows, averaged down, go into the next of a few slots, where the PNG's thread
+    // takes them; counted are the bands put in, and the bands taken (whose slots are free again).
+    constexpr int kSlots = 4;
+    const std::size_t stride = static_cast<std::size_t>(width) * 3, slotBytes = stride * kBandRows;
+    std::vector<std::uint8_t> slots(slotBytes * kSlots);
+    std::atomic<int> given{0}, taken{0};
+    const PngRows rowAt = [&](int y) -> const std::uint8_t* {
+        const int band = y / kBandRows;
+        if (y % kBandRows == 0) {
+            // Every row before this band's is compressed (libpng copies each row it is given).
+            taken.store(band, std::memory_order_release);
+            taken.notify_one();
+            if (waitPast(given, band) == kAbandoned)
+                return nullptr;
+        }
+        return slots.data() + (band % kSlots) * slotBytes + static_cast<std::size_t>(y % kBandRows) * stride;
+    };
+    std::future<void> png = std::async(std::launch::async, [&] {
+        struct Stopped {
+            std::atomic<int>& taken;
+            ~Stopped()
+            {
+                taken.store(kGone, std::memory_order_release);
+                taken.notify_one();
+            }
+        } stopped{taken};
+        writeRgbPng(pngPath, width, height, rowAt);
+    });
+    try {
+        drawBands(shown, focused, overlays, [&](int band) {
+            waitPast(taken, band - kSlots);  // the band that had the slot is compressed
+            shrinkBand(band, slots.data() + (band % kSlots) * slotBytes);
+            given.store(band + 1, std::memory_order_release);
+            given.notify_one();
+        });
+    } catch (...) {
+        given.store(kAbandoned, std::memory_order_release);
+        given.notify_one();
+        png.wait();
+        throw;
+    }
+    png.get();
 }
 
 void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const engine::Stage& stage,

@@ -1,21 +1,24 @@
-// A picture of the screen without a display: the same renderer, drawing in software onto a
-// surface a few times the picture's size, averaged down to it and written out as PNG.
+// A picture of the screen without a display: the same renderer, drawing in software at a few
+// times the picture's size, averaged down to it and written out as PNG. The large picture is
+// drawn a band of rows at a time into one small buffer and each band averaged down at once (the
+// whole would be 33 MB for a 720 x 1280 picture, all of it fresh pages to clear); a second thread
+// compresses the rows into the PNG as they come.
 #pragma once
 
 #include "components/overlay.h"
 #include "engine/stage.h"
-#include "render/large_pixels.h"
 #include "render/renderer.h"
 #include "render/sdl_handles.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace render {
 
-// Takes screenshots one after another, keeping the large surface, its renderer (with the text
+// Takes screenshots one after another, keeping the band's surface, its renderer (with the text
 // already drawn) and the picture's pixels from one to the next while their size stays the same.
 class Screenshooter {
 public:
@@ -39,15 +42,22 @@ public:
 
 private:
     void prepare(int width, int height, CanvasSize canvas);
+    // Draws the picture (prepared) band by band, top down, into the band's buffer; after each,
+    // `drawn` is given the band's number, before the next is drawn over it.
+    void drawBands(const engine::DisplayList& shown, const engine::TextField* focused,
+                   const std::vector<components::OverlayItem>& overlays, const std::function<void(int band)>& drawn);
+    // Averages the band just drawn down into the picture's rows there, `rgb` (packed).
+    void shrinkBand(int band, std::uint8_t* rgb);
 
     std::string fontPath_;
     int width_ = 0, height_ = 0;
     CanvasSize canvas_;
-    LargePixels largePixels_;  // large_'s pixels
-    SurfacePtr large_;
+    std::unique_ptr<std::uint32_t[]> bandPixels_;  // band_'s
+    SurfacePtr band_;
     RendererPtr software_;
     std::unique_ptr<Renderer> renderer_;
-    std::vector<std::uint8_t> rgb_;  // the picture, 3 bytes a pixel
+    std::vector<std::uint32_t> redBlueSums_, greenSums_;  // shrinkBand's, one for each column of a band
+    std::vector<std::uint8_t> rgb_;                       // draw()'s picture, 3 bytes a pixel
 };
 
 // One screenshot, as Screenshooter::write takes it.

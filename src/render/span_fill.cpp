@@ -12,52 +12,81 @@ Vec2 wholePixel(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
 // The pixel a position falls in, kept within [low, high] before it becomes an int.
 int pixelWithin(double v, int low, int high) { return static_cast<int>(std::clamp(v, double(low), double(high))); }
 
+// How far from its outline's rows a shape draws: its inside lies within half a pixel of them,
+// its soft edge within the longest offset (the miter limit) and half a pixel more.
+constexpr double kReach = 3;
+
 }  // namespace
 
 void SpanFill::draw(const SurfacePixels& target, const artwork::Look& look, const artwork::Rect& rect,
                     const CanvasFit& fit, double opacity, const SDL_Rect& bounds)
 {
-    double alpha = std::clamp(opacity, 0.0, 1.0);
-    const Outline outline = outlineOf(look, rect, fit, alpha);
-    if (outline.ring.size() < 3 || alpha <= 0)
-        return;
     const Paint paint = paintOf(look, rect, fit);
+    const Shape& shape = shapeFor(look, rect, fit, opacity, paint);
+    // A picture drawn a band of rows at a time passes over most shapes here.
+    if (!shape.drawn || shape.bottom + kReach < bounds.y || shape.top - kReach > bounds.y + bounds.h)
+        return;
     paint_ = &paint;
-    alpha_ = static_cast<std::uint8_t>(std::lround(alpha * 255));
-    inner_.clear();
-    for (const Vec2& p : outline.ring)
-        inner_.push_back(wholePixel(p));
-    fillInside(target, bounds);
-    if (outline.softEdge)
-        drawSoftEdge(target, outline.ring, bounds);
+    alpha_ = shape.alpha;
+    fillInside(target, shape, bounds);
+    drawSoftEdge(target, shape, bounds);
     paint_ = nullptr;
 }
 
-void SpanFill::drawSoftEdge(const SurfacePixels& target, const Ring& ring, const SDL_Rect& bounds)
+const SpanFill::Shape& SpanFill::shapeFor(const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit,
+                                          double opacity, const Paint& paint)
 {
-    // The band the geometry path draws on whole pixels: from the outline (solid) to a pixel
-    // outside it (transparent), two triangles for each edge.
-    const std::vector<Vec2> offsets = outwardOffsets(ring);
-    const std::size_t n = ring.size();
-    band_.clear();
-    for (std::size_t i = 0; i < n; ++i)
-        band_.push_back({inner_[i].x, inner_[i].y, paint_->at(ring[i], alpha_)});
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 outer{ring[i].x + offsets[i].x, ring[i].y + offsets[i].y};
-        const Vec2 placed = wholePixel(outer);
-        band_.push_back({placed.x, placed.y, paint_->at(outer, 0)});
+    switch (shapes_) {
+    case Shapes::Made:
+        make(made_, look, rect, fit, opacity, paint);
+        return made_;
+    case Shapes::Kept:
+        make(kept_.emplace_back(), look, rect, fit, opacity, paint);
+        return kept_.back();
+    case Shapes::Replayed:
+        break;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = (i + 1) % n;
-        blendTriangle(target, band_[i], band_[n + i], band_[n + j], bounds);
-        blendTriangle(target, band_[i], band_[n + j], band_[j], bounds);
-    }
+    return kept_.at(replayed_++);
 }
 
-void SpanFill::fillInside(const SurfacePixels& target, const SDL_Rect& bounds)
+void SpanFill::keepShapes()
 {
-    edges_.clear();
-    double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
+    shapes_ = Shapes::Kept;
+    kept_.clear();
+}
+
+void SpanFill::replayShapes()
+{
+    shapes_ = Shapes::Replayed;
+    replayed_ = 0;
+}
+
+void SpanFill::makeShapes()
+{
+    shapes_ = Shapes::Made;
+    kept_.clear();
+}
+
+void SpanFill::make(Shape& shape, const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit,
+                    double opacity, const Paint& paint)
+{
+    shape.edges.clear();
+    shape.softEdge.clear();
+    double alpha = std::clamp(opacity, 0.0, 1.0);
+    const Outline outline = outlineOf(look, rect, fit, alpha);
+    const Ring& ring = outline.ring;
+    shape.drawn = ring.size() >= 3 && alpha > 0;
+    if (!shape.drawn)
+        return;
+    shape.alpha = static_cast<std::uint8_t>(std::lround(alpha * 255));
+    const auto [top, bottom] = std::minmax_element(ring.begin(), ring.end(), [](Vec2 l, Vec2 r) { return l.y < r.y; });
+    shape.top = top->y;
+    shape.bottom = bottom->y;
+
+    inner_.clear();
+    for (const Vec2& p : ring)
+        inner_.push_back(wholePixel(p));
+    double insideTop = INFINITY, insideBottom = -INFINITY, left = INFINITY, right = -INFINITY;
     for (std::size_t i = 0; i < inner_.size(); ++i) {
         Vec2 a = inner_[i], b = inner_[(i + 1) % inner_.size()];
         left = std::min(left, a.x);
@@ -67,22 +96,64 @@ void SpanFill::fillInside(const SurfacePixels& target, const SDL_Rect& bounds)
         const int winding = a.y < b.y ? 1 : -1;
         if (a.y > b.y)
             std::swap(a, b);
-        edges_.push_back({a.x, a.y, b.y, (b.x - a.x) / (b.y - a.y), winding});
-        top = std::min(top, a.y);
-        bottom = std::max(bottom, b.y);
+        shape.edges.push_back({a.x, a.y, b.y, (b.x - a.x) / (b.y - a.y), winding});
+        insideTop = std::min(insideTop, a.y);
+        insideBottom = std::max(insideBottom, b.y);
     }
-    if (edges_.empty())
+    std::sort(shape.edges.begin(), shape.edges.end(), [](const Edge& l, const Edge& r) { return l.y0 < r.y0; });
+    shape.insideTop = insideTop;
+    shape.insideBottom = insideBottom;
+    shape.insideLeft = left;
+    shape.insideRight = right;
+
+    if (!outline.softEdge)
         return;
-    std::sort(edges_.begin(), edges_.end(), [](const Edge& l, const Edge& r) { return l.y0 < r.y0; });
+    // The band the geometry path draws on whole pixels: from the outline (solid) to a pixel
+    // outside it (transparent).
+    const std::vector<Vec2> offsets = outwardOffsets(ring);
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i)
+        shape.softEdge.push_back({inner_[i].x, inner_[i].y, paint.at(ring[i], shape.alpha)});
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 outer{ring[i].x + offsets[i].x, ring[i].y + offsets[i].y};
+        const Vec2 placed = wholePixel(outer);
+        shape.softEdge.push_back({placed.x, placed.y, paint.at(outer, 0)});
+    }
+}
+
+void SpanFill::drawSoftEdge(const SurfacePixels& target, const Shape& shape, const SDL_Rect& bounds)
+{
+    // Two triangles for each edge of the ring, passed over where the pair lies above or below
+    // the bounds' rows.
+    const std::vector<ColouredCorner>& corner = shape.softEdge;
+    const std::size_t n = corner.size() / 2;
+    const double top = bounds.y, bottom = bounds.y + bounds.h;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        const auto [highest, lowest] = std::minmax({corner[i].y, corner[n + i].y, corner[n + j].y, corner[j].y});
+        if (lowest < top || highest > bottom)
+            continue;
+        blendTriangle(target, corner[i], corner[n + i], corner[n + j], bounds);
+        blendTriangle(target, corner[i], corner[n + j], corner[j], bounds);
+    }
+}
+
+void SpanFill::fillInside(const SurfacePixels& target, const Shape& shape, const SDL_Rect& bounds)
+{
+    const std::vector<Edge>& edges = shape.edges;
+    if (edges.empty())
+        return;
     const int firstPixel = bounds.x, lastPixel = bounds.x + bounds.w;
-    const int from = pixelWithin(std::floor(top), bounds.y, bounds.y + bounds.h);
-    const int to = pixelWithin(std::ceil(bottom), bounds.y, bounds.y + bounds.h);
+    const int from = pixelWithin(std::floor(shape.insideTop), bounds.y, bounds.y + bounds.h);
+    const int to = pixelWithin(std::ceil(shape.insideBottom), bounds.y, bounds.y + bounds.h);
+    if (from >= to)
+        return;
 
     const auto colourOf = [&](SDL_Color c) { return target.map(c.r, c.g, c.b); };
     columns_.clear();
     if (paint_->alongX()) {
-        columnsFrom_ = pixelWithin(std::floor(left), firstPixel, lastPixel);
-        const int columnsTo = pixelWithin(std::ceil(right), firstPixel, lastPixel);
+        columnsFrom_ = pixelWithin(std::floor(shape.insideLeft), firstPixel, lastPixel);
+        const int columnsTo = pixelWithin(std::ceil(shape.insideRight), firstPixel, lastPixel);
         for (int x = columnsFrom_; x < columnsTo; ++x)
             columns_.push_back(colourOf(paint_->at({x + 0.5, 0}, alpha_)));
     } else {
@@ -93,8 +164,8 @@ void SpanFill::fillInside(const SurfacePixels& target, const SDL_Rect& bounds)
     std::size_t next = 0;
     for (int row = from; row < to; ++row) {
         const double y = row + 0.5;  // rows are sampled at the pixels' centres, as SDL does
-        while (next < edges_.size() && edges_[next].y0 < y)
-            active_.push_back(&edges_[next++]);
+        while (next < edges.size() && edges[next].y0 < y)
+            active_.push_back(&edges[next++]);
         std::erase_if(active_, [y](const Edge* e) { return e->y1 < y; });
         crossings_.clear();
         for (const Edge* e : active_)

@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,15 @@ public:
     void draw(const SurfacePixels& target, const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit,
               double opacity, const SDL_Rect& bounds);
 
+    // The same shapes drawn again in the same order, within other bounds (a picture drawn a band
+    // of rows at a time): after keepShapes() each draw keeps what it works out of its shape (the
+    // outline, its edges, the soft edge's triangles), and after replayShapes() the draws take
+    // those back in turn instead of working them out again (the same pixels, without each
+    // curve's sines and cosines each time); makeShapes() goes back to working out each.
+    void keepShapes();
+    void replayShapes();
+    void makeShapes();
+
 private:
     struct Edge {
         double x0, y0, y1;  // y0 < y1
@@ -39,18 +49,39 @@ private:
         double x;
         int winding;
     };
+    // What a draw works out of its shape before it writes any pixel.
+    struct Shape {
+        bool drawn = false;          // false: nothing to draw (too few points, transparent)
+        std::uint8_t alpha = 0;      // the whole shape's
+        double top = 0, bottom = 0;  // the outline's rows, which anything drawn lies near
+        // The inside (the outline on whole pixels): its edges that are not level, by their tops,
+        // and the extent of its points.
+        std::vector<Edge> edges;
+        double insideTop = 0, insideBottom = 0, insideLeft = 0, insideRight = 0;
+        // The soft edge's corners: each point of the ring on its inner side, then on its outer side.
+        std::vector<ColouredCorner> softEdge;
+    };
+    enum class Shapes { Made, Kept, Replayed };
 
-    // Fills the inside of inner_ (whole-pixel points) by the non-zero rule.
-    void fillInside(const SurfacePixels& target, const SDL_Rect& bounds);
+    // The shape worked out, or kept as above.
+    const Shape& shapeFor(const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit, double opacity,
+                          const Paint& paint);
+    void make(Shape& shape, const artwork::Look& look, const artwork::Rect& rect, const CanvasFit& fit, double opacity,
+              const Paint& paint);
+    // Fills the inside by the non-zero rule.
+    void fillInside(const SurfacePixels& target, const Shape& shape, const SDL_Rect& bounds);
     // Pixels from..to-1 of the row in the paint.
     void fillRun(const SurfacePixels& target, int row, int from, int to);
-    // The soft edge along the ring (inner_ holds it on whole pixels).
-    void drawSoftEdge(const SurfacePixels& target, const Ring& ring, const SDL_Rect& bounds);
+    // The soft edge along the outline.
+    void drawSoftEdge(const SurfacePixels& target, const Shape& shape, const SDL_Rect& bounds);
+
+    Shapes shapes_ = Shapes::Made;
+    std::vector<Shape> kept_;
+    std::size_t replayed_ = 0;  // the next of kept_ to take
+    Shape made_;
 
     // Scratch storage, kept from shape to shape.
     Ring inner_;
-    std::vector<ColouredCorner> band_;  // each point of the ring on the band's inner side, then its outer side
-    std::vector<Edge> edges_;
     std::vector<const Edge*> active_;
     std::vector<Crossing> crossings_;
     std::vector<std::uint32_t> columns_;  // a gradient to the right: the colour of each column from columnsFrom_

@@ -2,12 +2,15 @@
 // put on a pixel, or on a run of them, over what is there at an opacity, as SDL blends a surface
 // with an alpha channel onto another (each channel moves from the old value towards the new one
 // by alpha / 256; opaque replaces, transparent leaves alone). Only surfaces of 4 bytes a pixel
-// with a byte for each channel are taken.
+// with a byte for each channel are taken. The surface may hold only some rows of the output it
+// stands for (a band of a picture drawn a few rows at a time): rows are numbered as the
+// output's, the surface's first row being row `top`.
 #pragma once
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace render {
@@ -25,15 +28,15 @@ public:
     }
 
     // The surface must suit.
-    explicit SurfacePixels(SDL_Surface* surface)
-        : pixels_(static_cast<std::uint8_t*>(surface->pixels)), pitch_(surface->pitch), width_(surface->w),
+    explicit SurfacePixels(SDL_Surface* surface, int top = 0)
+        : pixels_(static_cast<std::uint8_t*>(surface->pixels)), pitch_(surface->pitch), top_(top), width_(surface->w),
           height_(surface->h), rShift_(surface->format->Rshift), gShift_(surface->format->Gshift),
           bShift_(surface->format->Bshift), opaque_(surface->format->Amask)
     {
     }
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    // The output's pixels that the surface holds.
+    SDL_Rect area() const { return {0, top_, width_, height_}; }
 
     // The colour's red, green and blue as the surface holds them, its alpha channel (if any) full.
     std::uint32_t map(std::uint8_t r, std::uint8_t g, std::uint8_t b) const
@@ -41,7 +44,10 @@ public:
         return std::uint32_t{r} << rShift_ | std::uint32_t{g} << gShift_ | std::uint32_t{b} << bShift_ | opaque_;
     }
 
-    std::uint32_t* row(int y) const { return reinterpret_cast<std::uint32_t*>(pixels_ + y * pitch_); }
+    std::uint32_t* row(int y) const
+    {
+        return reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(y - top_) * pitch_);
+    }
 
     // `colour` (mapped) at `alpha` over the pixel.
     static void blend(std::uint32_t& pixel, std::uint32_t colour, std::uint32_t alpha)
@@ -105,6 +111,7 @@ private:
 
     std::uint8_t* pixels_;
     int pitch_;
+    int top_;
     int width_, height_;
     int rShift_, gShift_, bShift_;
     std::uint32_t opaque_;  // the alpha channel's mask: the surface's own alpha stays full

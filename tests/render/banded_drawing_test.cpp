@@ -1,0 +1,77 @@
+// A frame drawn a band of rows at a time onto a small surface (as a screenshot's large picture
+// is) has, band by band, exactly the pixels of the frame drawn whole: shapes, their soft edges
+// across the bands' seams, text, the bars around the canvas and the scene's colours in them.
+#include "support/software_output.h"
+
+#include "game/play_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using sdl_test::SoftwareOutput;
+
+namespace {
+
+struct Screen {
+    const char* name;
+    std::function<void(game::PlaySession&)> reach;
+};
+
+TEST(BandedDrawing, EachBandHasThePixelsOfTheWholeFrame)
+{
+    const Screen screens[] = {
+        {"the title", [](game::PlaySession& g) { g.stage().runTicks(1); }},
+        {"location 227", [](game::PlaySession& g) { g.scene().holdAt(227); }},
+        {"a frame of the ending",
+         [](game::PlaySession& g) {
+             g.scene().holdAt(411);
+             g.tap(g.stage().findShown("q664_btn"), g.stage().now());
+             g.stage().runTicks(150);
+         }},
+    };
+    // Taller than the canvas, so that bars lie above and below it; neither band divides it.
+    constexpr int kWidth = 360, kHeight = 700;
+    const int bandHeights[] = {7, 96};
+    for (const Screen& screen : screens) {
+        game::GameOptions options;
+        options.artworkPath = ESCAPE_ARTWORK_PATH;
+        game::PlaySession session(options);
+        screen.reach(session);
+        const engine::DisplayList shown = session.stage().displayList();
+        const artwork::Artwork& artwork = session.stage().artwork();
+        const render::CanvasSize canvas{artwork.canvasWidth, artwork.canvasHeight};
+        SoftwareOutput whole(kWidth, kHeight, canvas, render::DrawPath::Spans);
+        whole.renderer().setSceneBars(true);
+        whole.draw({}, shown);
+
+        for (const int bandHeight : bandHeights) {
+            SoftwareOutput band(kWidth, bandHeight, canvas, render::DrawPath::Spans);
+            band.renderer().setSceneBars(true);
+            std::vector<int> tops;
+            int differing = 0, firstX = -1, firstY = -1;
+            band.renderer().drawInBands(shown, nullptr, {}, kWidth, kHeight, [&](int top) {
+                tops.push_back(top);
+                for (int y = top; y < std::min(top + bandHeight, kHeight); ++y) {
+                    for (int x = 0; x < kWidth; ++x) {
+                        const sdl_test::Rgb a = whole.pixel(x, y), b = band.pixel(x, y - top);
+                        if (a.r == b.r && a.g == b.g && a.b == b.b)
+                            continue;
+                        if (differing++ == 0)
+                            firstX = x, firstY = y;
+                    }
+                }
+            });
+            EXPECT_EQ(differing, 0) << screen.name << " in bands of " << bandHeight << " rows: " << differing
+                                    << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
+            std::vector<int> expected;
+            for (int top = 0; top < kHeight; top += bandHeight)
+                expected.push_back(top);
+            EXPECT_EQ(tops, expected) << "every band once, top down";
+        }
+    }
+}
+
+}  // namespace

@@ -79,7 +79,7 @@ TEST_F(AudioOutputTest, TheDevicePlaysTheCuesOfWhatTheGameDoes)
 {
     {
         sdlfront::AudioOutput audio({.muted = false, .ambience = false});
-        ASSERT_TRUE(audio.start(false)) << SDL_GetError();
+        ASSERT_TRUE(audio.start()) << SDL_GetError();
         EXPECT_FALSE(audio.muted());
         audio.frameEntered(349);  // the door: a creak
         played(path, 0.5);
@@ -89,12 +89,15 @@ TEST_F(AudioOutputTest, TheDevicePlaysTheCuesOfWhatTheGameDoes)
     EXPECT_LT(loudest(samples), 32767);
 }
 
+// The player may turn the sound off before the sounds are made (a tap on the switch while the
+// first frame is out): starting them keeps that choice.
 TEST_F(AudioOutputTest, MutedTheDevicePlaysSilenceAndMKeepsTheSetting)
 {
     {
         sdlfront::AudioOutput audio({.muted = false, .ambience = false});
-        ASSERT_TRUE(audio.start(true)) << SDL_GetError();
-        EXPECT_TRUE(audio.muted());
+        audio.toggleMute();
+        ASSERT_TRUE(audio.start()) << SDL_GetError();
+        EXPECT_TRUE(audio.muted()) << "starting the sounds undid the player's mute";
         audio.frameEntered(98);  // a step
         played(path, 0.5);
         audio.toggleMute();  // with the step over, nothing sounds either way
@@ -118,7 +121,7 @@ TEST_F(AudioOutputTest, WhatTheGameDidBeforeTheStartIsPlayedThroughOnItsClock)
         audio.listenTo(stage);
         audio.frameEntered(1);  // start-up: the title's storm
         stage.advanceTo(kStartedAt);
-        ASSERT_TRUE(audio.start(false)) << SDL_GetError();
+        ASSERT_TRUE(audio.start()) << SDL_GetError();
         played(path, 1.0);
     }
     sound::Soundtrack heard({.muted = false, .ambience = true});
@@ -141,7 +144,7 @@ TEST(AudioOutputOnAlsa, StartingWritesNothingOnStandardError)
     testing::internal::CaptureStderr();
     {
         sdlfront::AudioOutput audio({.muted = true, .ambience = false});
-        audio.start(true);
+        audio.start();
     }
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(written, "") << "starting the sound wrote on standard error";

@@ -26,11 +26,10 @@ AudioOutput::~AudioOutput()
     }
 }
 
-bool AudioOutput::start(bool muted)
+bool AudioOutput::start()
 {
     {
         std::lock_guard lock(mutex_);
-        options_.muted = muted;
         if (!soundtrack_) {
             soundtrack_.emplace(options_);
             for (const Heard& event : heardBefore_) {
@@ -40,7 +39,7 @@ bool AudioOutput::start(bool muted)
             heardBefore_.clear();
             playSilentlyTo(now());
         }
-        soundtrack_->setMuted(muted);
+        soundtrack_->setMuted(options_.muted);
     }
     if (device_)
         return true;

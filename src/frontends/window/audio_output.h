@@ -1,11 +1,11 @@
 // The window's sound: the game's soundtrack played through SDL's audio. SDL's audio thread pulls
 // the samples; the game thread tells it what the game does. Every call is safe from either.
 //
-//   AudioOutput audio({.muted = false, .ambience = true});
+//   AudioOutput audio({.muted = false, .ambience = true});  // --mute starts it muted
 //   options.sceneEntered = [&](int frame) { audio.frameEntered(frame); };
 //   ... the game made ...
 //   audio.listenTo(game.stage());
-//   audio.start(startMuted);                   // once the first frame is out; --mute
+//   audio.start();                             // once the first frame is out
 //   audio.toggleMute();                        // the M key, the sound switch
 //   audio.pause(true);                         // while the game's clock stands still
 //   isMusicOn answers !audio.muted()
@@ -39,9 +39,10 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     // Makes the sounds, catches up with the game, opens the default audio device and starts
-    // playing, muted or not. With no device to be had the game goes on in silence: answers
-    // false, and muting still works as a setting.
-    bool start(bool muted);
+    // playing, muted as the setting stands (a mute the player chose before then holds). With
+    // no device to be had the game goes on in silence: answers false, and muting still works as
+    // a setting.
+    bool start();
     void toggleMute();
     bool muted() const;
     // The device stands still while the game's clock does (the window hidden or unfocused), so

@@ -98,9 +98,9 @@ WindowGame::WindowGame(const WindowOptions& options)
     // Making the sounds takes some tens of milliseconds and opening the audio device a tenth of
     // a second (longer where there is none to be had): the first frame waits for neither, nor for
     // the game controllers.
-    loopOptions.afterFirstFrame = [this, muted = options.sound.muted] {
+    loopOptions.afterFirstFrame = [this] {
         startGameControllers();
-        audio_.start(muted);
+        audio_.start();
     };
     loopOptions.clockPaused = [this](bool paused) { audio_.pause(paused); };
     if (options.trace)

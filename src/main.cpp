@@ -123,6 +123,8 @@ int openWindow(const Settings& settings, const Place& place)
     // its StartupWMClass, so that a desktop matches the two; a class set from outside stays.
     setenv("SDL_VIDEO_X11_WMCLASS", ESCAPE_APP_ID, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", ESCAPE_APP_ID, 0);
+    // An environment variable too, set before the artwork's loading thread starts.
+    window.keepComposeTable(ESCAPE_APP_ID);
     options.artwork = window.loadArtwork(options.artworkPath);
     if (auto why = window.startVideo()) {
         if (isatty(STDIN_FILENO)) {

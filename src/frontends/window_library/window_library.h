@@ -23,7 +23,8 @@ inline constexpr const char* kEntryName = "escape_window_calls";
 // What the library does, as the binary calls it. Each may throw what the call behind it throws
 // (sdlfront's, render's).
 struct Calls {
-    // sdlfront::loadArtworkAsset, sdlfront::startVideo, sdlfront::runWindow.
+    // sdlfront::keepComposeTable, sdlfront::loadArtworkAsset, sdlfront::startVideo, sdlfront::runWindow.
+    void (*keepComposeTable)(const std::string& appId);
     sdlfront::ArtworkLoading (*loadArtwork)(const std::string& path);
     std::optional<std::string> (*startVideo)();
     int (*runWindow)(const sdlfront::WindowOptions& options);

@@ -2,6 +2,7 @@
 // table the binary takes (window_library.h). Everything else in the library stays hidden, so
 // that its copies of the game's code never stand in for the binary's.
 #include "frontends/window/asset_file.h"
+#include "frontends/window/compose_cache.h"
 #include "frontends/window/sdl_video.h"
 #include "frontends/window/window_frontend.h"
 #include "frontends/window_library/window_library.h"
@@ -13,6 +14,8 @@
 #include <stdexcept>
 
 namespace {
+
+void keepComposeTable(const std::string& appId) { sdlfront::keepComposeTable(appId); }
 
 void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const artwork::Artwork& artwork,
                      const engine::DisplayList& shown, const engine::TextField* focused,
@@ -28,8 +31,8 @@ void writeScreenshot(const std::string& pngPath, const std::string& fontPath, co
 #endif
 }
 
-constexpr window_library::Calls kCalls{sdlfront::loadArtworkAsset, sdlfront::startVideo, sdlfront::runWindow,
-                                       writeScreenshot};
+constexpr window_library::Calls kCalls{keepComposeTable, sdlfront::loadArtworkAsset, sdlfront::startVideo,
+                                       sdlfront::runWindow, writeScreenshot};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "render/screenshot.h"
 
+#include "render/cpu_placement.h"
 #include "render/png_file.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace render {
 
@@ -26,12 +28,19 @@ constexpr int kBandRows = 16;
 constexpr int kAbandoned = -1;
 constexpr int kGone = INT_MAX;
 
-// Waits until `count` passes `n`, or holds kAbandoned; gives what it holds then.
-int waitPast(const std::atomic<int>& count, int n)
+// Waits until `count` passes `n`, or holds kAbandoned; gives what it holds then. While the other
+// side runs on another CPU than this thread (`otherCpu`, when known), the wait spins, giving the
+// CPU away at each turn to whatever else wants it: a thread that sleeps is woken onto the CPU of
+// the thread that wakes it, where it waits its turn instead of working beside it.
+int waitPast(const std::atomic<int>& count, int n, const std::atomic<int>* otherCpu = nullptr)
 {
     int now = count.load(std::memory_order_acquire);
     while (now <= n && now != kAbandoned) {
-        count.wait(now, std::memory_order_acquire);
+        const int here = otherCpu ? currentCpu() : -1;
+        if (here >= 0 && here != otherCpu->load(std::memory_order_relaxed))
+            std::this_thread::yield();
+        else
+            count.wait(now, std::memory_order_acquire);
         now = count.load(std::memory_order_acquire);
     }
     return now;
@@ -144,17 +153,18 @@ void Screenshooter::write(const std::string& pngPath, const artwork::Artwork& ar
     prepare(width, height, {artwork.canvasWidth, artwork.canvasHeight});
     // Each band's rows, averaged down, go into the next of a few slots, where the PNG's thread
     // takes them; counted are the bands put in, and the bands taken (whose slots are free again).
-    constexpr int kSlots = 4;
+    constexpr int kSlots = 16;
     const std::size_t stride = static_cast<std::size_t>(width) * 3, slotBytes = stride * kBandRows;
     std::vector<std::uint8_t> slots(slotBytes * kSlots);
     std::atomic<int> given{0}, taken{0};
+    std::atomic<int> drawingCpu{currentCpu()};
     const PngRows rowAt = [&](int y) -> const std::uint8_t* {
         const int band = y / kBandRows;
         if (y % kBandRows == 0) {
             // Every row before this band's is compressed (libpng copies each row it is given).
             taken.store(band, std::memory_order_release);
             taken.notify_one();
-            if (waitPast(given, band) == kAbandoned)
+            if (waitPast(given, band, &drawingCpu) == kAbandoned)
                 return nullptr;
         }
         return slots.data() + (band % kSlots) * slotBytes + static_cast<std::size_t>(y % kBandRows) * stride;
@@ -168,12 +178,14 @@ void Screenshooter::write(const std::string& pngPath, const artwork::Artwork& ar
                 taken.notify_one();
             }
         } stopped{taken};
+        moveOffCpu(drawingCpu.load(std::memory_order_relaxed));
         writeRgbPng(pngPath, width, height, rowAt);
     });
     try {
         drawBands(shown, focused, overlays, [&](int band) {
             waitPast(taken, band - kSlots);  // the band that had the slot is compressed
             shrinkBand(band, slots.data() + (band % kSlots) * slotBytes);
+            drawingCpu.store(currentCpu(), std::memory_order_relaxed);
             given.store(band + 1, std::memory_order_release);
             given.notify_one();
         });

@@ -63,9 +63,5 @@ private:
 // One screenshot, as Screenshooter::write takes it.
 void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const engine::Stage& stage,
                      const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
-// The same for a display list given (the stage's, changed by a front end), on that artwork.
-void writeScreenshot(const std::string& pngPath, const std::string& fontPath, const artwork::Artwork& artwork,
-                     const engine::DisplayList& shown, const engine::TextField* focused,
-                     const std::vector<components::OverlayItem>& overlays, int width = 0, int height = 0);
 
 }  // namespace render

@@ -42,17 +42,22 @@ double Look::cornerRadius(const Rect& rect) const
 
 void Symbol::index()
 {
-    // A run starts at frame 1 and wherever a placement starts or ends within the symbol.
+    // A run starts at frame 1 and wherever a placement starts or ends within the symbol: marked
+    // frame by frame, which costs less than sorting the starts (the frames are bounded, and the
+    // frames of all symbols together too).
     const int frames = std::max(frameCount, 0);
-    runStarts.assign(1, 1);
+    std::vector<bool> starts(static_cast<std::size_t>(frames) + 1, false);
     for (const Placement& placement : placements) {
         for (const int start : {placement.firstFrame, placement.lastFrame + 1}) {
             if (start > 1 && start <= frames)
-                runStarts.push_back(start);
+                starts[static_cast<std::size_t>(start)] = true;
         }
     }
-    std::sort(runStarts.begin(), runStarts.end());
-    runStarts.erase(std::unique(runStarts.begin(), runStarts.end()), runStarts.end());
+    runStarts.assign(1, 1);
+    for (int frame = 2; frame <= frames; ++frame) {
+        if (starts[static_cast<std::size_t>(frame)])
+            runStarts.push_back(frame);
+    }
     runs.assign(runStarts.size(), {});
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto from = std::lower_bound(runStarts.begin(), runStarts.end(), placements[i].firstFrame);

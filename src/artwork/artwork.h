@@ -95,6 +95,7 @@ struct Look {
     // The corner radius a roundRect of this look has in `rect`: its radius, or a quarter of the
     // shorter side without one, and never more than half the shorter side.
     double cornerRadius(const Rect& rect) const;
+    bool operator==(const Look&) const = default;
 };
 
 struct Placement {
@@ -119,6 +120,7 @@ struct Placement {
     // The tweens themselves; tweenedRect only for a placement with `to`.
     Rect tweenedRect(int frame) const;
     double tweenedAlpha(int frame) const;
+    bool operator==(const Placement&) const = default;
 };
 
 struct Symbol {
@@ -139,6 +141,7 @@ struct Symbol {
     void index();  // fills runStarts, runs and sameObject from placements
     // The placements on a frame from 1 to frameCount, in paint order; std::out_of_range beyond.
     const std::vector<std::size_t>& onFrame(int frame) const;
+    bool operator==(const Symbol&) const = default;
 };
 
 struct Artwork {
@@ -148,6 +151,7 @@ struct Artwork {
     std::map<std::string, Symbol> symbols;
 
     const Symbol* find(const std::string& name) const;
+    bool operator==(const Artwork&) const = default;
 };
 
 }  // namespace artwork

@@ -1,12 +1,14 @@
 #include "artwork/artwork_loader.h"
 
 #include "artwork/artwork_file.h"
+#include "artwork/artwork_pieces.h"
 #include "artwork/artwork_schema.h"
 #include "artwork/json_document.h"
 #include "artwork/json_extent.h"
 #include "common/printable.h"
 
 #include <new>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -104,19 +106,25 @@ void refuseBeyondLimits(const JsonExtent& extent, const Where& top)
         top.fail("too large: more than " + std::to_string(kMaxJsonValues) + " values");
 }
 
-// Parses the text and reads the artwork out of it. `release`, when given, is the text itself,
-// freed as soon as it is parsed.
+// Reads the artwork out of the text. `release`, when given, is the text itself, freed as soon
+// as it is no longer read.
 //
-// A fault is told in this order: the text's shape beyond the limits, then text that is not JSON,
+// The text is read a piece at a time first; where that gives nothing, it is parsed whole, and a
+// fault is told in this order: the text's shape beyond the limits, then text that is not JSON,
 // then a key given twice, then what the reader finds. A text that could hold too many values is
-// measured before a document is built of it; the rest is looked for only once the parser or the
-// reader has failed, as a document the reader accepts has none of it.
+// measured before anything is parsed; the rest is looked for only once the parser or the reader
+// has failed, as a document the reader accepts has none of it.
 Artwork parse(const std::string& text, std::string* release, const std::string& origin)
 {
     const Where top(origin);
     const auto measured = [&] { return measureJson(text, kMaxJsonDepth, kMaxJsonValues); };
     if (mostJsonValues(text) > kMaxJsonValues)
         refuseBeyondLimits(measured(), top);
+    if (std::optional<Artwork> artwork = readArtworkInPieces(text, top)) {
+        if (release)
+            std::string().swap(*release);
+        return std::move(*artwork);
+    }
     try {
         simdjson::dom::parser parser;
         element document;

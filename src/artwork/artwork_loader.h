@@ -11,9 +11,10 @@ namespace artwork {
 
 // Reads the file as readArtworkFile does (a regular file only) and parses it.
 Artwork loadArtworkFile(const std::string& path);
-// Parses artwork from text; `origin` names the source in error messages. Given the text to
-// keep, the loader frees it as soon as it is parsed, and the parsed document as the model is
-// read out of it, so that the three are not held at once.
+// Parses artwork from text; `origin` names the source in error messages. The text is parsed a
+// piece at a time as the model is read out of it (artwork_pieces.h), so that its whole parse is
+// never held beside the model; only a text that fails is parsed whole, to word the fault. Given
+// the text to keep, the loader frees it as soon as it has been read.
 Artwork parseArtwork(const std::string& text, const std::string& origin);
 Artwork parseArtwork(std::string&& text, const std::string& origin);
 

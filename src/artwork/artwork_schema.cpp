@@ -340,7 +340,41 @@ Placement readPlacement(element value, std::size_t index, int frameCount, std::i
 enum class SymbolField { Frames, Placements };
 constexpr std::array<std::string_view, 2> kSymbolFields = {"frames", "placements"};
 
-Symbol readSymbol(std::string_view name, element value, std::int64_t format, std::int64_t& covered, const Where& top)
+// The placements of an array of the document.
+class ArrayPlacements : public PlacementSource {
+public:
+    explicit ArrayPlacements(json::array items) : items_(items), next_(items.begin()) {}
+    std::size_t size() const override { return items_.size(); }
+    element next() override { return *next_++; }
+
+private:
+    json::array items_;
+    json::array::iterator next_;
+};
+
+// The symbols of an object of the document, each with the placements it holds itself.
+class ObjectSymbols : public SymbolSource {
+public:
+    explicit ObjectSymbols(json::object symbols) : next_(symbols.begin()), end_(symbols.end()) {}
+    bool next(std::string_view& name, element& symbol, PlacementSource*& placements) override
+    {
+        if (next_ == end_)
+            return false;
+        const simdjson::dom::key_value_pair item = *next_;
+        ++next_;
+        name = item.key;
+        symbol = item.value;
+        placements = nullptr;
+        return true;
+    }
+
+private:
+    json::object::iterator next_, end_;
+};
+
+// `given`: the placements, where they are not the symbol's own.
+Symbol readSymbol(std::string_view name, element value, PlacementSource* given, std::int64_t format,
+                  std::int64_t& covered, const Where& top)
 {
     Symbol symbol;
     symbol.name = std::string(name);
@@ -357,10 +391,13 @@ Symbol readSymbol(std::string_view name, element value, std::int64_t format, std
     if (!placements.is_array())
         where.fail("placements: expected an array, got " + shown(placements));
 
+    ArrayPlacements own(arrayOf(placements));
+    PlacementSource& items = given ? *given : own;
     covered += symbol.frameCount;
-    symbol.placements.reserve(arrayOf(placements).size());
-    for (const element item : arrayOf(placements)) {
-        symbol.placements.push_back(readPlacement(item, symbol.placements.size(), symbol.frameCount, format, where));
+    const std::size_t count = items.size();
+    symbol.placements.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        symbol.placements.push_back(readPlacement(items.next(), i, symbol.frameCount, format, where));
         const Placement& placement = symbol.placements.back();
         covered += placement.lastFrame - placement.firstFrame + 1;
         if (covered > kMaxCoveredFrames)
@@ -370,12 +407,11 @@ Symbol readSymbol(std::string_view name, element value, std::int64_t format, std
     return symbol;
 }
 
-}  // namespace
-
 enum class TopField { Format, TicksPerSecond, Canvas, Symbols };
 constexpr std::array<std::string_view, 4> kTopFields = {"format", "ticksPerSecond", "canvas", "symbols"};
 
-Artwork readArtwork(element document, const Where& top)
+// `outlined`: the symbols, where they are not the document's own.
+Artwork readArtworkWith(element document, SymbolSource* outlined, const Where& top)
 {
     if (!document.is_object())
         top.fail("expected an object at the top, got " + shown(document));
@@ -407,20 +443,34 @@ Artwork readArtwork(element document, const Where& top)
     const element symbols = fields.required(TopField::Symbols, top);
     if (!symbols.is_object())
         top.fail("symbols: expected an object, got " + shown(symbols));
+    ObjectSymbols own(objectOf(symbols));
+    SymbolSource& source = outlined ? *outlined : own;
     std::int64_t covered = 0;
-    for (const simdjson::dom::key_value_pair item : objectOf(symbols)) {
-        Symbol symbol = readSymbol(item.key, item.value, format, covered, top);
-        std::string name = symbol.name;
-        if (!artwork.symbols.emplace(std::move(name), std::move(symbol)).second)
-            top.fail("symbol " + quote(item.key) + " defined twice");
+    std::string_view name;
+    element value;
+    PlacementSource* placements = nullptr;
+    while (source.next(name, value, placements)) {
+        Symbol symbol = readSymbol(name, value, placements, format, covered, top);
+        std::string key = symbol.name;
+        if (!artwork.symbols.emplace(std::move(key), std::move(symbol)).second)
+            top.fail("symbol " + quote(name) + " defined twice");
     }
 
-    for (const auto& [name, symbol] : artwork.symbols)
-        checkNamesUnique(symbol, top.symbol(name));
+    for (const auto& [symbolName, symbol] : artwork.symbols)
+        checkNamesUnique(symbol, top.symbol(symbolName));
     checkNesting(artwork, top);
-    for (auto& [name, symbol] : artwork.symbols)
+    for (auto& [symbolName, symbol] : artwork.symbols)
         symbol.index();
     return artwork;
+}
+
+}  // namespace
+
+Artwork readArtwork(element document, const Where& top) { return readArtworkWith(document, nullptr, top); }
+
+Artwork readArtwork(element document, SymbolSource& symbols, const Where& top)
+{
+    return readArtworkWith(document, &symbols, top);
 }
 
 }  // namespace artwork

@@ -1,14 +1,33 @@
 #include "artwork/json_extent.h"
 
+#include <algorithm>
+#include <array>
+
 namespace artwork {
 
 std::size_t mostJsonValues(std::string_view text)
 {
     // Bytes inside strings count too, which only loosens the bound; in exchange the loop has no
-    // state, and the compiler makes it a vector loop.
+    // state, and the compiler makes it a vector loop. It counts in bytes, a lane for each byte
+    // of a run of 32, over stretches short enough that no lane overflows: counting in a wider
+    // type would make the vector loop widen every byte.
+    constexpr std::size_t kLanes = 32;
+    constexpr std::size_t kStretch = kLanes * 255;
+    const auto isMark = [](char c) { return static_cast<unsigned char>((c == ',') | ((c | 0x20) == '{')); };
     std::size_t marks = 0;
-    for (const char c : text)
-        marks += static_cast<std::size_t>((c == ',') | (c == '[') | (c == '{'));
+    std::size_t at = 0;
+    while (text.size() - at >= kLanes) {
+        const std::size_t end = at + std::min(kStretch, (text.size() - at) / kLanes * kLanes);
+        std::array<unsigned char, kLanes> lanes{};
+        for (; at < end; at += kLanes) {
+            for (std::size_t lane = 0; lane < kLanes; ++lane)
+                lanes[lane] = static_cast<unsigned char>(lanes[lane] + isMark(text[at + lane]));
+        }
+        for (const unsigned char count : lanes)
+            marks += count;
+    }
+    for (; at < text.size(); ++at)
+        marks += isMark(text[at]);
     return marks + 1;
 }
 

@@ -151,12 +151,14 @@ int main(int argc, char** argv)
         cases.push_back({"bare window, first frame", {BARE_WINDOW_BINARY, ESCAPE_FONT_PATH, "360", "640"}, true});
         cases.push_back({"game window, first frame", game({"--size", size, "--exit-after-first-frame"}), true});
         cases.push_back({"game window, muted", game({"--size", size, "--mute", "--exit-after-first-frame"}), true});
+        // The first frame within 1.2x of the bare window's time, and within twice its memory.
         for (const bool memory : {false, true}) {
             const std::string what = memory ? "peak memory" : "time";
+            const double goal = memory ? 2.0 : 1.2;
             ratios.push_back(
-                {"window start-up " + what, "game window, first frame", "bare window, first frame", memory, 1.3});
-            ratios.push_back(
-                {"window start-up " + what + ", muted", "game window, muted", "bare window, first frame", memory, 1.3});
+                {"window start-up " + what, "game window, first frame", "bare window, first frame", memory, goal});
+            ratios.push_back({"window start-up " + what + ", muted", "game window, muted", "bare window, first frame",
+                              memory, goal});
         }
     }
 

@@ -12,6 +12,10 @@
 #include <stdexcept>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace render {
 
 namespace {
@@ -46,6 +50,42 @@ int waitPast(const std::atomic<int>& count, int n, const std::atomic<int>* other
     return now;
 }
 
+// A block's mean, each channel rounded to the nearest: (sum + 4) / 9.
+constexpr std::uint32_t kBlockPixels = kSupersample * kSupersample;
+constexpr std::uint32_t roundedMean(std::uint32_t sum) { return (sum + kBlockPixels / 2) / kBlockPixels; }
+
+// The mean of the block of kSupersample x kSupersample pixels (RGB888) whose top left is `at`,
+// in RGB888; red and blue are summed side by side in one word (each half stays below 2^16).
+std::uint32_t blockMean(const std::uint32_t* at, std::size_t columns)
+{
+    std::uint32_t redBlue = 0, green = 0;
+    for (int dy = 0; dy < kSupersample; ++dy)
+        for (int dx = 0; dx < kSupersample; ++dx) {
+            const std::uint32_t p = at[dy * columns + dx];
+            redBlue += p & 0x00ff00ffu;
+            green += p >> 8 & 0xffu;
+        }
+    return roundedMean(redBlue >> 16) << 16 | roundedMean(green) << 8 | roundedMean(redBlue & 0xffffu);
+}
+
+// An RGB888 pixel as the PNG's three bytes, red first.
+void putPixel(std::uint8_t* out, std::uint32_t pixel)
+{
+    out[0] = static_cast<std::uint8_t>(pixel >> 16);
+    out[1] = static_cast<std::uint8_t>(pixel >> 8);
+    out[2] = static_cast<std::uint8_t>(pixel);
+}
+
+#if defined(__SSE2__)
+// roundedMean of each 16-bit sum: multiplying by 2^16 / 9 rounded up and keeping the high half
+// divides exactly by 9 for every sum below 2^15, and a block's is at most 9 x 255 + 4.
+__m128i meanOfBlocks(__m128i sums)
+{
+    static_assert(kBlockPixels == 9);
+    return _mm_mulhi_epu16(_mm_add_epi16(sums, _mm_set1_epi16(kBlockPixels / 2)), _mm_set1_epi16(7282));
+}
+#endif
+
 }  // namespace
 
 Screenshooter::Screenshooter(std::string fontPath) : fontPath_(std::move(fontPath)) {}
@@ -71,8 +111,6 @@ void Screenshooter::prepare(int width, int height, CanvasSize canvas)
     if (!software_)
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(software_.get(), fontPath_, canvas, DrawPath::Spans, band_.get());
-    redBlueSums_.assign(static_cast<std::size_t>(bandWidth), 0);
-    greenSums_.assign(static_cast<std::size_t>(bandWidth), 0);
     width_ = width;
     height_ = height;
     canvas_ = canvas;
@@ -88,38 +126,38 @@ void Screenshooter::drawBands(const engine::DisplayList& shown, const engine::Te
 
 void Screenshooter::shrinkBand(int band, std::uint8_t* rgb)
 {
-    // Each pixel the average of the block of kSupersample x kSupersample pixels (RGB888) over it:
-    // first the block's columns summed down, red and blue side by side in one word (a block's
-    // sum stays below 2^16 in each half) and green alone, then each block's three columns.
-    constexpr std::uint32_t count = kSupersample * kSupersample;
-    const auto mean = [](std::uint32_t sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
     const int first = band * kBandRows, rows = std::min(kBandRows, height_ - first);
-    const int columns = width_ * kSupersample;
-    std::uint32_t* redBlue = redBlueSums_.data();
-    std::uint32_t* green = greenSums_.data();
+    const std::size_t columns = static_cast<std::size_t>(width_) * kSupersample;
     for (int y = 0; y < rows; ++y) {
         const std::uint32_t* top = bandPixels_.get() + static_cast<std::size_t>(y) * kSupersample * columns;
-        for (int c = 0; c < columns; ++c) {
-            std::uint32_t rb = 0, g = 0;
-            for (int dy = 0; dy < kSupersample; ++dy) {
-                const std::uint32_t p = top[dy * columns + c];
-                rb += p & 0x00ff00ffu;
-                g += p >> 8 & 0xffu;
-            }
-            redBlue[c] = rb;
-            green[c] = g;
-        }
         std::uint8_t* out = rgb + static_cast<std::size_t>(y) * width_ * 3;
-        for (int x = 0; x < width_; ++x) {
-            std::uint32_t rb = 0, g = 0;
-            for (int dx = 0; dx < kSupersample; ++dx) {
-                rb += redBlue[x * kSupersample + dx];
-                g += green[x * kSupersample + dx];
+        int x = 0;
+#if defined(__SSE2__)
+        // Two pixels at a time: their six columns of each row, each channel widened to 16 bits
+        // (a block's sum is at most 9 x 255), summed down, then across each block's three.
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 1 < width_; x += 2) {
+            __m128i columns01 = zero, columns23 = zero, columns45 = zero;
+            for (int dy = 0; dy < kSupersample; ++dy) {
+                const std::uint32_t* at = top + dy * columns + static_cast<std::size_t>(x) * kSupersample;
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + 4));
+                columns01 = _mm_add_epi16(columns01, _mm_unpacklo_epi8(four, zero));
+                columns23 = _mm_add_epi16(columns23, _mm_unpackhi_epi8(four, zero));
+                columns45 = _mm_add_epi16(columns45, _mm_unpacklo_epi8(two, zero));
             }
-            out[3 * x] = mean(rb >> 16);
-            out[3 * x + 1] = mean(g);
-            out[3 * x + 2] = mean(rb & 0xffffu);
+            // (0 + 1 + 2, 3 + 4 + 5), each a pixel's four 16-bit channels.
+            const __m128i sums =
+                _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(columns01, _mm_srli_si128(columns23, 8)),
+                                            _mm_unpacklo_epi64(_mm_srli_si128(columns01, 8), columns45)),
+                              _mm_unpacklo_epi64(columns23, _mm_srli_si128(columns45, 8)));
+            const __m128i means = _mm_packus_epi16(meanOfBlocks(sums), zero);
+            putPixel(out + 3 * x, static_cast<std::uint32_t>(_mm_cvtsi128_si32(means)));
+            putPixel(out + 3 * x + 3, static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(means, 4))));
         }
+#endif
+        for (; x < width_; ++x)
+            putPixel(out + 3 * x, blockMean(top + static_cast<std::size_t>(x) * kSupersample, columns));
     }
 }
 

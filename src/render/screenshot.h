@@ -56,8 +56,7 @@ private:
     SurfacePtr band_;
     RendererPtr software_;
     std::unique_ptr<Renderer> renderer_;
-    std::vector<std::uint32_t> redBlueSums_, greenSums_;  // shrinkBand's, one for each column of a band
-    std::vector<std::uint8_t> rgb_;                       // draw()'s picture, 3 bytes a pixel
+    std::vector<std::uint8_t> rgb_;  // draw()'s picture, 3 bytes a pixel
 };
 
 // One screenshot, as Screenshooter::write takes it.

@@ -1,47 +1,27 @@
 // A frame drawn a band of rows at a time onto a small surface (as a screenshot's large picture
 // is) has, band by band, exactly the pixels of the frame drawn whole: shapes, their soft edges
 // across the bands' seams, text, the bars around the canvas and the scene's colours in them.
+#include "support/busy_screens.h"
 #include "support/software_output.h"
-
-#include "game/play_session.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 using sdl_test::SoftwareOutput;
 
 namespace {
 
-struct Screen {
-    const char* name;
-    std::function<void(game::PlaySession&)> reach;
-};
-
 TEST(BandedDrawing, EachBandHasThePixelsOfTheWholeFrame)
 {
-    const Screen screens[] = {
-        {"the title", [](game::PlaySession& g) { g.stage().runTicks(1); }},
-        {"location 227", [](game::PlaySession& g) { g.scene().holdAt(227); }},
-        {"a frame of the ending",
-         [](game::PlaySession& g) {
-             g.scene().holdAt(411);
-             g.tap(g.stage().findShown("q664_btn"), g.stage().now());
-             g.stage().runTicks(150);
-         }},
-    };
     // Taller than the canvas, so that bars lie above and below it; neither band divides it.
     constexpr int kWidth = 360, kHeight = 700;
     const int bandHeights[] = {7, 96};
-    for (const Screen& screen : screens) {
-        game::GameOptions options;
-        options.artworkPath = ESCAPE_ARTWORK_PATH;
-        game::PlaySession session(options);
-        screen.reach(session);
-        const engine::DisplayList shown = session.stage().displayList();
-        const artwork::Artwork& artwork = session.stage().artwork();
+    for (const sdl_test::BusyScreen& screen : sdl_test::busyScreens()) {
+        const auto session = screen.reached();
+        const engine::DisplayList shown = session->stage().displayList();
+        const artwork::Artwork& artwork = session->stage().artwork();
         const render::CanvasSize canvas{artwork.canvasWidth, artwork.canvasHeight};
         SoftwareOutput whole(kWidth, kHeight, canvas, render::DrawPath::Spans);
         whole.renderer().setSceneBars(true);

@@ -123,6 +123,9 @@ void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* f
     const SDL_Rect outputArea{0, 0, rows.width, rows.height};
     SDL_IntersectRect(&canvasArea_, &outputArea, &canvasArea_);
     drawArea_ = canvasArea_;
+    // Whether a shape covers the canvas is asked of the whole canvas, not of the rows drawn now:
+    // a picture drawn in bands then draws the same shapes in every band, as it keeps them.
+    const std::optional<std::size_t> covering = lastCovering(shown);
     if (pixels_) {
         // The span path never writes outside the surface, should SDL's idea of the output differ;
         // the rows past it that the output has are drawn on another call.
@@ -131,7 +134,6 @@ void Renderer::draw(const engine::DisplayList& shown, const engine::TextField* f
         SDL_IntersectRect(&canvasArea_, &surfaceColumns, &canvasArea_);
         SDL_IntersectRect(&canvasArea_, &held, &drawArea_);
     }
-    const std::optional<std::size_t> covering = lastCovering(shown);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     if (covering) {

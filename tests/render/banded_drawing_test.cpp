@@ -18,7 +18,15 @@ TEST(BandedDrawing, EachBandHasThePixelsOfTheWholeFrame)
     // Taller than the canvas, so that bars lie above and below it; neither band divides it.
     constexpr int kWidth = 360, kHeight = 700;
     const int bandHeights[] = {7, 96};
-    for (const sdl_test::BusyScreen& screen : sdl_test::busyScreens()) {
+    std::vector<sdl_test::BusyScreen> screens = sdl_test::busyScreens();
+    // The morning comes down over the stairs: a shape across the canvas's whole width covers the
+    // upper bands but not the canvas, so every band must still draw what lies under it.
+    screens.push_back({"the morning over the stairs", [](game::PlaySession& g) {
+                           g.scene().holdAt(411);
+                           g.tap(g.stage().findShown("q664_btn"), g.stage().now());
+                           g.stage().runTicks(228);
+                       }});
+    for (const sdl_test::BusyScreen& screen : screens) {
         const auto session = screen.reached();
         const engine::DisplayList shown = session->stage().displayList();
         const artwork::Artwork& artwork = session->stage().artwork();

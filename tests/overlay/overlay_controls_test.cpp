@@ -107,7 +107,7 @@ TEST(OverlayControls, TheOpenNotebookLiesOverTheGameAndItsPageSaysWhatIsDrawn)
     controls.tap(1);
     ASSERT_EQ(controls.covering(), std::optional<std::size_t>(1)) << "the notebook's button opens its page";
     EXPECT_EQ(controls.openPage(),
-              (std::vector<std::string>{"Notebook", lines[0], lines[1], "Tap anywhere or press N to close."}));
+              (std::vector<std::string>{"Notebook", lines[0], lines[1], "Tap anywhere, or press N or Esc, to close."}));
     // A page with more lines than it has room for: the texts said are those drawn, in order.
     lines.assign(40, "A place: 1 way, 2 moves away.");
     std::vector<std::string> drawn;

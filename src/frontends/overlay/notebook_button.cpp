@@ -50,7 +50,7 @@ constexpr double kLinesTop = kPageRect.y + kPadding + kHeadingHeight + kPadding 
 constexpr double kLinesBottom = kPageRect.y + kPageRect.h - kPadding;
 
 constexpr const char* kHeading = "Notebook";
-constexpr const char* kHowToClose = "Tap anywhere or press N to close.";
+constexpr const char* kHowToClose = "Tap anywhere, or press N or Esc, to close.";
 
 }  // namespace
 
